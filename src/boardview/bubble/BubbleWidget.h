@@ -1,0 +1,190 @@
+// The scene object of one board item: every bubble, cover, spawner, creature carrier and shooter bubble on screen is a
+// pooled instance. It shows its record and plays what the puzzle decides; it knows no rule, and never recycles itself.
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "puzzle/board/BlockPoint.h"
+
+#include <memory>
+#include <vector>
+
+namespace veldrane {
+
+namespace BubbleData {
+struct Bubble;
+}
+class Animator;
+class EntityAIHandler;
+class Sprite;
+class TailParticleHandler;
+
+class BubbleWidget final : public Behaviour {
+public:
+    using Record = std::shared_ptr<BubbleData::Bubble>;
+    // Called once at the end of a scoring routine, with the points earned. May be empty.
+    using ReturnPoint = std::function<void(BubbleWidget& bubble, int points)>;
+
+    // World units per second, and per second squared.
+    static constexpr float DropSpeed0 = 0.64f;
+    static constexpr float DropGravity = 3.2f;
+
+    static void Describe(Type<BubbleWidget>& type);
+    BubbleWidget();
+
+    // Null when the pool has none to give. The caller names the object and calls SetData.
+    static BubbleWidget* Create(GameObject* parent);
+    // The backdrop of a level's new element on the map.
+    static GameObject* CreateShell(GameObject* parent);
+
+    // ---- The record and the look ----
+
+    // Shares the record and builds the look. The state `Copy` also plays the copy effect.
+    void SetData(Record info, int initState, int depth);
+    // Rebuilds the look after the record's colour or type was edited.
+    void DoDataExchange();
+    // Decorations already built keep their depths.
+    void SetDepthOffset(int value);
+    void ParentHasChanged();
+    // Back to the record's cell and to the state `Stay`.
+    void SetReStayPosition();
+    // Shows the ice texture of the current `mBrokenState`.
+    void SetIceLongstop();
+    void InitSprite();
+    void InitBubbleEtc();
+    void InitAnimator();
+    void StartTail();
+    void StopTail();
+
+    int GetPopScore() const { return mMatchScore; }
+    int GetDropScore() const { return mDropScore; }
+    BlockPoint GetIsPoint() const;
+    bool GetIsStay() const;
+    bool GetIsMatch() const;
+    bool GetIsLink() const;
+    bool GetIsUnlink() const;
+    bool GetIsFly() const;
+    bool GetIsNormal() const;
+    bool GetIsItemSpecial() const;
+    bool GetIsRocketBubble() const;
+    bool GetIsColorBottle() const;
+    bool GetIsColorMine() const;
+    bool GetIsGhostDisable() const;
+    bool GetIsLargeBalloonBoxing() const;
+    bool GetIsWoodBoxing() const;
+    bool GetIsIceBoxing() const;
+    bool GetIsBossAIBoxing() const;
+    // The id of every tween that moves or scales this bubble.
+    const std::string& GameObjectUniqueIDStr() const { return mTweenId; }
+    static float GetIsShootScale();
+
+    // ---- Routines ----
+    // The caller starts them on the puzzle controller, so they outlive the bubble's recycling.
+
+    Routine CoAnimationMatch(float offsetTime, bool isScore, int matchColor, ReturnPoint returnPoint);
+    Routine CoAnimationCloud(float offsetTime, int efxSoundIndex, bool isScore, ReturnPoint returnPoint);
+    Routine CoAnimationLeaves(float offsetTime, int efxSoundIndex, bool isScore, ReturnPoint returnPoint);
+    Routine CoAnimationIceCube(float offsetTime, int efxSoundIndex, bool isScore, ReturnPoint returnPoint);
+    Routine CoAnimationSpecialMatch(float offsetTime, bool isScore, ReturnPoint returnPoint);
+    Routine CoAnimationCoverMatch(float offsetTime, bool isScore, ReturnPoint returnPoint);
+    Routine CoAnimationEtc(float offsetTime, bool isScore, ReturnPoint returnPoint);
+    // Collects the bubble. Always reports 0 points.
+    Routine CoAnimationOvergo(int efxSoundIndex, bool isScore, ReturnPoint returnPoint);
+    // The positions, start and landing, are local to the drop layer, under which the caller has put the widget.
+    Routine CoAnimationDrop(float offsetTime, float animationTime, Vec3 position1, Vec3 position2,
+                            ReturnPoint returnPoint);
+    // The bonus flight of a move left over at the end of a level.
+    Routine CoClearAnimation(int efxSoundIndex, int clearIndex, ReturnPoint returnPoint);
+    Routine CoChangeMorphBubble(float offsetTime, int color);
+    Routine CoAnimationMoveCreator(float delay);
+    Routine CoAppearBubble(std::function<void()> callback, float FloatShooterScale);
+    Routine CoDisappearBubble(std::function<void()> callback);
+    // Flies through the local points and settles in the record's cell.
+    Routine CoFly(std::vector<Vec3> path);
+
+    // ---- Immediate changes ----
+
+    void CoChangeSpikeBubble();
+    void CoChangeGhostBubble();
+    void CoChangeFlowParticle(bool isActive);
+    // A new cover has no entrance of its own: nothing is shown and nothing called.
+    void AnimationCreateCover(int /*type*/, const std::function<void()>& /*OnComplete*/) {}
+
+    // ---- The fall ----
+
+    void InitParabola(float Speed);
+    // Seconds to hop up and then fall S board pixels. NaN for a landing higher than the hop reaches.
+    static float GetDropTime(float S);
+    void InitDropObjAI();
+
+    // ---- Effects at the bubble; each is skipped when its template cannot be spawned ----
+
+    void AnimationCopy();
+    void AnimationLightningCrash();
+    void AnimationWaterBombPang();
+    void AnimationBloodFillPang();
+    void AnimationColorBottleCrash();
+    void AnimationBurningBig();
+    void AnimationBurningSmall();
+    void AnimationCloudSmall();
+    void AnimationJuiceSmall();
+    void AnimationDropSmall();
+    void AnimationIceCube();
+    void AnimationStorm();
+    void AnimationWood();
+    void AnimationRainbow();
+    void AnimationLeavesCrash();
+    void AnimationColorMineTrail();
+    void AnimationFruitBoxEffect();
+    // Flies a collectable to its counter, and raises its event on arrival.
+    void AnimationItemCrash();
+    static void CoAnimationItemCrashCompleteFunc(int bubbleType);
+    static void FadeOut(Sprite& sprite, float duration);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    // Never null. Shared with the board, and edited in place by both.
+    Record mBubbleInfo;
+    // A `BubbleState` and a `BrokenState`.
+    int mBubbleState;
+    int mBrokenState;
+    // The bubble whose hit caused this one's match.
+    Ref<BubbleWidget> mHitBubble;
+    // The creature that holds this bubble.
+    Ref<EntityAIHandler> mBossAIObj;
+    int matchedColor = -1;
+    // Seconds before this bubble's pop, so that a group bursts in waves.
+    float effectTime = 0;
+    int mMatchScore = 0;
+    int mDropScore = 0;
+    // On a placeholder of a multi-cell bubble, the cell of its owner.
+    BlockPoint mBoxingPoint;
+
+    // Where effects and score popups are spawned.
+    Ref<GameObject> mEffectBoard;
+    Ref<GameObject> mGoodJobEtc;
+    // The main sprite, the fusion ring and the morph bubble's core, each with its depth in the template.
+    Ref<Sprite> mBubbleSprite;
+    Ref<Sprite> mBubbleSprite2;
+    Ref<Sprite> mBubbleInSpr;
+    int mDepthSprite = 0;
+    int mDepthSprite2 = 0;
+    int mDepthInSpr = 0;
+    int mDepthOffset = 0;
+    // The decoration or creature of the current type; a wing's is held by its `animator` instead.
+    Ref<GameObject> mBubbleEtc;
+    Ref<Animator> animator;
+    Ref<TailParticleHandler> tailParticle;
+
+private:
+    std::string mTweenId;
+    Vec3 mVelocity{0};
+    float mDropFall = 1;
+    bool mParabolaAppear = false;
+    // The local height at which the fall stops.
+    float mDropPostion2 = -1;
+};
+
+}  // namespace veldrane

@@ -1,0 +1,28 @@
+// The score that pops up over a burst or fallen bubble, floats away and returns itself to its pool.
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace veldrane {
+
+class Label;
+
+class BubbleComboHandler final : public Behaviour {
+public:
+    static void Describe(Type<BubbleComboHandler>& type);
+    static BubbleComboHandler* Create(GameObject* parent);
+    // Creates, names, places and plays a popup of that many points.
+    static void Show(GameObject* parent, const Vec3& position, int points);
+
+    // Place the popup first: it rises from where it is.
+    void SetData(std::string_view message);
+
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    Ref<Label> mComboText;
+    std::string mTweenId;
+};
+
+}  // namespace veldrane
