@@ -1,0 +1,31 @@
+// A sound as an asset, made of the bytes of a WAV file of 8-bit or 16-bit samples.
+#pragma once
+
+#include "platform/scene/Asset.h"
+
+struct Mix_Chunk;
+
+namespace veldrane {
+
+class AudioClip final : public Asset {
+public:
+    static void Describe(Type<AudioClip>& type);
+
+    // Throws when the file is damaged.
+    explicit AudioClip(std::string wavBytes);
+    ~AudioClip() override;
+    static AssetRef<AudioClip> Silence(float seconds);
+
+    // In seconds.
+    float Length() const { return mLength; }
+
+private:
+    friend class AudioDevice;
+
+    std::string mWavBytes;
+    float mLength = 0;
+    // The samples in the device's format, made when it first sounds.
+    Mix_Chunk* mChunk = nullptr;
+};
+
+}  // namespace veldrane

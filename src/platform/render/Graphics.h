@@ -1,0 +1,41 @@
+// Turns the scene into batches at the Draw stage of every frame, with or without a display, and draws them when asked.
+#pragma once
+
+#include "platform/render/Image.h"
+
+#include <cstdint>
+
+namespace veldrane {
+
+class Camera;
+class Texture;
+struct Frame;
+
+struct DrawStats {
+    int drawCalls = 0;
+    int vertices = 0;
+};
+
+class Graphics {
+public:
+    // Of the last frame.
+    static DrawStats Stats();
+    static const Frame& LastFrame();
+
+    // Whether something that was switched on used the texture in the last frame, in view or not.
+    static bool IsTextureDrawn(const Texture& texture);
+    // The instance ids of those textures, rising.
+    static std::span<const int> DrawnTextureIds();
+    // Changes whenever that set does.
+    static int DrawCallCounter();
+
+    // The three below need a graphics device but no display, and throw when there is none.
+    // The whole screen as it stands now.
+    static Image Capture();
+    // What one camera sees now, on its background colour. It brings the widgets' geometry up to date first.
+    static Image Snapshot(const Camera& camera);
+    // Capture, as a PNG file.
+    static void SaveScreenshot(const std::string& file);
+};
+
+}  // namespace veldrane

@@ -1,0 +1,94 @@
+// A picture to draw with. It reaches the graphics device only when something first draws it, so a run with no display
+// needs no device, and a PNG stays compressed until then.
+#pragma once
+
+#include "platform/render/Image.h"
+#include "platform/scene/Asset.h"
+
+namespace veldrane {
+
+// The values are the codes of packaged textures.
+enum class TextureFormat {
+    Alpha8 = 1,
+    Rgb24 = 3,
+    Rgba32 = 4,
+    Argb32 = 5,
+    Rgb565 = 7,
+    Rgba4444 = 13,
+    Etc1Rgb = 34,
+    Etc2Rgb = 45,
+    Etc2Rgba8 = 47,
+};
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class WrapMode { Repeat, Clamp, Mirror, MirrorOnce };
+
+struct RawTexture {
+    int width = 0;
+    int height = 0;
+    TextureFormat format = TextureFormat::Rgba32;
+    // Whether `bytes` goes on with every smaller level.
+    bool mips = false;
+    bool linear = false;
+    FilterMode filter = FilterMode::Bilinear;
+    WrapMode wrap = WrapMode::Clamp;
+    // Bottom row first.
+    std::string_view bytes;
+};
+
+class Texture final : public Asset {
+public:
+    static void Describe(Type<Texture>& type);
+
+    // A texture that stays readable and can be changed: `MakeAsset<Texture>(Image(1, 1))`.
+    explicit Texture(Image image);
+    // Not readable. Throws for a bad size, format, filter or wrap, and for too few bytes.
+    explicit Texture(const RawTexture& raw);
+    // From the bytes of a PNG or JPEG file. Not readable. Throws when they are damaged.
+    explicit Texture(std::string fileBytes);
+    ~Texture() override;
+
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    TextureFormat Format() const { return mFormat; }
+    bool HasMips() const { return mMips; }
+    bool IsLinear() const { return mLinear; }
+    FilterMode Filter() const { return mFilter; }
+    WrapMode Wrap() const { return mWrap; }
+    void SetFilter(FilterMode filter);
+    void SetWrap(WrapMode wrap);
+
+    // The three below throw for a texture that is not readable. A change shows the next time it is drawn.
+    bool IsReadable() const { return mReadable; }
+    const Image& GetImage() const;
+    void SetPixel(int x, int y, const Color& color);
+    void Paste(int x, int y, const Image& patch);
+
+    // Frees the device's copy, if the texture can make it again.
+    void Evict();
+
+private:
+    friend class GpuTextures;
+    Image& EditRows(int first, int count);
+    // The pixels for the device; empty for a compressed format.
+    Image TakePixels();
+
+    int mWidth = 0;
+    int mHeight = 0;
+    TextureFormat mFormat = TextureFormat::Rgba32;
+    FilterMode mFilter = FilterMode::Bilinear;
+    WrapMode mWrap = WrapMode::Clamp;
+    bool mMips = false;
+    bool mLinear = false;
+    bool mReadable = false;
+
+    Image mImage;
+    std::string mFileBytes;
+    std::string mCompressedBlocks;
+
+    unsigned mHandle = 0;
+    bool mSamplerChanged = true;
+    int mChangedRowsBegin = 0;
+    int mChangedRowsEnd = 0;
+};
+
+}  // namespace veldrane

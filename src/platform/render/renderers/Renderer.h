@@ -1,0 +1,57 @@
+// The base of the components that draw by themselves, outside any widget panel. One that is disabled draws nothing.
+#pragma once
+
+#include "platform/render/Atlas.h"
+#include "platform/render/DrawList.h"
+#include "platform/scene/Behaviour.h"
+
+namespace veldrane {
+
+class Renderer : public Behaviour {
+public:
+    static void Describe(Type<Renderer>& type);
+
+    // Null draws with the plain shader.
+    Material* SharedMaterial() const { return mMaterial.Get(); }
+    void SetSharedMaterial(Material* material);
+    // A copy that only this renderer uses, made on the first call; null when it has no material.
+    Material* OwnMaterial();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Multiplies whatever it draws.
+    Color color;
+    // Adds its light to the picture, whatever the material.
+    bool additive = false;
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int sortingOrder = 0;
+    // The material's queue, when it has one, comes first.
+    int renderQueue = kEffectQueue;
+
+protected:
+    Renderer() = default;
+
+    // Appends this frame's quads to `vertices`, and sets the item's texture and, if it is not the object's own, space.
+    virtual void Fill(std::vector<Vertex>& vertices, DrawItem& item) = 0;
+
+    // The sprite if there is one, else the material's picture, else plain white; cut to the material's sheet cell.
+    Picture PictureOf(Atlas* atlas, const AtlasSprite* sprite) const;
+    // Its colour times the material's.
+    Color Tint() const;
+    static void AddQuad(std::vector<Vertex>& vertices, const Vec3& center, const Vec3& right, const Vec3& up,
+                        const Rect& uv, Color32 color);
+
+private:
+    static void SubmitAll(DrawList& list);
+    void Submit(DrawList& list);
+
+    static const DrawSource kSource;
+
+    AssetRef<Material> mMaterial;
+    int mOwnMaterialId = 0;
+    std::vector<Vertex> mVertices;
+    size_t mIndex = 0;
+};
+
+}  // namespace veldrane
