@@ -24,6 +24,10 @@ public:
     }
     Component* GetComponent(const TypeInfo& type) const;
 
+    // The packer calls it on every component of a template. Throw for fields that cannot work, such as the name of a
+    // sprite that the atlas lacks.
+    virtual void Validate() const {}
+
 protected:
     Component() = default;
     void TearDown() override;

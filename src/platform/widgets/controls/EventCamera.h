@@ -1,0 +1,77 @@
+// Turns touches, the mouse and keys into events (UiEventHandler) for the colliders that the camera of its object sees.
+// The topmost wins: by panel depth, then by widget depth. It runs before every other frame callback.
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace veldrane {
+
+class Camera;
+
+// Whether lifting the finger clicks: never, wherever it went, or only if it has not travelled far.
+enum class ClickRule { None, Always, ByDistance };
+enum class ControlScheme { Mouse, Touch, Controller };
+
+// A finger or a mouse button. Positions are screen pixels from the bottom left.
+struct UiTouch {
+    static constexpr int kLeftButton = -1;
+    static constexpr int kRightButton = -2;
+    static constexpr int kMiddleButton = -3;
+
+    // A finger's number, or one of the above.
+    int id = kLeftButton;
+    Vec2 position{0};
+    Vec2 lastPosition{0};
+    Vec2 delta{0};
+    // Since the press.
+    Vec2 totalDelta{0};
+    Ref<GameObject> pressed;
+    // What it is over now.
+    Ref<GameObject> current;
+    ClickRule clickRule = ClickRule::Always;
+    bool dragging = false;
+};
+
+class EventCamera final : public Behaviour {
+public:
+    struct Hit {
+        Ref<GameObject> object;
+        Ref<Camera> camera;
+        Vec3 point{0};
+    };
+
+    static void Describe(Type<EventCamera>& type);
+
+    // The camera of its object, or null.
+    Camera* GetCamera() const;
+    // The enabled one whose camera draws that layer, or null.
+    static EventCamera* ForLayer(int layer);
+
+    // The touch whose event is being sent; null at any other time. A handler may change its click rule.
+    static UiTouch* CurrentTouch();
+    // The camera through which the current touch pressed, or else the one of the last hit.
+    static Camera* CurrentCamera();
+    // In world space.
+    static Vec3 LastHitPoint();
+    // Where the ray of the current camera through a screen position meets a plane; none when it misses.
+    static std::optional<Vec3> PointOnPlane(const Vec2& screenPosition, const Vec3& planePoint, const Vec3& normal);
+
+    // What the current touch is over; between events, what the last one was over.
+    static GameObject* HoveredObject();
+    // Whether the mouse rests on it.
+    static bool IsHighlighted(const GameObject& object);
+    static ControlScheme Scheme();
+
+    // What was pressed last, while it is active; null after a press on nothing.
+    static GameObject* SelectedObject();
+    static void Select(GameObject* object);
+
+    // What a touch there would land on. Clipped and fully transparent things are passed over.
+    static Hit HitTest(const Vec2& screenPosition);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+};
+
+}  // namespace veldrane

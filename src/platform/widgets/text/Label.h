@@ -1,0 +1,103 @@
+// A widget that shows UTF-8 text in a scalable or a bitmap font. Scalable glyphs are drawn at the screen's own
+// resolution. A character that the font lacks, or a byte that is not UTF-8, is left out.
+#pragma once
+
+#include "platform/widgets/Widget.h"
+
+namespace veldrane {
+
+class BitmapFont;
+class Font;
+
+// Automatic follows the pivot.
+enum class TextAlignment { Automatic, Left, Center, Right };
+// What gives way when the text does not fit: the font size, the last lines, the whole rectangle, or its height.
+enum class TextOverflow { Shrink, Clamp, ResizeFreely, ResizeHeight };
+
+void Describe(EnumType<TextAlignment>& type);
+void Describe(EnumType<TextOverflow>& type);
+
+class Label final : public Widget {
+public:
+    static constexpr int kAllCharacters = std::numeric_limits<int>::max();
+
+    static void Describe(Type<Label>& type);
+
+    const std::string& Text() const { return mText; }
+    // A label that resizes has its new size on return.
+    void SetText(std::string_view text);
+
+    int FontSize() const { return mFontSize; }
+    void SetFontSize(int size);
+    // Setting either kind of font drops the other.
+    Font* GetFont() const;
+    void SetFont(Font* font);
+    BitmapFont* GetBitmapFont() const;
+    void SetBitmapFont(BitmapFont* font);
+
+    // Added between characters and between lines.
+    int SpacingX() const { return mSpacingX; }
+    int SpacingY() const { return mSpacingY; }
+    void SetSpacingX(int spacing);
+    void SetSpacingY(int spacing);
+
+    void SetAlignment(TextAlignment alignment);
+    void SetOverflow(TextOverflow overflow);
+    // 0 for any number.
+    void SetMaxLines(int lines);
+    // Scalable fonts only.
+    void SetOutline(float width, const Color& color);
+    void SetShadow(const Vec2& offset, const Color& color);
+
+    // Draws only the first so many characters, each where it stands in the whole text.
+    void SetVisibleCharacters(int count);
+    // Goes up each time the text changes.
+    int TextVersion() const { return mTextVersion; }
+
+    struct Printed {
+        Vec2 size{0};
+        int lines = 0;
+        // After shrinking.
+        int fontSize = 0;
+    };
+    Printed Measure() const;
+
+    void MakePixelPerfect() override;
+    Texture* MainTexture() override;
+
+    void OnCreate() override;
+    void Validate() const override;
+
+protected:
+    void OnFill(WidgetGeometry& geometry) override;
+    void ChooseDefaultSize(bool hasWidth, bool hasHeight) override;
+    void OnSizeChanged() override;
+    float Overhang() const override;
+    bool IsText() const override { return true; }
+
+private:
+    friend class LabelPainter;
+
+    const class TextLayout& LayOut() const;
+    void TextChanged();
+    void FitText();
+
+    std::string mText;
+    AssetRef<Font> mFont;
+    // The template that carries the font.
+    AssetRef<GameObject> mBitmapFont;
+    int mFontSize = 32;
+    int mSpacingX = 0;
+    int mSpacingY = 0;
+    int mMaxLines = 0;
+    TextAlignment mAlignment = TextAlignment::Automatic;
+    TextOverflow mOverflow = TextOverflow::Shrink;
+    float mOutline = 0;
+    Color mOutlineColor = kBlack;
+    Vec2 mShadow{0};
+    Color mShadowColor{0, 0, 0, 0.5f};
+    int mVisibleCharacters = kAllCharacters;
+    int mTextVersion = 0;
+};
+
+}  // namespace veldrane
