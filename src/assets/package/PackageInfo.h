@@ -1,0 +1,29 @@
+// One open package. Whoever opened it closes it.
+#pragma once
+
+#include "assets/package/PkgFunctions.h"
+#include "assets/raw/RawData.h"
+
+#include <functional>
+#include <string>
+
+namespace veldrane::Orlin {
+
+struct PackageInfo {
+    void Close();
+    // The content of the file with that index, in the library's own buffer; not valid when it cannot be read.
+    // Any thread may call it.
+    RawData Read(int32_t file) const;
+
+    // Visits the file table in its order. A name that is not UTF-8 comes as the empty one.
+    using FileVisitor = std::function<void(std::string_view name, int32_t file, uint8_t typeByte)>;
+    void ReadFileTable(const FileVisitor& visit) const;
+
+    PkgTools::PkgHandle handle = 0;
+    // The file that holds the package: its own, or the application archive.
+    std::string fileUri;
+    // Where the package starts in that file.
+    int32_t offset = 0;
+};
+
+}  // namespace veldrane::Orlin
