@@ -1,17 +1,14 @@
 // The names of the board's sprites and textures by type, colour and shape, and what each map level introduces.
 #pragma once
 
+#include "puzzle/level/BubbleData.h"
+
 #include <array>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace veldrane {
-
-namespace BubbleData {
-struct Bubble;
-}
 
 class BubbleSprite {
 public:
@@ -50,8 +47,8 @@ public:
     static std::string_view GetUri(int t);
     // "ROCKET", "BOMB" or "RAINBOW"; any other type in decimal.
     static std::string GetItemTypeName(int t);
-    // A new record of the element that the map level introduces; its type is -1 when there is none.
-    static std::shared_ptr<BubbleData::Bubble> GetBubble(int levelIndex);
+    // The record of the element that the map level introduces; its type is -1 when there is none.
+    static BubbleData::Bubble GetBubble(int levelIndex);
 };
 
 }  // namespace veldrane

@@ -3,24 +3,19 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
-#include "puzzle/board/BlockPoint.h"
+#include "puzzle/level/BubbleKinds.h"
 
-#include <memory>
 #include <vector>
 
 namespace veldrane {
 
-namespace BubbleData {
-struct Bubble;
-}
 class Animator;
 class EntityAIHandler;
-class Sprite;
+class SpriteWidget;
 class TailParticleHandler;
 
 class BubbleWidget final : public Behaviour {
 public:
-    using Record = std::shared_ptr<BubbleData::Bubble>;
     // Called once at the end of a scoring routine, with the points earned. May be empty.
     using ReturnPoint = std::function<void(BubbleWidget& bubble, int points)>;
 
@@ -29,7 +24,6 @@ public:
     static constexpr float DropGravity = 3.2f;
 
     static void Describe(Type<BubbleWidget>& type);
-    BubbleWidget();
 
     // Null when the pool has none to give. The caller names the object and calls SetData.
     static BubbleWidget* Create(GameObject* parent);
@@ -38,8 +32,8 @@ public:
 
     // ---- The record and the look ----
 
-    // Shares the record and builds the look. The state `Copy` also plays the copy effect.
-    void SetData(Record info, int initState, int depth);
+    // Takes a copy of the record and builds the look. The state `Copy` also plays the copy effect.
+    void SetData(const BubbleData::Bubble& info, BubbleState initState, int depth);
     // Rebuilds the look after the record's colour or type was edited.
     void DoDataExchange();
     // Decorations already built keep their depths.
@@ -57,22 +51,22 @@ public:
 
     int GetPopScore() const { return mMatchScore; }
     int GetDropScore() const { return mDropScore; }
-    BlockPoint GetIsPoint() const;
-    bool GetIsStay() const;
-    bool GetIsMatch() const;
-    bool GetIsLink() const;
-    bool GetIsUnlink() const;
-    bool GetIsFly() const;
-    bool GetIsNormal() const;
-    bool GetIsItemSpecial() const;
-    bool GetIsRocketBubble() const;
-    bool GetIsColorBottle() const;
-    bool GetIsColorMine() const;
-    bool GetIsGhostDisable() const;
-    bool GetIsLargeBalloonBoxing() const;
-    bool GetIsWoodBoxing() const;
-    bool GetIsIceBoxing() const;
-    bool GetIsBossAIBoxing() const;
+    BlockPoint GetIsPoint() const { return mBubbleInfo.Point(); }
+    bool GetIsStay() const { return mBubbleState == BubbleState::Stay; }
+    bool GetIsMatch() const { return mBubbleState == BubbleState::Match; }
+    bool GetIsLink() const { return mBubbleState == BubbleState::Link; }
+    bool GetIsUnlink() const { return mBubbleState == BubbleState::Unlink; }
+    bool GetIsFly() const { return mBubbleState == BubbleState::Fly; }
+    bool GetIsNormal() const { return mBubbleInfo.t == BubbleType::Normal; }
+    bool GetIsItemSpecial() const { return BubbleKinds::IsItemBubble(mBubbleInfo.t); }
+    bool GetIsRocketBubble() const { return mBubbleInfo.t == BubbleType::Rocket; }
+    bool GetIsColorBottle() const { return mBubbleInfo.t == BubbleType::ColorBottle; }
+    bool GetIsColorMine() const { return mBubbleInfo.t == BubbleType::ColorMine; }
+    bool GetIsGhostDisable() const { return mBubbleInfo.t == BubbleType::GhostDisable; }
+    bool GetIsLargeBalloonBoxing() const { return mBubbleInfo.t == BubbleType::BoxingLargeBalloon; }
+    bool GetIsWoodBoxing() const { return mBubbleInfo.t == BubbleType::BoxingWood; }
+    bool GetIsIceBoxing() const { return mBubbleInfo.t == BubbleType::BoxingIceCube; }
+    bool GetIsBossAIBoxing() const { return mBubbleInfo.t == BubbleType::BoxingAI; }
     // The id of every tween that moves or scales this bubble.
     const std::string& GameObjectUniqueIDStr() const { return mTweenId; }
     static float GetIsShootScale();
@@ -138,18 +132,17 @@ public:
     // Flies a collectable to its counter, and raises its event on arrival.
     void AnimationItemCrash();
     static void CoAnimationItemCrashCompleteFunc(int bubbleType);
-    static void FadeOut(Sprite& sprite, float duration);
+    static void FadeOut(SpriteWidget& sprite, float duration);
 
     void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
 
-    // Never null. Shared with the board, and edited in place by both.
-    Record mBubbleInfo;
-    // A `BubbleState` and a `BrokenState`.
-    int mBubbleState;
-    int mBrokenState;
+    // The one record of this item: the board edits it here, and then calls DoDataExchange.
+    BubbleData::Bubble mBubbleInfo;
+    BubbleState mBubbleState = BubbleState::Stay;
+    BrokenState mBrokenState = BrokenState::Full;
     // The bubble whose hit caused this one's match.
     Ref<BubbleWidget> mHitBubble;
     // The creature that holds this bubble.
@@ -166,9 +159,9 @@ public:
     Ref<GameObject> mEffectBoard;
     Ref<GameObject> mGoodJobEtc;
     // The main sprite, the fusion ring and the morph bubble's core, each with its depth in the template.
-    Ref<Sprite> mBubbleSprite;
-    Ref<Sprite> mBubbleSprite2;
-    Ref<Sprite> mBubbleInSpr;
+    Ref<SpriteWidget> mBubbleSprite;
+    Ref<SpriteWidget> mBubbleSprite2;
+    Ref<SpriteWidget> mBubbleInSpr;
     int mDepthSprite = 0;
     int mDepthSprite2 = 0;
     int mDepthInSpr = 0;

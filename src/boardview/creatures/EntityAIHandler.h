@@ -8,7 +8,7 @@ namespace veldrane {
 
 class BubbleWidget;
 class ProgressBar;
-class Sprite;
+class SpriteWidget;
 class SpriteAnimation;
 
 class EntityAIHandler : public Behaviour {
@@ -39,7 +39,7 @@ public:
 
     // The carrier.
     Ref<BubbleWidget> mBubbleParent;
-    Ref<Sprite> mSprite;
+    Ref<SpriteWidget> mSprite;
     Ref<ProgressBar> mLifeBar;
     bool mIsNeighborPark = false;
 

@@ -5,7 +5,7 @@
 
 namespace veldrane {
 
-class Sprite;
+class SpriteWidget;
 
 class ItemBubbleHandler final : public Behaviour {
 public:
@@ -23,8 +23,8 @@ public:
 
     void OnCreate() override;
 
-    Ref<Sprite> mItem;
-    Ref<Sprite> mBalloon;
+    Ref<SpriteWidget> mItem;
+    Ref<SpriteWidget> mBalloon;
 
 private:
     Routine CoStartRocketShock(Vec3 from, Vec3 direction, float distance);

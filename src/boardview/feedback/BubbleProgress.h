@@ -9,7 +9,7 @@
 namespace veldrane {
 
 class ProgressBar;
-class Sprite;
+class SpriteWidget;
 struct ComboPopScore;
 
 class BubbleProgress final : public Behaviour {

@@ -6,7 +6,7 @@
 namespace veldrane {
 
 class Label;
-class Sprite;
+class SpriteWidget;
 
 class ItemStateHandler final : public Behaviour {
 public:
@@ -23,7 +23,7 @@ private:
     Ref<GameObject> mItemLock;
     Ref<GameObject> mGlowItem;
     Ref<Label> mCountText;
-    Ref<Sprite> mPopItem;
+    Ref<SpriteWidget> mPopItem;
 };
 
 }  // namespace veldrane
