@@ -12,8 +12,8 @@ namespace veldrane {
 class BubblePuzzle;
 class EntityAIHandler;
 class K7UIScrollObjects;
-class Sprite;
 class SpriteAnimation;
+class SpriteWidget;
 class StretchedSticker;
 class Widget;
 
@@ -175,7 +175,7 @@ public:
     static void BossAIBubble_PlayAnimation(SpriteAnimation& animation, std::string_view prefix, bool isLoop, int fps);
     static void BossAIBubble_LockFrame(SpriteAnimation& animation);
     // Shows a creature's idle frames on a portrait.
-    static void BossAIBubble_TutoFace(Sprite& face, int bossType);
+    static void BossAIBubble_TutoFace(SpriteWidget& face, int bossType);
 
     // ---- Set in the scene ----
 
