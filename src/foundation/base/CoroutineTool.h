@@ -48,9 +48,6 @@ public:
     static Routine SafeCoroutine(std::string name, Routine fn);
     // Steps the slot's routine, if it holds one, and empties the slot when that has ended.
     static void UpdateCoroutine(Routine& slot);
-
-    // Ends once no unload of unused assets is pending. The asset system defines it.
-    static Routine WaitForUnloadUnusedAssets();
 };
 
 class CoroutineToolX {

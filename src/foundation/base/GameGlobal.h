@@ -1,8 +1,6 @@
 // The flags that the whole client shares, and the front door to the player's sound preferences. Main thread only.
 #pragma once
 
-#include "platform/core/Text.h"
-
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -66,10 +64,6 @@ public:
 
     // "/GUI/Panel/Button", for error messages.
     static std::string GetGameObjectPath(const GameObject& object);
-
-private:
-    static inline JsonGamePrefs* mJsonCfg = nullptr;
-    static inline IgnoreCaseMap<bool> mGmFlagDict;
 };
 
 }  // namespace veldrane

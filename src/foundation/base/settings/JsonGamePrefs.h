@@ -1,0 +1,28 @@
+// The player's sound preferences. The game reaches them through GameGlobal.
+#pragma once
+
+#include "foundation/base/settings/UJsonBase.h"
+
+namespace veldrane {
+
+class JsonGamePrefs final : public UJsonBase<JsonGamePrefs> {
+public:
+    static void Describe(Type<JsonGamePrefs>& type) {
+        type.Field("mEnableMusic", &JsonGamePrefs::mEnableMusic)
+            .Field("mEnableSound", &JsonGamePrefs::mEnableSound)
+            .Field("mEnableVoice", &JsonGamePrefs::mEnableVoice)
+            .Field("mMusicVolume", &JsonGamePrefs::mMusicVolume)
+            .Field("mSoundVolume", &JsonGamePrefs::mSoundVolume)
+            .Field("mVoiceVolume", &JsonGamePrefs::mVoiceVolume);
+    }
+
+    bool mEnableMusic = true;
+    bool mEnableSound = true;
+    bool mEnableVoice = true;
+    // In percent.
+    int mMusicVolume = 100;
+    int mSoundVolume = 100;
+    int mVoiceVolume = 100;
+};
+
+}  // namespace veldrane

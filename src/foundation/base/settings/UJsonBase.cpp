@@ -1,0 +1,57 @@
+#include "foundation/base/settings/UJsonBase.h"
+
+#include "foundation/base/FWDebugUtil.h"
+#include "foundation/base/UTF8.h"
+#include "platform/core/Application.h"
+#include "platform/core/Files.h"
+
+namespace veldrane {
+namespace {
+
+void LogFailure(const std::exception& exception) {
+    FWDebugUtil::LogError("UJsonBaseC error : {0}", ExceptionText(exception));
+}
+
+}  // namespace
+
+void UJsonBaseC::Guard::Dispose() {
+    UJsonBaseC* const settings = std::exchange(mObjBase, nullptr);
+    if (!settings) return;
+    --settings->mGuardCount;
+    settings->Flush();
+}
+
+UJsonBaseC::UJsonBaseC(const std::string& name)
+    : mConfigUri(ConfigDir() + name + ".db"), mConfigTmpUri(ConfigDir() + name + "Tmp.db") {}
+
+const std::string& UJsonBaseC::ConfigDir() {
+    static const std::string mConfigDir = Application::persistentDataPath + "/cfg/";
+    return mConfigDir;
+}
+
+void UJsonBaseC::Read() {
+    if (mGuardCount <= 0) Load();
+}
+
+void UJsonBaseC::Flush() {
+    if (mGuardCount <= 0) Save();
+}
+
+void UJsonBaseC::Load() {
+    try {
+        if (Files::Exists(mConfigUri)) ReadFields(Files::Read(mConfigUri));
+    } catch (const std::exception& exception) {
+        LogFailure(exception);
+    }
+}
+
+void UJsonBaseC::Save() {
+    try {
+        Files::MakeFolder(ConfigDir());
+        Orlin::UTF8::SaveText(mConfigUri, WriteFields());
+    } catch (const std::exception& exception) {
+        LogFailure(exception);
+    }
+}
+
+}  // namespace veldrane
