@@ -40,7 +40,7 @@ const FieldCodec& CodecOf();
 namespace codecs {
 
 // The JSON work of the templates below, kept out of this header.
-int64_t ReadEnum(const Json& json, const EnumInfo& info, const FieldSource& source);
+int64_t ReadEnum(const Json& json, const EnumInfo& info);
 void WriteInteger(int64_t value, Json& json);
 bool IsNull(const Json& json);
 std::string_view ReadName(const Json& json);
@@ -66,8 +66,8 @@ protected:
 template <class E>
 class Enumeration final : public Typed<E> {
     using Typed<E>::As;
-    void Read(void* value, const Json& json, FieldSource& source) const override {
-        As(value) = static_cast<E>(ReadEnum(json, EnumOf<E>(), source));
+    void Read(void* value, const Json& json, FieldSource&) const override {
+        As(value) = static_cast<E>(ReadEnum(json, EnumOf<E>()));
     }
     void Write(const void* value, Json& json) const override { WriteInteger(static_cast<int64_t>(As(value)), json); }
     void Copy(const void* from, void* to, const Remap&) const override { As(to) = As(from); }

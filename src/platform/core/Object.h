@@ -42,12 +42,16 @@ public:
 
     // Whether an AssetRef holds this object or a part of it.
     virtual bool IsHeld() const;
+    // A script has written one of the described fields.
+    virtual void OnFieldSet() {}
 
 protected:
     Object();
 
     // The object's own share of its destruction. Refs to it still work meanwhile.
     virtual void TearDown() {}
+    // Throws when the object cannot be destroyed by itself.
+    virtual void CheckDestroyable() const {}
 
 private:
     friend class Lifetime;
@@ -81,6 +85,8 @@ public:
     static void EndDoomed();
     // Frees the memory of destroyed objects. Only between frames, when no code runs inside any of them.
     static void FreeDestroyed();
+    // Ends an object that no code runs inside, and frees it at once.
+    static void EndAndFree(Object& object);
     static size_t LiveCount();
 };
 

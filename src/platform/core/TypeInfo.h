@@ -51,7 +51,7 @@ struct FieldInfo {
     std::function<void*(void* owner)> locate;
 
     FieldValue Get(Object& owner) const { return codec->Get(locate(&owner)); }
-    bool Set(Object& owner, const FieldValue& value) const { return codec->Set(locate(&owner), value); }
+    bool Set(Object& owner, const FieldValue& value) const;
 };
 
 struct MethodInfo {

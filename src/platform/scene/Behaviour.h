@@ -39,7 +39,8 @@ public:
     // set by then. Inside Instantiate or AddComponent for an active object.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
-    // Once, at the start of the frame after the first OnEnable. The per-frame callbacks begin in that frame.
+    // Once, after the first OnEnable: before this frame's late callbacks, or else at the start of the next frame. The
+    // per-frame callbacks begin with the next frame.
     virtual void OnStart() {}
     virtual void OnFixedUpdate() {}
     virtual void OnUpdate() {}
@@ -57,6 +58,8 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+
+    void OnFieldSet() override { Refresh(); }
 
 protected:
     Behaviour() = default;

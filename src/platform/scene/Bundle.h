@@ -62,6 +62,9 @@ public:
     }
     static AsyncOperation<AssetRef<Object>> LoadAsync(std::string name);
 
+    // Lets go of the archive. The next load opens it again.
+    static void Close();
+
     // Has Assets::UnloadUnused run after this frame, when no raw pointer to an asset is in use. True once it has.
     static AsyncOperation<bool> UnloadUnusedAssets();
 };

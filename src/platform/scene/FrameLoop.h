@@ -1,6 +1,6 @@
 // One frame of the engine, the same with a window and without. It runs, in this order:
-// Input, fixed steps, OnStart, OnUpdate, routines, Tweens, Animation, OnLateUpdate, deferred destruction, Geometry,
-// Draw, end-of-frame routines, deferred destruction again.
+// Input, OnStart, fixed steps, OnUpdate, routines, Tweens, Animation, OnStart, OnLateUpdate, deferred destruction,
+// Geometry, Draw, end-of-frame routines, deferred destruction again.
 #pragma once
 
 #include <functional>
@@ -34,6 +34,8 @@ private:
     // Lets a behaviour that has woken start and tick from the next frame.
     static void Join(Behaviour& behaviour);
     static void StartJoined();
+    static void EnlistJoined();
+    static void RunFixedSteps();
     static void Broadcast(const std::function<void(Behaviour&)>& notify);
 };
 

@@ -6,6 +6,8 @@
 
 namespace veldrane {
 
+class Behaviour;
+
 class GameObject final : public Object {
 public:
     static void Describe(Type<GameObject>& type);
@@ -105,10 +107,12 @@ private:
     // Adds a component that gets no callbacks yet.
     Component& Attach(const TypeInfo& type);
     void Detach(Component& component);
+    void CheckFitsUnder(const Transform& parent) const;
     void RefreshActive();
     void UpdateActiveFlags(bool parentActive);
-    template <class Action>
-    void ForEachBehaviour(Action action);
+    void RetireTree();
+    // Over a snapshot, so the action may change anything.
+    void ForEachBehaviour(bool includeInactive, const std::function<void(Behaviour&)>& action) const;
 
     std::string mName;
     std::string mTag = "Untagged";

@@ -27,7 +27,7 @@ struct WaitForFixedStep {};
 struct WaitForSeconds {
     float seconds = 0;
 };
-// Asked once a frame, from the next frame on.
+// Asked once a frame, from the next frame on. It only looks, and changes nothing.
 struct WaitUntil {
     std::function<bool()> isOver;
 };

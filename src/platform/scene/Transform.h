@@ -61,7 +61,11 @@ public:
 private:
     friend class Behaviour;
     friend class GameObject;
+    friend class TreeBuilder;
 
+    void CheckDestroyable() const override;
+
+    static std::vector<Transform*>& SceneRoots();
     void Link(Transform* parent);
     void Unlink();
     void MarkStale();

@@ -1,0 +1,160 @@
+#include "platform/core/Files.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/FileDescriptor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+namespace veldrane {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::system_clock;
+
+constexpr std::string_view kScratchSuffix = ".~scratch";
+
+std::function<void(const std::string&, WriteStep)> gWriteProbe;
+
+void Check(const std::error_code& error, std::string_view action, const std::string& path) {
+    if (error) Fail("cannot {} {}: {}", action, path, error.message());
+}
+
+void Probe(const std::string& file, WriteStep step) {
+    if (gWriteProbe) gWriteProbe(file, step);
+}
+
+void WriteScratch(const std::string& file, const std::string& scratch, std::string_view contents, FileAccess access) {
+    // One left behind by a crash may have other rights.
+    unlink(SystemPath(scratch));
+    FileDescriptor out(scratch, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0644);
+
+    Probe(file, WriteStep::Write);
+    while (!contents.empty()) {
+        const ssize_t written = write(out.Get(), contents.data(), contents.size());
+        if (written < 0 && errno != EINTR) FailOnFile("write", file);
+        if (written > 0) contents.remove_prefix(static_cast<size_t>(written));
+    }
+    Probe(file, WriteStep::Flush);
+    if (fsync(out.Get()) != 0 || !out.Close()) FailOnFile("flush", file);
+}
+
+// Makes the rename itself outlast a power cut. The file is whole either way, so a folder that cannot do it is no error.
+void FlushFolderOf(const std::string& file) {
+    const int folder = open((fs::path(file).parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
+}  // namespace
+
+void FailOnFile(std::string_view action, const std::string& path) {
+    Fail("cannot {} {}: {}", action, path, std::generic_category().message(errno));
+}
+
+const char* SystemPath(const std::string& path) {
+    if (path.find('\0') != std::string::npos) Fail("the path {} has a zero byte", path.c_str());
+    return path.c_str();
+}
+
+FileDescriptor::FileDescriptor(const std::string& path, int flags, unsigned mode)
+    : mDescriptor(open(SystemPath(path), flags | O_CLOEXEC, mode)) {
+    if (mDescriptor < 0) FailOnFile("open", path);
+}
+
+FileDescriptor::~FileDescriptor() {
+    if (mDescriptor >= 0) close(mDescriptor);
+}
+
+bool FileDescriptor::Close() { return close(std::exchange(mDescriptor, -1)) == 0; }
+
+bool Files::Exists(const std::string& file) {
+    const auto entry = Stat(file);
+    return entry && !entry->isFolder;
+}
+
+bool Files::FolderExists(const std::string& folder) {
+    const auto entry = Stat(folder);
+    return entry && entry->isFolder;
+}
+
+std::optional<FileEntry> Files::Stat(const std::string& path) {
+    struct stat status{};
+    if (path.find('\0') != std::string::npos || stat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileEntry{
+        fs::path(path).filename(), S_ISDIR(status.st_mode), static_cast<uint64_t>(status.st_size),
+        system_clock::from_time_t(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec)};
+}
+
+std::vector<FileEntry> Files::List(const std::string& folder) {
+    std::vector<FileEntry> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(SystemPath(folder), error), end; !error && it != end; it.increment(error)) {
+        auto entry = Stat(it->path());
+        if (entry && !entry->name.ends_with(kScratchSuffix)) entries.push_back(std::move(*entry));
+    }
+    Check(error, "list", folder);
+    std::ranges::sort(entries, {}, &FileEntry::name);
+    return entries;
+}
+
+std::string Files::Read(const std::string& file) {
+    const FileDescriptor in(file, O_RDONLY | O_NONBLOCK);
+    struct stat status{};
+    // A device or a pipe might never end.
+    if (fstat(in.Get(), &status) != 0 || !S_ISREG(status.st_mode)) Fail("cannot read {}: not a file", file);
+
+    std::string contents;
+    contents.reserve(static_cast<size_t>(status.st_size));
+    std::array<char, 65536> block;
+    while (const ssize_t count = read(in.Get(), block.data(), block.size())) {
+        if (count < 0 && errno != EINTR) FailOnFile("read", file);
+        if (count > 0) contents.append(block.data(), static_cast<size_t>(count));
+    }
+    return contents;
+}
+
+void Files::Replace(const std::string& file, std::string_view contents, FileAccess access) {
+    const std::string scratch = file + std::string(kScratchSuffix);
+    try {
+        WriteScratch(file, scratch, contents, access);
+        Probe(file, WriteStep::Rename);
+        if (rename(scratch.c_str(), file.c_str()) != 0) FailOnFile("replace", file);
+    } catch (const std::exception&) {
+        unlink(SystemPath(scratch));
+        throw;
+    }
+    FlushFolderOf(file);
+}
+
+void Files::SetWriteTime(const std::string& path, system_clock::time_point time) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
+    const timespec times[] = {{0, UTIME_OMIT}, {system_clock::to_time_t(seconds), (time - seconds).count()}};
+    if (utimensat(AT_FDCWD, SystemPath(path), times, 0) != 0) FailOnFile("set the time of", path);
+}
+
+void Files::MakeFolder(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(SystemPath(folder), error);
+    Check(error, "make the folder", folder);
+}
+
+void Files::Delete(const std::string& file) {
+    if (unlink(SystemPath(file)) != 0 && errno != ENOENT) FailOnFile("delete", file);
+}
+
+void Files::DeleteFolder(const std::string& folder) {
+    std::error_code error;
+    fs::remove_all(SystemPath(folder), error);
+    Check(error, "delete", folder);
+}
+
+void Files::SetWriteProbe(std::function<void(const std::string&, WriteStep)> probe) { gWriteProbe = std::move(probe); }
+
+}  // namespace veldrane

@@ -1,0 +1,153 @@
+#include "platform/scene/Transform.h"
+
+#include "platform/core/EngineLog.h"
+#include "platform/scene/Behaviour.h"
+
+namespace veldrane {
+namespace {
+
+const RegisteredType<Transform> kTransformType;
+
+Vec3 Reciprocal(const Vec3& scale) {
+    const auto of = [](float value) { return std::isnormal(value) ? 1 / value : 0.0f; };
+    return {of(scale.x), of(scale.y), of(scale.z)};
+}
+
+}  // namespace
+
+void Transform::Describe(Type<Transform>& type) { type.Base<Component>().Engine(); }
+
+void Transform::SetParent(Transform* parent, KeepPose keep) {
+    GameObject& object = GetGameObject();
+    // An object that has had its destruction callbacks cannot be saved by moving it away.
+    if (parent == mParent || object.mTearingDown) return;
+    if (parent) object.CheckFitsUnder(*parent);
+
+    if (keep == KeepPose::World) {
+        const Vec3 position = Position();
+        const Quat rotation = Rotation();
+        const Vec3 scale = WorldScale();
+        mLocalPosition = parent ? parent->InverseTransformPoint(position) : position;
+        mLocalRotation = parent ? glm::conjugate(parent->Rotation()) * rotation : rotation;
+        mLocalScale = parent ? scale * Reciprocal(parent->WorldScale()) : scale;
+    }
+    Unlink();
+    Link(parent);
+    MarkStale();
+
+    const bool wasActive = object.ActiveInHierarchy();
+    object.RefreshActive();
+    if (!wasActive) return;
+    object.ForEachBehaviour(false, [](Behaviour& behaviour) {
+        if (behaviour.IsActiveAndEnabled()) RunGuarded([&] { behaviour.OnParentChanged(); });
+    });
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    const Transform* transform = this;
+    while (transform && transform != &ancestor) transform = transform->mParent;
+    return transform != nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) {
+    if (path.empty()) return this;
+    const size_t slash = path.find('/');
+    for (Transform* child : mChildren) {
+        if (child->Name() != path.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void Transform::SetLocalPosition(const Vec3& position) {
+    if (position == mLocalPosition) return;
+    mLocalPosition = position;
+    MarkStale();
+}
+
+void Transform::SetLocalRotation(const Quat& rotation) {
+    if (rotation == mLocalRotation) return;
+    // Normalised, so that a rotation which is composed on every frame does not drift into a scale.
+    mLocalRotation = glm::normalize(rotation);
+    MarkStale();
+}
+
+void Transform::SetLocalScale(const Vec3& scale) {
+    if (scale == mLocalScale) return;
+    mLocalScale = scale;
+    MarkStale();
+}
+
+void Transform::ResetLocal() {
+    SetLocalPosition(Vec3(0));
+    SetLocalRotation(Quat(1, 0, 0, 0));
+    SetLocalScale(Vec3(1));
+}
+
+Quat Transform::Rotation() const { return mParent ? mParent->Rotation() * mLocalRotation : mLocalRotation; }
+
+Vec3 Transform::WorldScale() const { return mParent ? mParent->WorldScale() * mLocalScale : mLocalScale; }
+
+void Transform::SetPosition(const Vec3& position) {
+    SetLocalPosition(mParent ? mParent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(const Quat& rotation) {
+    SetLocalRotation(mParent ? glm::conjugate(mParent->Rotation()) * rotation : rotation);
+}
+
+Mat4 Transform::InverseWorldMatrix() const {
+    const Mat4 inverse = glm::translate(
+        glm::scale(Mat4(1), Reciprocal(mLocalScale)) * glm::mat4_cast(glm::conjugate(mLocalRotation)), -mLocalPosition);
+    return mParent ? inverse * mParent->InverseWorldMatrix() : inverse;
+}
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    const Vec3 inParent = mParent ? mParent->InverseTransformPoint(world) : world;
+    return (glm::conjugate(mLocalRotation) * (inParent - mLocalPosition)) * Reciprocal(mLocalScale);
+}
+
+void Transform::CheckDestroyable() const {
+    if (!GetGameObject().mTearingDown) Fail("the transform of {} cannot be destroyed without its object", Name());
+}
+
+std::vector<Transform*>& Transform::SceneRoots() {
+    static auto* const roots = new std::vector<Transform*>;
+    return *roots;
+}
+
+void Transform::Link(Transform* parent) {
+    mParent = parent;
+    if (parent) {
+        parent->mChildren.push_back(this);
+    } else if (!GetGameObject().IsTemplate()) {
+        SceneRoots().push_back(this);
+    }
+}
+
+void Transform::Unlink() {
+    auto& siblings = mParent ? mParent->mChildren : SceneRoots();
+    // From the back: pools and teardown take the newest first.
+    const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (found != siblings.rend()) siblings.erase(std::prev(found.base()));
+    mParent = nullptr;
+}
+
+void Transform::MarkStale() {
+    if (std::exchange(mStale, true)) return;
+    for (Behaviour* watcher : mWatchers) {
+        if (watcher->IsActiveAndEnabled()) watcher->OnTransformChanged();
+    }
+    for (Transform* child : mChildren) child->MarkStale();
+}
+
+void Transform::UpdateWorldMatrix() const {
+    Mat4 local = glm::mat4_cast(mLocalRotation);
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= mLocalScale[axis];
+    local[3] = Vec4(mLocalPosition, 1);
+    mWorld = mParent ? mParent->WorldMatrix() * local : local;
+    mStale = false;
+}
+
+}  // namespace veldrane

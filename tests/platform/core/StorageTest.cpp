@@ -1,0 +1,107 @@
+#include "platform/core/Application.h"
+#include "platform/core/Files.h"
+#include "platform/core/JsonRecord.h"
+#include "platform/core/ZipArchive.h"
+#include "platform/scene/Bundle.h"
+#include "support/Engine.h"
+
+namespace veldrane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Method = ZipWriter::Method;
+
+std::string InDataFolder(const char* name) { return Application::persistentDataPath + "/" + name; }
+
+TEST(Files, AFailedReplaceLeavesTheOldFileAndNoScratch) {
+    const std::string file = InDataFolder("save");
+    Files::Replace(file, "old");
+    for (const WriteStep failing : {WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
+        Files::SetWriteProbe([failing](const std::string&, WriteStep step) {
+            EXPECT_EQ(Files::List(Application::persistentDataPath).size(), 1u);
+            if (step == failing) Fail("disk full");
+        });
+        EXPECT_THROW(Files::Replace(file, "new"), ClientException);
+        EXPECT_EQ(Files::Read(file), "old");
+    }
+    Files::SetWriteProbe({});
+    EXPECT_THROW(Files::Replace(InDataFolder("no/folder"), "x"), ClientException);
+    EXPECT_THROW(Files::Read(file + std::string("\0.txt", 5)), ClientException);
+    EXPECT_THROW(Files::Read("/dev/zero"), ClientException);
+}
+
+struct Record {
+    static void Describe(Type<Record>& type) {
+        type.Field("z", &Record::z).Field("volume", &Record::volume).Field("names", &Record::names);
+    }
+    int z = 7;
+    float volume = 0.1f;
+    std::vector<std::string> names;
+};
+
+TEST(JsonRecord, KeepsOrderAndDefaultsAndChangesNothingOnError) {
+    auto record = FromJson<Record>(
+        "\xEF\xBB\xBF"
+        R"({"names": ["a"], "unknown": 1})");
+    EXPECT_EQ(ToJson(record), R"({"z":7,"volume":0.1,"names":["a"]})");
+
+    for (const std::string& bad : {std::string(R"({"z": 1, "names": 3})"), std::string(R"({"z": 4294967296})"),
+                                   std::string("{} x"), std::string(100000, '[')}) {
+        EXPECT_THROW(ReadJsonOver(bad, record), ClientException);
+        EXPECT_EQ(record.z, 7);
+    }
+}
+
+std::string SampleBundle() {
+    ZipWriter writer;
+    writer.Add("Assets/Data/ui/Note.txt", std::string(300, 'n'), Method::Deflate, 0x51);
+    writer.Add("Assets/Data/empty.txt", "", Method::Deflate);
+    writer.Add("Assets/Data/Broken.prefab", "{", Method::Store);
+    return writer.FinishSized();
+}
+
+TEST(ZipArchive, DamageIsRefusedOrHarmless) {
+    const std::string whole = SampleBundle();
+    EXPECT_EQ(ZipArchive::OpenSized(FileRange::FromBytes(whole), 0).Entries()[0].type, 0x51);
+
+    for (size_t at = 0; at < whole.size(); ++at) {
+        EXPECT_THROW(ZipArchive::OpenSized(FileRange::FromBytes(whole.substr(0, at)), 0), ClientException);
+        std::string altered = whole;
+        altered[at] = static_cast<char>(~altered[at]);
+        try {
+            const ZipArchive archive = ZipArchive::OpenSized(FileRange::FromBytes(altered), 0);
+            EXPECT_EQ(archive.Read(At(archive.Entries(), 0)), std::string(300, 'n')) << at;
+        } catch (const ClientException&) {
+            continue;
+        }
+    }
+}
+
+TEST(Bundle, OpensInsideAnArchiveAndOutlivesItsFile) {
+    test::EngineLogCapture log;
+    ZipWriter archive;
+    archive.Add("assets/b.bytes", SampleBundle(), Method::Store);
+    const std::string file = InDataFolder("app.apk");
+    Files::Replace(file, archive.Finish());
+
+    const auto opening = Bundle::OpenAsync(file + "!assets/b.bytes");
+    EXPECT_FALSE(opening.IsDone());
+    test::RunFrames();
+    ASSERT_TRUE(opening.IsDone() && opening.Result());
+    EXPECT_FALSE(Bundle::Open(file + "!assets/none.bytes"));
+    Files::Delete(file);
+
+    Bundle& bundle = *opening.Result();
+    const AssetRef<Object> note = bundle.Load("UI/note");
+    EXPECT_EQ(note.As<TextAsset>()->Bytes().size(), 300u);
+    EXPECT_EQ(bundle.Load("Note"), note);
+    EXPECT_EQ(bundle.LoadAll().size(), 2u);
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("none.bytes"), HasSubstr("Broken.prefab")));
+
+    bundle.Unload(true);
+    EXPECT_FALSE(note || bundle.Load("empty"));
+}
+
+}  // namespace
+}  // namespace veldrane

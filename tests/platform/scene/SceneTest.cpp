@@ -1,0 +1,256 @@
+#include "platform/core/ScopeExit.h"
+#include "platform/core/Time.h"
+#include "platform/scene/FrameLoop.h"
+#include "support/Engine.h"
+
+namespace veldrane {
+namespace {
+
+using test::RunFrames;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+std::vector<std::string> gTrace;
+
+std::vector<std::string> TakeTrace() { return std::exchange(gTrace, {}); }
+
+class Probe : public Behaviour {
+public:
+    struct Link {
+        static void Describe(Type<Link>& type) { type.Field("to", &Link::to); }
+        Ref<Transform> to;
+    };
+
+    static void Describe(Type<Probe>& type) {
+        type.Base<Behaviour>().Field("other", &Probe::other).Field("links", &Probe::links).Field("text", &Probe::text);
+        type.Method("Say", &Probe::Note);
+    }
+
+    void Note(const std::string& what) { gTrace.push_back(Name() + " " + what); }
+
+    Ref<Probe> other;
+    std::vector<Link> links;
+    AssetRef<TextAsset> text;
+    std::function<void()> onUpdate, onDestroy;
+
+private:
+    void OnCreate() override { Note(other ? "create with " + other->Name() : "create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnDisable() override { Note("disable"); }
+    void OnUpdate() override { onUpdate ? onUpdate() : void(); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (onDestroy) onDestroy();
+    }
+};
+const RegisteredType<Probe> kProbeType;
+
+Probe& MakeProbe(const char* name, Transform* parent = nullptr) {
+    Probe& probe = GameObject::Create(name, parent).AddComponent<Probe>();
+    gTrace.clear();
+    return probe;
+}
+
+constexpr const char* kFamily = R"({"name": "a", "components": {"Probe": {"other": "b", "links": [{"to": "./b/c"}]}},
+    "children": [{"name": "b", "components": {"Probe": {"other": ".."}},
+                  "children": [{"name": "c", "active": false, "components": {"Probe": {}}}]}]})";
+
+TEST(Scene, InstantiationWiresTheCopyBeforeItsCallbacks) {
+    const auto family = LoadTemplate("family", kFamily);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+
+    GameObject& copy = Instantiate(*family);
+    EXPECT_THAT(TakeTrace(), ElementsAre("a create with b", "a enable", "b create with a", "b enable"));
+    const Probe& probe = copy.RequireComponent<Probe>();
+    EXPECT_EQ(probe.other->other, &probe);
+    ASSERT_EQ(probe.links[0].to, copy.GetTransform().Find("b/c"));
+
+    probe.links[0].to->GetGameObject().SetActive(true);
+    copy.SendMessage("Say", "hello");
+    EXPECT_THAT(TakeTrace(), ElementsAre("c create", "c enable", "a hello"));
+}
+
+TEST(Scene, DestructionWaitsForTheFrameEndAndKillsHandles) {
+    const Ref root = test::Spawn(kFamily);
+    const Ref child = root->RequireComponent<Probe>().other;
+    child->onDestroy = [&] { gTrace.push_back(root->RequireComponent<Probe>().Name() + " still readable"); };
+    TakeTrace();
+
+    Destroy(root.Get());
+    EXPECT_TRUE(root && root->IsDestroyPending());
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("a disable", "a destroy", "b disable", "b destroy", "a still readable"));
+
+    MakeProbe("takes the freed slots");
+    EXPECT_FALSE(root || child || child.IsNone());
+    EXPECT_THROW(child->Name(), ClientException);
+}
+
+TEST(Scene, CallbacksMayDestroyOrRescueAnything) {
+    const Ref parent = MakeProbe("parent");
+    const Ref child = MakeProbe("child", &parent->GetTransform());
+    const Ref rescued = MakeProbe("rescued", &parent->GetTransform());
+    child->onUpdate = [&] { DestroyNow(&child->GetGameObject()); };
+    child->onDestroy = [&] { DestroyNow(&parent->GetGameObject()); };
+    parent->onDestroy = [&] { rescued->GetTransform().SetParent(nullptr); };
+    RunFrames();
+
+    EXPECT_FALSE(parent || child);
+    EXPECT_TRUE(rescued && rescued->IsActiveAndEnabled());
+    EXPECT_THROW(DestroyNow(&rescued->GetTransform()), ClientException);
+}
+
+TEST(Scene, TicksBeginNextFrameAndOutliveAnException) {
+    test::EngineLogCapture log;
+    int ticks = 0;
+    Ref<Probe> late;
+    MakeProbe("thrower").onUpdate = [&] {
+        if (!late) (late = MakeProbe("late"))->onUpdate = [&] { ++ticks; };
+        Fail("oops");
+    };
+    RunFrames(3);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(log.Take().size(), 3u);
+
+    late->SetTicking(false);
+    RunFrames(2);
+    late->SetTicking(true);
+    RunFrames();
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST(Scene, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
+    Transform& parent = test::Spawn(R"({"position": [10, 0], "rotation": 90, "scale": 2})").GetTransform();
+    Transform& child = test::Spawn(R"({"position": [10, 4]})").GetTransform();
+
+    child.SetParent(&parent);
+    EXPECT_TRUE(NearlyEqual(child.LocalPosition(), Vec3(2, 0, 0)));
+    EXPECT_NEAR(child.LocalEulerAngles().z, 270, 1e-3);
+    EXPECT_EQ(child.LocalScale(), Vec3(0.5f));
+    parent.SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(NearlyEqual(child.Position(), Vec3(0, 4, 0)));
+
+    EXPECT_THROW(parent.SetParent(&child), ClientException);
+    child.SetParent(nullptr, KeepPose::Local);
+    EXPECT_TRUE(NearlyEqual(child.Position(), Vec3(2, 0, 0)));
+}
+
+TEST(Template, ErrorsNameTheThing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "bad JSON"},
+        {R"({"colour": 1})", "colour"},
+        {R"({"components": {"Nothing": {}}})", "Nothing"},
+        {R"({"components": {"Transform": {}}})", "Transform cannot be added"},
+        {R"({"children": [{"name": "b", "components": {"Probe": {"size": 1}}}]})", "t/b: Probe has no field \"size\""},
+        {R"({"components": {"Probe": {"other": "nobody"}}})", "Probe.other: no object \"nobody\""},
+        {R"({"components": {"Probe": {"text": "lost"}}})", "no asset \"lost\""},
+        {R"({"position": "here"})", "expected a list"},
+        {R"({"children": [3]})", "no name"},
+    };
+    const size_t before = Lifetime::LiveCount();
+    for (const auto& [json, message] : cases) {
+        EXPECT_THAT([&] { LoadTemplate("t", json); }, ThrowsMessage<ClientException>(HasSubstr(message)));
+    }
+    EXPECT_EQ(Lifetime::LiveCount(), before);
+}
+
+TEST(Assets, LiveWhileAnythingHoldsThem) {
+    const Ref text = MakeAsset<TextAsset>("words").Weak();
+    auto held = LoadTemplate("t", R"({"components": {"Probe": {"text": "x"}}})", [&](auto) { return text.Get(); });
+    const Ref original = held.Weak();
+    const Ref copy = Instantiate(*held);
+
+    held = nullptr;
+    Assets::UnloadUnused();
+    EXPECT_FALSE(original);
+    EXPECT_TRUE(text);
+
+    Destroy(copy.Get());
+    RunFrames();
+    Assets::UnloadUnused();
+    EXPECT_FALSE(text);
+}
+
+Routine CoTrace(std::string name, Wait wait) {
+    const ScopeExit left([&] { gTrace.push_back(name + " left"); });
+    gTrace.push_back(name + " began");
+    co_yield std::move(wait);
+    gTrace.push_back(fmt::format("{} resumed in {}", name, Time::FrameCount()));
+}
+
+TEST(Routine, EachWaitEndsInItsFrame) {
+    Probe& host = MakeProbe("host");
+    const RoutineHandle timed = host.StartRoutine(CoTrace("timed", WaitForSeconds{0.05f}));
+    host.StartRoutine(CoTrace("waiter", timed));
+    host.StartRoutine(CoTrace("outer", CoTrace("inner", WaitForEndOfFrame{})));
+    host.StartRoutine(CoTrace("fixed", WaitForFixedStep{}));
+    host.StartRoutine(CoTrace("next", kNextFrame));
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("timed began", "waiter began", "outer began", "inner began", "fixed began", "next began"));
+
+    RunFrames(4);
+    std::erase_if(gTrace, [](const std::string& line) { return line.ends_with("left"); });
+    EXPECT_THAT(TakeTrace(), ElementsAre("next resumed in 1", "inner resumed in 1", "outer resumed in 1",
+                                         "fixed resumed in 2", "timed resumed in 3", "waiter resumed in 3"));
+}
+
+Routine CoRepeat(std::function<void()> step) {
+    const ScopeExit left([] { gTrace.emplace_back("left"); });
+    for (;;) {
+        step();
+        gTrace.emplace_back("step");
+        co_yield WaitForEndOfFrame{};
+    }
+}
+
+TEST(Routine, StoppingFromInsideTakesEffectAfterTheStep) {
+    const std::function<void(Probe&)> ways[] = {
+        [](Probe& host) { host.StopRoutine("Co"); },
+        [](Probe& host) { host.GetGameObject().SetActive(false); },
+        [](Probe& host) { DestroyNow(&host.GetGameObject()); },
+    };
+    for (const auto& stop : ways) {
+        Probe& host = MakeProbe("host");
+        int steps = 0;
+        const RoutineHandle handle = host.StartRoutine("Co", CoRepeat([&] { ++steps == 3 ? stop(host) : void(); }));
+        RunFrames();
+        EXPECT_EQ(steps, 2);
+        RunFrames(3);
+        EXPECT_EQ(steps, 3);
+        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_THAT(std::span(gTrace).last(2), ElementsAre("step", "left"));
+    }
+}
+
+TEST(Routine, AnExceptionOrAStopEndsOnlyThatOne) {
+    test::EngineLogCapture log;
+    Probe& host = MakeProbe("host");
+    const RoutineHandle stopped = host.StartRoutine(CoTrace("stopped", WaitForSeconds{9}));
+    host.StartRoutine(CoTrace("waiter", stopped));
+    host.CallAfter(0, [] { Fail("oops"); });
+    TakeTrace();
+
+    host.StopRoutine(stopped);
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("stopped left", "waiter resumed in 1", "waiter left"));
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("oops")));
+}
+
+Routine CoOneFrame() { co_yield kNextFrame; }
+
+Routine CoNestForEver() {
+    for (;;) co_yield CoOneFrame();
+}
+
+TEST(Routine, ASteadyFrameAllocatesNothing) {
+    MakeProbe("host").StartRoutine(CoNestForEver());
+    RunFrames(5);
+    const size_t before = test::AllocationCount();
+    RunFrames(20);
+    EXPECT_EQ(test::AllocationCount(), before);
+}
+
+}  // namespace
+}  // namespace veldrane
