@@ -1,4 +1,4 @@
-// A sound as an asset, made of the bytes of a WAV file of 8-bit or 16-bit samples.
+// A sound as an asset, made of the bytes of a WAV file.
 #pragma once
 
 #include "platform/scene/Asset.h"
@@ -13,8 +13,10 @@ public:
 
     // Throws when the file is damaged.
     explicit AudioClip(std::string wavBytes);
+    // Silence of that length.
+    explicit AudioClip(float seconds) : mLength(seconds) {}
     ~AudioClip() override;
-    static AssetRef<AudioClip> Silence(float seconds);
+    static AssetRef<AudioClip> Silence(float seconds) { return MakeAsset<AudioClip>(seconds); }
 
     // In seconds.
     float Length() const { return mLength; }

@@ -2,12 +2,15 @@
 // Input, and opens the sound device. There is one at most, and it must exist before anything has been drawn.
 #pragma once
 
-#include "platform/core/Maths.h"
+#include "platform/device/WindowInput.h"
 
-#include <memory>
+#include <chrono>
 #include <string>
 
 namespace veldrane {
+
+class GraphicsDevice;
+struct Frame;
 
 class Window {
 public:
@@ -27,8 +30,20 @@ public:
     static RectInt FitPicture(int windowWidth, int windowHeight);
 
 private:
-    struct State;
-    std::unique_ptr<State> mState;
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    void HandleEvents();
+    void HandleWindowEvent(int kind);
+    void SetPaused(bool paused);
+    void Present(const Frame& frame);
+    void WaitForNextFrame();
+
+    GraphicsDevice& mDevice;
+    WindowInput mInput;
+    bool mPaused = false;
+    std::optional<int> mSwapInterval;
+    TimePoint mLastFrame;
+    TimePoint mNextFrame;
 };
 
 }  // namespace veldrane

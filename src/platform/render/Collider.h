@@ -1,6 +1,7 @@
 // Boxes that rays hit: what makes an object touchable. There is no physics. A disabled one is hit by nothing.
 #pragma once
 
+#include "platform/render/LiveList.h"
 #include "platform/render/Ray.h"
 #include "platform/scene/Behaviour.h"
 
@@ -28,7 +29,8 @@ protected:
     HitBox() = default;
 
 private:
-    size_t mIndex = 0;
+    friend class LiveList<HitBox>;
+    size_t mLiveIndex = 0;
 };
 
 class Collider : public HitBox {

@@ -44,6 +44,8 @@ struct DrawItem {
     const Material* material = nullptr;
     Texture* texture = nullptr;
     const Shader* shader = nullptr;
+    // Adds its light to the picture, whatever the shader.
+    bool additive = false;
     // Innermost first; those beyond kMaxClips are ignored.
     std::span<const ClipArea> clips;
 

@@ -3,7 +3,7 @@
 
 #include "platform/render/Image.h"
 
-#include <cstdint>
+#include <functional>
 
 namespace veldrane {
 
@@ -32,10 +32,13 @@ public:
     // The three below need a graphics device but no display, and throw when there is none.
     // The whole screen as it stands now.
     static Image Capture();
-    // What one camera sees now, on its background colour. It brings the widgets' geometry up to date first.
-    static Image Snapshot(const Camera& camera);
+    // What one camera sees now, on its background colour or on nothing. It brings the widgets' geometry up to date.
+    static Image Snapshot(const Camera& camera, bool transparent = false);
     // Capture, as a PNG file.
     static void SaveScreenshot(const std::string& file);
+
+    // Is given each frame at its Draw stage, while all its textures still live.
+    static void SetPresenter(std::function<void(const Frame&)> presenter);
 };
 
 }  // namespace veldrane

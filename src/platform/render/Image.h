@@ -19,6 +19,11 @@ struct Color32 {
     static constexpr Color32 From(const Color& color) {
         return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     }
+    constexpr Color32 Premultiplied() const {
+        if (a == 255) return *this;
+        const auto scale = [this](uint8_t channel) { return static_cast<uint8_t>((channel * a + 127) / 255); };
+        return {scale(r), scale(g), scale(b), a};
+    }
     constexpr bool operator==(const Color32&) const = default;
 };
 

@@ -15,6 +15,11 @@ struct Picture {
     // Null draws plain white.
     Texture* texture = nullptr;
     Rect uv{0, 0, 1, 1};
+
+    // In pixels; one by one without a texture.
+    Vec2 Size() const { return texture ? Vec2(uv.width * texture->Width(), uv.height * texture->Height()) : Vec2(1); }
+    // From shares of the picture to texture coordinates.
+    Vec2 UvAt(Vec2 share) const { return Vec2(uv.x, uv.y) + share * Vec2(uv.width, uv.height); }
 };
 
 class Material final : public Asset {

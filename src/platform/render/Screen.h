@@ -11,7 +11,7 @@ public:
 
     static int Width() { return mWidth; }
     static int Height() { return mHeight; }
-    // That of a five-inch phone, whatever the monitor, so that distances meant for fingers scale with the picture.
+    // That of a phone, whatever the monitor, so that distances meant for fingers scale with the picture.
     static float Dpi();
 
     // Throws for a size that cannot be drawn.

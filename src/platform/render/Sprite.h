@@ -7,8 +7,8 @@ namespace veldrane {
 
 class Sprite final : public Asset {
 public:
-    // How many of a sprite's pixels make one unit of the renderer's space, unless the renderer says otherwise.
-    static constexpr float kPixelsPerUnit = 100;
+    // The screen is 1280 pixels and 2 world units high, so at the scene's root a sprite shows at its own size.
+    static constexpr float kPixelsPerUnit = 640;
 
     static void Describe(Type<Sprite>& type);
 

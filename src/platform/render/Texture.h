@@ -63,13 +63,15 @@ public:
     void SetPixel(int x, int y, const Color& color);
     void Paste(int x, int y, const Image& patch);
 
+    // Whether the device's copy is as it came, and not multiplied by its alpha as all others are.
+    bool HasStraightAlpha() const { return mFormat == TextureFormat::Etc2Rgba8; }
     // Frees the device's copy, if the texture can make it again.
     void Evict();
 
 private:
     friend class GpuTextures;
     Image& EditRows(int first, int count);
-    // The pixels for the device; empty for a compressed format.
+    // The pixels for the device. A texture made of raw bytes gives them only once.
     Image TakePixels();
 
     int mWidth = 0;

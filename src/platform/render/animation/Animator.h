@@ -76,7 +76,6 @@ public:
     void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
     float GetFloat(std::string_view name);
 
-    void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
 
@@ -92,18 +91,20 @@ private:
     void Bind();
     void RestorePose();
     void Enter(int state, float normalizedTime);
-    void TakeTransition();
+    bool TakeTransition();
     AnimatorParameter* FindParameter(std::string_view name);
     const AnimatorState* State() const;
 
     AssetRef<AnimatorController> mController;
     bool mBound = false;
-    bool mRestart = false;
     std::vector<AnimatorParameter> mParameters;
     std::vector<RestValue> mRestPose;
     int mState = 0;
     float mTime = 0;
-    bool mPosedAtEnd = false;
+    // The state has not been shown yet.
+    bool mEntered = true;
+    // A clip has moved something out of the rest pose.
+    bool mPosed = false;
 };
 
 }  // namespace veldrane

@@ -32,7 +32,18 @@ protected:
     std::vector<Vec3> mPoints;
 
 private:
-    Vec3 SideAt(size_t index) const;
+    // A place along the ribbon.
+    struct Rib {
+        Vec3 center;
+        // To its upper edge.
+        Vec3 side;
+        Color color;
+        // In whole pictures.
+        float along;
+    };
+
+    Vec3 NormalAt(size_t index) const;
+    static void AddSegment(std::vector<Vertex>& vertices, const Rib& from, const Rib& to, const Picture& picture);
 
     AssetRef<Atlas> mAtlas;
     std::string mSprite;

@@ -34,6 +34,7 @@ public:
     bool IsPlaying() const { return mEmitting || !mParticles.empty(); }
     int ParticleCount() const { return static_cast<int>(mParticles.size()); }
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
@@ -101,7 +102,7 @@ private:
         uint32_t sprite;
     };
 
-    void ForFamily(void (ParticleSystem::*action)());
+    static void ForFamily(Transform& root, void (ParticleSystem::*action)());
     void PlayAlone();
     void StopAlone() { mEmitting = false; }
     void ClearAlone() { mParticles.clear(); }
@@ -110,13 +111,16 @@ private:
     void Emit(float seconds);
     int CountBursts(float from, float to) const;
     void Spawn(Vec2 origin);
-    float Draw(const FloatRange& range) { return mRandom.Range(range.low, range.high); }
+    float Pick(const FloatRange& range) { return mRandom.Range(range.low, range.high); }
     float UnitLength() const;
     void Fill(std::vector<Vertex>& vertices, DrawItem& item) override;
 
+    Vec2 UpOf(const Particle& particle) const;
+    size_t PictureIndexOf(const Particle& particle) const;
+
     std::vector<Particle> mParticles;
+    std::vector<Picture> mPictures;
     RandomStream mRandom;
-    bool mSeeded = false;
     bool mEmitting = false;
     float mTime = 0;
     float mOwed = 0;

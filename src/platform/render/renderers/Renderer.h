@@ -3,6 +3,7 @@
 
 #include "platform/render/Atlas.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/LiveList.h"
 #include "platform/scene/Behaviour.h"
 
 namespace veldrane {
@@ -16,6 +17,11 @@ public:
     void SetSharedMaterial(Material* material);
     // A copy that only this renderer uses, made on the first call; null when it has no material.
     Material* OwnMaterial();
+
+    const Color& GetColor() const { return color; }
+    void SetColor(const Color& tint) { color = tint; }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -47,11 +53,12 @@ private:
     void Submit(DrawList& list);
 
     static const DrawSource kSource;
+    friend class LiveList<Renderer>;
 
     AssetRef<Material> mMaterial;
     int mOwnMaterialId = 0;
     std::vector<Vertex> mVertices;
-    size_t mIndex = 0;
+    size_t mLiveIndex = 0;
 };
 
 }  // namespace veldrane

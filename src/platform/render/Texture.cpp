@@ -1,0 +1,151 @@
+#include "platform/render/Texture.h"
+
+#include "platform/render/ImageFile.h"
+#include "platform/render/gpu/GpuTextures.h"
+
+namespace veldrane {
+namespace {
+
+constexpr uint8_t Widen(unsigned bits, unsigned highest) {
+    return static_cast<uint8_t>((bits & highest) * 255 / highest);
+}
+
+struct FormatInfo {
+    TextureFormat format;
+    // Pixels come in square blocks of this side.
+    int blockSide;
+    size_t blockBytes;
+    // Null for a compressed format, which the device reads itself.
+    Color32 (*read)(const uint8_t* bytes);
+};
+
+constexpr FormatInfo kFormats[] = {
+    {TextureFormat::Alpha8, 1, 1, [](const uint8_t* p) { return Color32{255, 255, 255, p[0]}; }},
+    {TextureFormat::Rgb24, 1, 3, [](const uint8_t* p) { return Color32{p[0], p[1], p[2], 255}; }},
+    {TextureFormat::Rgba32, 1, 4, [](const uint8_t* p) { return Color32{p[0], p[1], p[2], p[3]}; }},
+    {TextureFormat::Argb32, 1, 4, [](const uint8_t* p) { return Color32{p[1], p[2], p[3], p[0]}; }},
+    {TextureFormat::Rgb565, 1, 2,
+     [](const uint8_t* p) {
+         return Color32{Widen(p[1] >> 3, 31), Widen(p[1] << 3 | p[0] >> 5, 63), Widen(p[0], 31), 255};
+     }},
+    {TextureFormat::Rgba4444, 1, 2,
+     [](const uint8_t* p) {
+         return Color32{Widen(p[1] >> 4, 15), Widen(p[1], 15), Widen(p[0] >> 4, 15), Widen(p[0], 15)};
+     }},
+    {TextureFormat::Etc1Rgb, 4, 8, nullptr},
+    {TextureFormat::Etc2Rgb, 4, 8, nullptr},
+    {TextureFormat::Etc2Rgba8, 4, 16, nullptr},
+};
+
+const FormatInfo& InfoOf(TextureFormat format) {
+    const auto* info = std::ranges::find(kFormats, format, &FormatInfo::format);
+    if (info == std::end(kFormats)) Fail("unknown texture format {}", static_cast<int>(format));
+    return *info;
+}
+
+size_t LevelBytes(const FormatInfo& info, int width, int height) {
+    const auto blocks = [&](int side) { return static_cast<size_t>(side + info.blockSide - 1) / info.blockSide; };
+    return blocks(width) * blocks(height) * info.blockBytes;
+}
+
+size_t TotalBytes(const FormatInfo& info, const RawTexture& raw) {
+    size_t total = LevelBytes(info, raw.width, raw.height);
+    for (int width = raw.width, height = raw.height; raw.mips && (width > 1 || height > 1);) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        total += LevelBytes(info, width, height);
+    }
+    return total;
+}
+
+AssetRef<Asset> DecodePicture(std::string bytes) { return MakeAsset<Texture>(std::move(bytes)); }
+
+const RegisteredType<Texture> kTextureType;
+const AssetFormat kPng(".png", &DecodePicture);
+const AssetFormat kJpeg(".jpg", &DecodePicture);
+
+}  // namespace
+
+void Texture::Describe(Type<Texture>& type) { type.Base<Asset>().Engine(); }
+
+Texture::Texture(Image image)
+    : mWidth(image.Width()), mHeight(image.Height()), mReadable(true), mImage(std::move(image)) {
+    Image::CheckSize(mWidth, mHeight);
+}
+
+Texture::Texture(const RawTexture& raw)
+    : mWidth(raw.width), mHeight(raw.height), mFormat(raw.format), mMips(raw.mips), mLinear(raw.linear) {
+    Image::CheckSize(mWidth, mHeight);
+    SetFilter(raw.filter);
+    SetWrap(raw.wrap);
+    const FormatInfo& info = InfoOf(mFormat);
+    if (const size_t needed = TotalBytes(info, raw); raw.bytes.size() < needed) {
+        Fail("a texture of {}x{} needs {} bytes, not {}", mWidth, mHeight, needed, raw.bytes.size());
+    }
+
+    // Only the largest level is kept: the device makes the others.
+    if (!info.read) {
+        mCompressedBlocks = raw.bytes.substr(0, LevelBytes(info, mWidth, mHeight));
+        return;
+    }
+    mImage = Image(mWidth, mHeight);
+    const auto* next = reinterpret_cast<const uint8_t*>(raw.bytes.data());
+    for (Color32& pixel : mImage.Pixels()) {
+        pixel = info.read(next);
+        next += info.blockBytes;
+    }
+}
+
+Texture::Texture(std::string fileBytes) : mFileBytes(std::move(fileBytes)) {
+    const ImageFile file = ImageFile::Inspect(mFileBytes);
+    mWidth = file.width;
+    mHeight = file.height;
+    // A JPEG has no checksums: only decoding it tells whether it is sound.
+    if (!file.isPng) mImage = Image::Decode(mFileBytes);
+}
+
+Texture::~Texture() { GpuTextures::Release(*this); }
+
+void Texture::SetFilter(FilterMode filter) {
+    if (filter < FilterMode::Point || filter > FilterMode::Trilinear) {
+        Fail("unknown texture filter {}", static_cast<int>(filter));
+    }
+    mFilter = filter;
+    mSamplerChanged = true;
+}
+
+void Texture::SetWrap(WrapMode wrap) {
+    if (wrap < WrapMode::Repeat || wrap > WrapMode::MirrorOnce) Fail("unknown texture wrap {}", static_cast<int>(wrap));
+    mWrap = wrap;
+    mSamplerChanged = true;
+}
+
+const Image& Texture::GetImage() const {
+    if (!mReadable) Fail("texture {} is not readable", Name());
+    return mImage;
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) { EditRows(y, 1).SetPixel(x, y, Color32::From(color)); }
+
+void Texture::Paste(int x, int y, const Image& patch) {
+    if (!patch.IsEmpty()) EditRows(y, patch.Height()).Paste(x, y, patch);
+}
+
+Image& Texture::EditRows(int first, int count) {
+    if (first < 0 || first > GetImage().Height() - count) Fail("row {} lies outside texture {}", first, Name());
+    const bool unchanged = mChangedRowsBegin == mChangedRowsEnd;
+    mChangedRowsBegin = unchanged ? first : std::min(mChangedRowsBegin, first);
+    mChangedRowsEnd = unchanged ? first + count : std::max(mChangedRowsEnd, first + count);
+    return mImage;
+}
+
+void Texture::Evict() {
+    if (mReadable || !mFileBytes.empty() || !mCompressedBlocks.empty()) GpuTextures::Release(*this);
+}
+
+Image Texture::TakePixels() {
+    if (mReadable) return mImage;
+    return mImage.IsEmpty() ? Image::Decode(mFileBytes) : std::exchange(mImage, {});
+}
+
+}  // namespace veldrane

@@ -1,0 +1,178 @@
+#include "platform/render/gpu/Batcher.h"
+
+#include "platform/core/EngineLog.h"
+#include "platform/render/Camera.h"
+#include "platform/render/renderers/OverlayImage.h"
+
+#include <glm/matrix.hpp>
+
+namespace veldrane {
+namespace {
+
+// Depths closer together than one of these steps count as the same.
+constexpr float kDepthStepsPerUnit = 100'000;
+constexpr float kHardEdgeSharpness = 10'000;
+
+// The part of the view, on all three axes, in which a quad can show.
+struct ViewBounds {
+    Vec3 low{-1};
+    Vec3 high{1};
+
+    // False for NaN too.
+    bool Touches(const Vec3& from, const Vec3& to) const {
+        return to.y > low.y && from.y < high.y && to.x > low.x && from.x < high.x && to.z >= low.z && from.z <= high.z;
+    }
+
+    void Narrow(const ClipArea& area, const Mat4& areaToView) {
+        Vec2 from(std::numeric_limits<float>::max());
+        Vec2 to = -from;
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            const Vec2 point = areaToView * Vec4(area.center + corner * area.size / 2.0f, 0, 1);
+            from = glm::min(from, point);
+            to = glm::max(to, point);
+        }
+        low = Vec3(glm::max(Vec2(low), from), low.z);
+        high = Vec3(glm::min(Vec2(high), to), high.z);
+    }
+};
+
+// Leaves out depth, so that the matrix can be inverted whatever the z scale.
+Mat4 Flattened(Mat4 matrix) {
+    matrix[0].z = matrix[1].z = matrix[3].z = 0;
+    matrix[2] = {0, 0, 1, 0};
+    return matrix;
+}
+
+FrameClip ToFrameClip(const ClipArea& area, const Mat4& viewToArea) {
+    const Vec2 half = area.size / 2.0f;
+    const auto row = [&](int axis) {
+        return Vec3(viewToArea[0][axis], viewToArea[1][axis], viewToArea[3][axis] - area.center[axis]) / half[axis];
+    };
+    const auto sharpness = [&](int axis) {
+        return area.softness[axis] > 0 ? half[axis] / area.softness[axis] : kHardEdgeSharpness;
+    };
+    return {row(0), row(1), {sharpness(0), sharpness(1)}};
+}
+
+// False when an area is empty, so that nothing shows.
+bool ApplyClips(std::span<const ClipArea> areas, const Mat4& worldToView, BatchState& state, ViewBounds& bounds) {
+    if (areas.empty()) return true;
+    const Mat4 viewToWorld = glm::inverse(worldToView);
+    for (const ClipArea& area : areas.first(std::min(areas.size(), DrawItem::kMaxClips))) {
+        if (!(area.size.x > 0 && area.size.y > 0)) return false;
+        const Mat4 viewToArea = Flattened(area.fromWorld * viewToWorld);
+        bounds.Narrow(area, glm::inverse(viewToArea));
+        FrameClip& clip = state.clips[state.clipCount++] = ToFrameClip(area, viewToArea);
+        if (area.mask && !state.clipMask) {
+            state.clipMask = area.mask;
+            std::swap(clip, state.clips[0]);
+        }
+    }
+    return true;
+}
+
+// Whatever looks the same as the plain shader is drawn with it, and so joins its neighbours' batch.
+BatchState StateOf(const DrawItem& item, ShaderKind kind) {
+    BatchState state{.kind = kind, .texture = item.texture};
+    const Material* material = item.material;
+    if (kind == ShaderKind::Additive) {
+        state.kind = ShaderKind::Plain;
+    } else if (kind == ShaderKind::Masked) {
+        state.secondTexture = material ? material->GetTexture("_Mask") : nullptr;
+    } else if (kind == ShaderKind::LightSweep) {
+        if (material && material->GetFloat("_IsOpenFlowLight") > 0) {
+            state.secondTexture = material->GetTexture("_FlowLightTex");
+            state.sweepOffset = material->GetFloat("_FlowLightOffset");
+        } else {
+            state.kind = ShaderKind::Plain;
+        }
+    }
+    return state;
+}
+
+// Appends the quads that can show.
+void AddQuads(const DrawItem& item, ShaderKind kind, const Mat4& toView, const ViewBounds& bounds,
+              std::vector<FrameVertex>& out) {
+    const bool additive = item.additive || kind == ShaderKind::Additive;
+    const bool straight = kind != ShaderKind::Premultiplied;
+    const Vec3 xAxis = toView[0], yAxis = toView[1], zAxis = toView[2], origin = toView[3];
+
+    for (size_t first = 0; first + kQuadVertices <= item.vertices.size(); first += kQuadVertices) {
+        const Vertex* quad = &item.vertices[first];
+        if (straight && (quad[0].color.a | quad[1].color.a | quad[2].color.a | quad[3].color.a) == 0) continue;
+
+        const auto place = [&](const Vertex& vertex) {
+            return xAxis * vertex.position.x + yAxis * vertex.position.y + zAxis * vertex.position.z + origin;
+        };
+        const Vec3 corners[] = {place(quad[0]), place(quad[1]), place(quad[2]), place(quad[3])};
+        if (!bounds.Touches(glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+                            glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3])))) {
+            continue;
+        }
+        for (size_t i = 0; i < kQuadVertices; ++i) {
+            Color32 color = straight ? quad[i].color.Premultiplied() : quad[i].color;
+            if (additive) color.a = 0;
+            out.push_back({Vec2(corners[i]), quad[i].uv, color});
+        }
+    }
+}
+
+}  // namespace
+
+void Batcher::Begin(const Color& background) {
+    mFrame.background = background;
+    mFrame.vertices.clear();
+    mFrame.batches.clear();
+    mList.Clear();
+    for (const DrawSource::Submit submit : DrawSource::All()) RunGuarded([&] { submit(mList); });
+    Sort();
+}
+
+void Batcher::Sort() {
+    mOrder.clear();
+    for (const DrawItem& item : Items()) {
+        mOrder.push_back({item.sortingLayer, item.renderQueue, item.sortingOrder,
+                          RoundToInt(-item.toWorld[3].z * kDepthStepsPerUnit),
+                          item.texture ? item.texture->InstanceId() : 0, item.tieBreak, mOrder.size()});
+    }
+    std::ranges::sort(mOrder);
+}
+
+void Batcher::AddView(const Camera& camera) {
+    const Mat4 worldToView = camera.WorldToView();
+    for (const SortKey& key : mOrder) {
+        const DrawItem& item = Items()[key.index];
+        if (camera.DrawsLayer(item.layer)) AddItem(item, worldToView);
+    }
+}
+
+void Batcher::AddOverlays() {
+    for (const OverlayImage* overlay : OverlayImage::All()) {
+        const Color32 color = Color32::From(overlay->color);
+        const Vertex quad[] = {{{-1, -1, 0}, {0, 0}, color},
+                               {{-1, 1, 0}, {0, 1}, color},
+                               {{1, 1, 0}, {1, 1}, color},
+                               {{1, -1, 0}, {1, 0}, color}};
+        AddItem({.vertices = quad, .texture = overlay->texture.Get()}, Mat4(1));
+    }
+}
+
+void Batcher::AddItem(const DrawItem& item, const Mat4& worldToView) {
+    const ShaderKind kind = item.shader ? item.shader->Kind() : ShaderKind::Plain;
+    BatchState state = StateOf(item, kind);
+    ViewBounds bounds;
+    if (!ApplyClips(item.clips, worldToView, state, bounds)) return;
+
+    const size_t firstQuad = mFrame.vertices.size() / kQuadVertices;
+    AddQuads(item, kind, worldToView * item.toWorld, bounds, mFrame.vertices);
+    const size_t quadCount = mFrame.vertices.size() / kQuadVertices - firstQuad;
+    if (quadCount == 0) return;
+
+    if (!mFrame.batches.empty() && mFrame.batches.back().state == state) {
+        mFrame.batches.back().quadCount += quadCount;
+    } else {
+        mFrame.batches.push_back({state, firstQuad, quadCount});
+    }
+}
+
+}  // namespace veldrane

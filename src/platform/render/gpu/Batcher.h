@@ -1,0 +1,42 @@
+// Gathers what the draw sources submit, sorts it, and turns it into a Frame. It needs no device, and allocates nothing
+// once its lists have grown.
+#pragma once
+
+#include "platform/render/gpu/Frame.h"
+
+namespace veldrane {
+
+class Camera;
+
+class Batcher {
+public:
+    // Starts an empty frame with what the sources submit now.
+    void Begin(const Color& background);
+    void AddView(const Camera& camera);
+    void AddOverlays();
+
+    std::span<const DrawItem> Items() const { return mList.Items(); }
+    const Frame& Result() const { return mFrame; }
+
+private:
+    struct SortKey {
+        SortingLayer sortingLayer;
+        int renderQueue;
+        int sortingOrder;
+        int nearness;
+        int textureId;
+        int tieBreak;
+        size_t index;
+
+        auto operator<=>(const SortKey&) const = default;
+    };
+
+    void Sort();
+    void AddItem(const DrawItem& item, const Mat4& worldToView);
+
+    DrawList mList;
+    std::vector<SortKey> mOrder;
+    Frame mFrame;
+};
+
+}  // namespace veldrane

@@ -1,0 +1,38 @@
+// The OpenGL ES 3 context, and the drawing of frames with it. It is opened once and lasts as long as the process, so
+// textures may end in any order.
+#pragma once
+
+#include "platform/render/gpu/ShaderPrograms.h"
+
+struct SDL_Window;
+
+namespace veldrane {
+
+class GraphicsDevice {
+public:
+    // Makes a window, still hidden, with the context on it. The video system must be running.
+    static GraphicsDevice& Open(const std::string& title, int width, int height);
+    // The open device; with none, it opens one that needs no display. Both throw when they cannot.
+    static GraphicsDevice& Get();
+
+    SDL_Window* NativeWindow() const { return mWindow; }
+
+    // Into that part of the window, with black around it. The caller swaps.
+    void Draw(const Frame& frame, const RectInt& viewport);
+    Image DrawToImage(const Frame& frame, int width, int height);
+
+private:
+    GraphicsDevice(SDL_Window* window, void* context);
+
+    void SendVertices(const Frame& frame);
+    void DrawBatch(const Batch& batch);
+    void BindTexture(ShaderPrograms::TextureUnit unit, Texture* texture) const;
+
+    SDL_Window* mWindow;
+    [[maybe_unused]] void* mContext;
+    ShaderPrograms mPrograms;
+    unsigned mWhiteTexture = 0;
+    size_t mIndexedQuads = 0;
+};
+
+}  // namespace veldrane

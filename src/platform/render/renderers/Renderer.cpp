@@ -1,0 +1,79 @@
+#include "platform/render/renderers/Renderer.h"
+
+namespace veldrane {
+namespace {
+
+const RegisteredType<Renderer> kRendererType;
+
+}  // namespace
+
+const DrawSource Renderer::kSource(&Renderer::SubmitAll);
+
+void Renderer::Describe(Type<Renderer>& type) {
+    type.Base<Behaviour>()
+        .Engine()
+        .Field("material", &Renderer::mMaterial)
+        .Field("color", &Renderer::color)
+        .Field("additive", &Renderer::additive)
+        .Field("sortingLayer", &Renderer::sortingLayer)
+        .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("renderQueue", &Renderer::renderQueue);
+}
+
+void Renderer::SetSharedMaterial(Material* material) { mMaterial = material; }
+
+Material* Renderer::OwnMaterial() {
+    if (mMaterial && mMaterial.InstanceId() != mOwnMaterialId) {
+        mMaterial = mMaterial->Clone();
+        mOwnMaterialId = mMaterial.InstanceId();
+    }
+    return mMaterial.Get();
+}
+
+void Renderer::OnEnable() { LiveList<Renderer>::Add(*this); }
+void Renderer::OnDisable() { LiveList<Renderer>::Remove(*this); }
+
+Picture Renderer::PictureOf(Atlas* atlas, const AtlasSprite* sprite) const {
+    Picture picture;
+    if (atlas && sprite) {
+        picture = {atlas->GetTexture(), atlas->UvRect(*sprite)};
+    } else if (mMaterial) {
+        picture = mMaterial->MainPicture();
+    }
+    if (mMaterial) picture.uv = mMaterial->SheetCell(picture.uv);
+    return picture;
+}
+
+Color Renderer::Tint() const { return mMaterial ? color * mMaterial->color : color; }
+
+void Renderer::AddQuad(std::vector<Vertex>& vertices, const Vec3& center, const Vec3& right, const Vec3& up,
+                       const Rect& uv, Color32 color) {
+    vertices.push_back({center - right - up, {uv.x, uv.y}, color});
+    vertices.push_back({center - right + up, {uv.x, uv.YMax()}, color});
+    vertices.push_back({center + right + up, {uv.XMax(), uv.YMax()}, color});
+    vertices.push_back({center + right - up, {uv.XMax(), uv.y}, color});
+}
+
+void Renderer::SubmitAll(DrawList& list) {
+    for (Renderer* renderer : LiveList<Renderer>::All()) renderer->Submit(list);
+}
+
+void Renderer::Submit(DrawList& list) {
+    const Material* material = mMaterial.Get();
+    DrawItem item{
+        .toWorld = GetTransform().WorldMatrix(),
+        .material = material,
+        .additive = additive,
+        .layer = GetGameObject().Layer(),
+        .sortingLayer = sortingLayer,
+        .renderQueue = material && material->renderQueue != Material::kNoQueue ? material->renderQueue : renderQueue,
+        .sortingOrder = sortingOrder,
+        .tieBreak = InstanceId(),
+    };
+    mVertices.clear();
+    Fill(mVertices, item);
+    item.vertices = mVertices;
+    list.Add(item);
+}
+
+}  // namespace veldrane
