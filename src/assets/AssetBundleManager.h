@@ -6,12 +6,14 @@
 #include "assets/package/PackageInfo.h"
 #include "assets/table/AssetTable.h"
 #include "platform/core/StringMap.h"
+#include "platform/scene/AsyncOperation.h"
 #include "platform/scene/Routine.h"
 
 #include <any>
 #include <chrono>
 
 namespace veldrane {
+class AnimatorController;
 class Bundle;
 class Material;
 class Shader;
@@ -68,7 +70,7 @@ public:
 
     // ---- Packages
 
-    // A file of the update folder goes through VerifiedUpdateFile first.
+    // Opens what it is given: pass a file of the update folder through VerifiedUpdateFile first.
     static std::optional<PackageInfo> OpenPkg(const std::string& file);
     static std::optional<PackageInfo> OpenPkgInAssets(const std::string& pkgFileName);
     // Adds the names that the table lacks. `index` is the package's place in the caller's list.
@@ -89,6 +91,7 @@ public:
     }
     static Shader* ABLoadShader(std::string_view file);
     static Texture* ABLoadTexture(std::string_view file);
+    static AnimatorController* ABLoadRuntimeAnimator(std::string_view file);
     static Material* ABLoadMaterial(std::string_view file);
 
     // The object that is loaded already, if any.
@@ -167,11 +170,14 @@ private:
     static void DoFree();
     static Qom3AssetInfo* FindAssetInfo(std::string_view name);
 
+    static LoadedAsset LoadAuto(std::string_view name, Form form);
     static LoadedAsset LoadSync(Qom3AssetInfo& assetInfo, Form form);
+    // Null, too, once the bundle has been unloaded.
+    static Bundle* LooseBundleOf(const Qom3AssetInfo& assetInfo);
+    static const std::string& NameInBundle(const Qom3AssetInfo& assetInfo);
     static LoadedAsset LoadPackage(Qom3AssetInfo& assetInfo);
     static AssetRef<Object> LoadEmbeddedBundle(Qom3AssetInfo& assetInfo);
-    // Where an embedded bundle starts in its package's file; none when it cannot be read in place.
-    static std::optional<uint64_t> InPlaceOffset(const Qom3AssetInfo& assetInfo);
+    static const PackageInfo& PackageOf(const Qom3AssetInfo& assetInfo);
     static Object* ResolveNamedAsset(std::string_view name);
     static void OnAssetBundleLoad(const Qom3AssetInfo& assetInfo);
     static void OnAssetBundleUnload(const Qom3AssetInfo& assetInfo);
@@ -179,9 +185,11 @@ private:
     static RequestPtr DoLoadAsync(Qom3AssetInfo& assetInfo);
     static RequestPtr LoadPackageAsync(Qom3AssetInfo& assetInfo);
     static void DoUpdateRequests();
+    // True while the engine unloads, when nothing else may be stepped.
     static bool UpdateUnload();
     static void UpdateBundleRequest();
     static void PostProcessBundleRequest(const std::shared_ptr<BundleRequest>& request);
+    // True when the request now waits for the assets that its template or material names.
     static bool AddAssetRefRequest(const std::shared_ptr<BundleRequest>& request);
     static void UpdateAssetRefRequest();
     static void DropAssetRefRequests();
@@ -195,6 +203,8 @@ private:
     // The loader threads read it, so it changes only while they have no work.
     static inline std::vector<PackageInfo> mPackageInfos;
     static inline bool mPostUnloadUnusedAssets = false;
+    // Set while the engine unloads.
+    static inline AsyncOperation<bool> mUnloadUnusedAssets;
 };
 
 }  // namespace veldrane::Orlin

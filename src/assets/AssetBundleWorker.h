@@ -37,8 +37,8 @@ private:
     friend class AssetBundleManager;
 
     static RequestPtr FindRequest(const Qom3AssetInfo& assetInfo);
-    static void PostBundleRequest(std::shared_ptr<BundleRequest> request);
-    static void PostDataRequest(std::shared_ptr<DataRequest> request);
+    static RequestPtr PostBundleRequest(std::shared_ptr<BundleRequest> request);
+    static RequestPtr PostDataRequest(std::shared_ptr<DataRequest> request);
 
     Routine WorkUpdateProc();
     void DoUpdateMain();

@@ -34,6 +34,8 @@ protected:
     friend class AssetBundleWorker;
 
     virtual void Clear();
+    // Ends a request that the pipeline drops, with nothing.
+    virtual void Abandon();
     // Puts the request on the free list of its kind.
     virtual void OnDispose() = 0;
 

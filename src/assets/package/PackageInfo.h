@@ -14,6 +14,8 @@ struct PackageInfo {
     // The content of the file with that index, in the library's own buffer; not valid when it cannot be read.
     // Any thread may call it.
     RawData Read(int32_t file) const;
+    // Where the file lies in `fileUri`; none when it is compressed.
+    std::optional<int64_t> InPlaceOffset(int32_t file) const;
 
     // Visits the file table in its order. A name that is not UTF-8 comes as the empty one.
     using FileVisitor = std::function<void(std::string_view name, int32_t file, uint8_t typeByte)>;

@@ -28,7 +28,7 @@ private:
         AssetRef<GameObject> mGameObject;
     };
 
-    void CheckIdle();
+    Routine CheckIdle();
     void DoUpdateQueue();
 
     // A handful, oldest first.

@@ -19,21 +19,23 @@ public:
     void Tick();
 
 private:
-    // All in frames.
+    // Both in frames.
     static constexpr int mDelayConst = 300;
     static constexpr int mDelayReduce = 40;
+    // Up to this many lazy atlases are asked one by one.
+    static constexpr size_t mUsingMapCount = 5;
 
     void CheckLastTexture();
     // True when it released an atlas.
     bool TickLazyAtlas();
-    void UnloadUndrawnAtlasesByTexture();
+    void UnloadUndrawnAtlases();
     void OnUnloadLazyAtlas(const Ref<Atlas>& atlas);
 
     std::vector<std::string> mAllAssets;
     std::vector<Ref<Atlas>> mAllWeakAtlas;
     // As they were at the last check.
     int mLoadCount = 0;
-    int64_t mDrawCallIndex = 0;
+    int mDrawCallIndex = 0;
     int64_t mDirtyFrame = 0;
 };
 

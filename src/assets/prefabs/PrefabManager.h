@@ -1,4 +1,4 @@
-// Owns the template pools, and sweeps them for instances and templates that lie unused.
+// Owns the template pool, and sweeps it for instances and templates that lie unused.
 #pragma once
 
 #include "platform/scene/Behaviour.h"
@@ -22,7 +22,7 @@ public:
     static void Init();
     // Destroys the free instances and lets the templates go. Instances that are handed out stay.
     static void Clear();
-    // Starts the pools afresh, forgetting failed names and the instances that are handed out.
+    // Starts the pool afresh, forgetting failed names and the instances that are handed out.
     static void RetryPrefabPool();
 
 private:

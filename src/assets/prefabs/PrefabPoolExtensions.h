@@ -25,7 +25,8 @@ public:
     // Tells the pool that a handed-out instance is being destroyed.
     static void GreenDestroyer(GameObject& object);
 
-    // Differs for every spawn; 0 for an object that is not handed out. It is set before a reused instance wakes.
+    // Differs for every spawn; 0 for an object that is not handed out. Prefer a SpawnTicket, which can
+    // also be taken while a new instance is still waking.
     static uint64_t SpawnSerial(const GameObject& object);
     // The live instances that have not been given back.
     static int HandedOutCount();
@@ -47,7 +48,7 @@ public:
 
 private:
     Ref<GameObject> mObject;
-    uint64_t mSerial = 0;
+    uint32_t mTurn = 0;
 };
 
 }  // namespace veldrane

@@ -1,19 +1,13 @@
 // Records by name, without regard to case. A record is never removed and never moves.
 #pragma once
 
+#include "assets/table/AssetNameComparer.h"
 #include "assets/table/Qom3AssetInfo.h"
 
 #include <deque>
 #include <unordered_map>
 
 namespace veldrane::Orlin {
-
-// One case rule for hashing, equality and order.
-struct AssetNameComparer {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
 
 class AssetTable {
 public:
@@ -31,7 +25,7 @@ public:
 
 private:
     std::deque<Qom3AssetInfo> mRecords;
-    std::unordered_map<std::string_view, Qom3AssetInfo*, AssetNameComparer, AssetNameComparer> mByName;
+    std::unordered_map<std::string_view, Qom3AssetInfo*, AssetNameComparer::Hash, AssetNameComparer::Equal> mByName;
 };
 
 }  // namespace veldrane::Orlin

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "assets/table/LoadedAsset.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/package/PackageFormat.h"
 
 namespace veldrane::Orlin {
@@ -29,6 +30,13 @@ public:
     void MarkFail() { Set(AssetState::Fail, true); }
     bool cacheState() const { return Has(AssetState::Cache); }
     void SetCacheState(bool cached);
+
+    // Marks the record as Loading for as long as the result lives.
+    [[nodiscard]] auto MarkLoading() {
+        const bool wasLoading = Has(AssetState::Loading);
+        Set(AssetState::Loading, true);
+        return ScopeExit([this, wasLoading] { Set(AssetState::Loading, wasLoading); });
+    }
 
     // The name's object while it lives.
     LoadedAsset GetValidAsset() const;

@@ -22,7 +22,7 @@ constexpr uint8_t PackageTypeByte(Qom3FileType kind, LoadType loadType = LoadTyp
 constexpr Qom3FileType FileTypeOf(uint8_t typeByte) { return static_cast<Qom3FileType>(typeByte & 0x0f); }
 constexpr LoadType LoadTypeOf(uint8_t typeByte) { return static_cast<LoadType>(typeByte >> 4); }
 
-// The start of a package texture. The pixels follow it, top row first, and then any smaller levels, largest first.
+// The start of a package texture. The pixels follow it, bottom row first, and then any smaller levels, largest first.
 struct PackageTextureHeader {
     static constexpr size_t TextureDataOffset = 8;
     static constexpr uint8_t kRgba32 = 4;

@@ -20,7 +20,11 @@ void PackageWriter::AddTexture(std::string name, int width, int height, std::str
         Fail("{}: {} bytes are no texture of {}x{}", name, rgba.size(), width, height);
     }
     const PackageTextureHeader header{.width = static_cast<uint16_t>(width), .height = static_cast<uint16_t>(height)};
-    AddTexture(std::move(name), header, rgba);
+    std::string bottomFirst;
+    bottomFirst.reserve(rgba.size());
+    const size_t rowBytes = header.width * size_t{4};
+    for (size_t row = header.height; row-- > 0;) bottomFirst += rgba.substr(row * rowBytes, rowBytes);
+    AddTexture(std::move(name), header, bottomFirst);
 }
 
 void PackageWriter::AddTexture(std::string name, const PackageTextureHeader& header, std::string_view pixels) {

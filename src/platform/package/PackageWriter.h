@@ -12,6 +12,7 @@ public:
     void AddRaw(std::string name, std::string bytes);
     // `rgba` has four bytes for each pixel, top row first. The texture is bilinear and clamped, without mips.
     void AddTexture(std::string name, int width, int height, std::string_view rgba);
+    // The pixels are stored as they are.
     void AddTexture(std::string name, const Orlin::PackageTextureHeader& header, std::string_view pixels);
     // `bundle` comes from ZipWriter::FinishSized and holds one asset.
     void AddBundle(std::string name, std::string bundle, Orlin::LoadType loadType = Orlin::LoadType::None);

@@ -1,0 +1,52 @@
+#include "assets/package/PackageInfo.h"
+
+#include "foundation/base/UTF8.h"
+
+#include <utility>
+
+namespace veldrane::Orlin {
+namespace {
+
+using PkgTools::PkgBuffer;
+using PkgTools::PkgFunctions;
+
+uint8_t TakeByte(const char*& at) { return static_cast<uint8_t>(*at++); }
+
+int32_t TakeInt32(const char*& at) {
+    uint32_t value = 0;
+    for (int shift = 0; shift < 32; shift += 8) value |= uint32_t{TakeByte(at)} << shift;
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+void PackageInfo::Close() {
+    if (handle != 0) PkgFunctions::closePkg(std::exchange(handle, 0));
+}
+
+RawData PackageInfo::Read(int32_t file) const {
+    char* buffer = nullptr;
+    const int32_t size = PkgFunctions::getFileContent(handle, file, &buffer);
+    return size < 0 ? RawData() : RawData(PkgBuffer(buffer), size);
+}
+
+std::optional<int64_t> PackageInfo::InPlaceOffset(int32_t file) const {
+    const int32_t inPackage = PkgFunctions::getRawFileInfo(handle, file);
+    if (inPackage <= 0) return std::nullopt;
+    return int64_t{offset} + inPackage;
+}
+
+void PackageInfo::ReadFileTable(const FileVisitor& visit) const {
+    const PkgBuffer table(PkgFunctions::getAllFileInfo(handle));
+    if (!table) return;
+    const char* at = table.get();
+    for (int32_t left = TakeInt32(at); left > 0; --left) {
+        const int32_t file = TakeInt32(at);
+        const uint8_t typeByte = TakeByte(at);
+        const uint8_t nameLength = TakeByte(at);
+        visit(UTF8::GetView({at, nameLength}), file, typeByte);
+        at += nameLength;
+    }
+}
+
+}  // namespace veldrane::Orlin
