@@ -1,5 +1,5 @@
 // The ordered, parameterless callbacks of one widget event. Code adds callables; a template lists described methods:
-// `"onClick": [{"target": ":LoginView", "method": "Retry"}]`.
+// `"onClick": [{"target": "Login", "method": "Retry"}]`.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -25,9 +25,12 @@ private:
     std::function<void()> mAction;
 };
 
-// A described method of a component, as a template names it.
+// A described method, as a template names it: of the target, or else of another component of its object.
 struct MethodBinding {
     static void Describe(Type<MethodBinding>& type);
+
+    // Null when none has the method.
+    Component* Receiver() const;
 
     Ref<Component> target;
     std::string method;
@@ -65,6 +68,8 @@ public:
 
 private:
     friend class CallbackListCodec;
+
+    void Drop(const std::function<bool(const Callback&)>& matches);
 
     std::vector<MethodBinding> mBindings;
     // Removal during a run leaves a null, so that the indices hold.

@@ -1,30 +1,19 @@
 // Widgets of one panel that are neighbours in depth and look alike, drawn at once. The panel owns it. Draw calls are
-// kept up to date with or without a display.
+// kept up to date with or without a display; Graphics knows which textures they use.
 #pragma once
 
+#include "platform/render/DrawList.h"
 #include "platform/widgets/Widget.h"
-
-#include <memory>
 
 namespace veldrane {
 
 class DrawCall {
 public:
-    // The queue of the first draw call of the lowest panel.
-    static constexpr int kFirstRenderQueue = 3000;
-
-    // Every draw call of every enabled panel, in drawing order.
-    static std::span<DrawCall* const> Active();
-    // Changes whenever that list or its textures do.
-    static int ChangeCount();
-    static bool IsTextureDrawn(const Texture& texture);
     // Brings all widgets and draw calls up to date now, without waiting for the frame's geometry.
     static void BuildAll();
 
-    DrawCall();
-    ~DrawCall();
-
-    Texture* MainTexture() const;
+    Texture* MainTexture() const { return mLook.texture.Get(); }
+    // Counts up from kWidgetQueue through the draw calls of all panels.
     int RenderQueue() const { return mRenderQueue; }
     size_t WidgetCount() const { return mWidgets.size(); }
 
@@ -32,12 +21,19 @@ private:
     friend class Panel;
     friend class Widget;
     friend class WidgetUpdater;
-    struct Mesh;
 
-    std::vector<Widget*> mWidgets;
+    void Reset(const Widget::Look& look);
+    void Append(Widget& widget);
+    // Writes a member's vertices again. Their number must be the same.
+    void Place(Widget& widget);
+    void CheckTexture();
+    void Submit(DrawList& list, DrawItem item);
+
     Widget::Look mLook;
-    std::unique_ptr<Mesh> mMesh;
-    int mRenderQueue = kFirstRenderQueue;
+    std::vector<Ref<Widget>> mWidgets;
+    // In world space.
+    std::vector<Vertex> mVertices;
+    int mRenderQueue = kWidgetQueue;
 };
 
 }  // namespace veldrane

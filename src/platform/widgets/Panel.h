@@ -10,6 +10,8 @@
 namespace veldrane {
 
 class DrawCall;
+class DrawList;
+struct ClipArea;
 class Widget;
 
 // Constrain gives the panel a region to keep content in, and cuts nothing off.
@@ -44,6 +46,9 @@ public:
     // Whether this panel and those above it leave the point uncut.
     bool Shows(const Vec3& worldPoint) const;
 
+    // The order of drawing: by depth, and the older one first.
+    bool IsBelow(const Panel& other) const;
+
     Panel* ParentPanel() const { return PanelAbove(); }
     // In drawing order. Good until the next frame's geometry.
     std::span<DrawCall* const> DrawCalls() const { return mDrawCalls; }
@@ -65,10 +70,11 @@ private:
     void Add(Widget& widget);
     void Remove(Widget& widget);
     void SetDrawn(Widget& widget, bool drawn);
-    void UpdateView();
+    void SetView(const Bounds& view);
+    Bounds ClipView(Bounds view) const;
     void Rebatch();
-    DrawCall& NextDrawCall(Widget& first);
-    void ReleaseDrawCalls();
+    DrawCall& NextDrawCall(const Widget& first);
+    void Submit(DrawList& list);
 
     float mAlpha = 1;
     Clipping mClipping = Clipping::None;
@@ -85,6 +91,7 @@ private:
     std::vector<std::unique_ptr<DrawCall>> mDrawCallStore;
     // The part of the world that the cameras see and the clipping leaves.
     Bounds mView;
+    std::vector<ClipArea> mClips;
     bool mNeedsRebatch = false;
 };
 

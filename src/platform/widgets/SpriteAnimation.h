@@ -6,7 +6,7 @@
 
 namespace veldrane {
 
-class Atlas;
+struct AtlasSprite;
 
 class SpriteAnimation final : public Behaviour {
 public:
@@ -14,7 +14,7 @@ public:
 
     const std::string& Prefix() const { return mPrefix; }
     void SetPrefix(std::string_view prefix);
-    int FrameCount();
+    int FrameCount() const;
     bool IsPlaying() const { return mPlaying; }
 
     void Play();
@@ -32,14 +32,11 @@ public:
     bool snap = false;
 
 private:
-    void FindFrames();
+    std::span<const AtlasSprite> Frames() const;
     void ShowFrame();
 
     std::string mPrefix;
     bool mPlaying = true;
-    std::vector<std::string> mFrames;
-    // The atlas that mFrames came from.
-    Ref<Atlas> mFramesAtlas;
     size_t mFrame = 0;
     float mFrameProgress = 0;
 };

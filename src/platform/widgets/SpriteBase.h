@@ -41,6 +41,8 @@ public:
 
     // A border keeps its size when the draw region narrows.
     Vec4 DrawingDimensions() const override;
+    // A tiled picture, and a sliced one with a border, keep the size that they have.
+    void MakePixelPerfect() override;
 
     // May change the vertices that FillPicture has just added, from `firstVertex` on.
     std::function<void(Widget& widget, size_t firstVertex, WidgetGeometry& geometry)> onPostFill;
@@ -51,6 +53,12 @@ protected:
     // The picture and its part inside the border, in fractions of the texture from its bottom left. Ends with
     // onPostFill.
     void FillPicture(WidgetGeometry& geometry, const Rect& outerUv, const Rect& innerUv);
+    // The same, with the inner part found from Border.
+    void FillPicture(WidgetGeometry& geometry, const Rect& outerUv);
+
+    // In pixels, for MakePixelPerfect and for a template that gives no size. None leaves the size alone.
+    virtual std::optional<Vec2> PictureSize() { return std::nullopt; }
+    void ChooseDefaultSize(bool hasWidth, bool hasHeight) override;
 
 private:
     SpriteType mSpriteType = SpriteType::Simple;

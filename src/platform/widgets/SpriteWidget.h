@@ -6,6 +6,7 @@
 namespace veldrane {
 
 class Atlas;
+struct AtlasSprite;
 
 class SpriteWidget final : public SpriteBase {
 public:
@@ -19,16 +20,17 @@ public:
     // Whether the atlas has a sprite of that name.
     bool HasSprite() const;
 
-    void MakePixelPerfect() override;
     Vec4 Border() const override;
     Texture* MainTexture() override;
     void Validate() const override;
 
 protected:
     void OnFill(WidgetGeometry& geometry) override;
-    void ChooseDefaultSize(bool hasWidth, bool hasHeight) override;
+    std::optional<Vec2> PictureSize() override;
 
 private:
+    const AtlasSprite* FindSprite() const;
+
     AssetRef<Atlas> mAtlas;
     std::string mSpriteName;
 };

@@ -18,11 +18,10 @@ public:
 
     Vec4 Border() const override { return mBorder; }
     void SetBorder(const Vec4& border) override;
-    void MakePixelPerfect() override;
 
 protected:
     void OnFill(WidgetGeometry& geometry) override;
-    void ChooseDefaultSize(bool hasWidth, bool hasHeight) override;
+    std::optional<Vec2> PictureSize() override;
 
 private:
     AssetRef<Texture> mTexture;

@@ -29,6 +29,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnFieldSet() override;
     void OnParentChanged() override { ParentChanged(); }
 
 protected:

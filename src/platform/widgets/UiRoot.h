@@ -19,15 +19,20 @@ public:
     // Runs in the first frame with a new screen size, after the roots have been scaled to it.
     static CallbackList& OnScreenResize();
 
+    // Gives its object a panel when it has none.
+    void OnCreate() override;
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnDisable() override;
 
     // The area that is always in view. A width of 0 asks for the height alone.
     int width = 720;
     int height = 1280;
 
 private:
+    static void FollowScreenSize();
     void FitScreen();
+
+    static const struct FrameHook kFollowScreenSize;
 };
 
 }  // namespace veldrane

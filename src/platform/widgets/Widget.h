@@ -23,8 +23,8 @@ class Widget : public UiNode {
 public:
     static void Describe(Type<Widget>& type);
 
-    int Width() const { return mWidth == kUnset ? kDefaultSize : mWidth; }
-    int Height() const { return mHeight == kUnset ? kDefaultSize : mHeight; }
+    int Width() const { return mWidth < 0 ? kDefaultSize : mWidth; }
+    int Height() const { return mHeight < 0 ? kDefaultSize : mHeight; }
     // Negative sizes count as 0, which draws nothing.
     void SetWidth(int width);
     void SetHeight(int height);
@@ -84,6 +84,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnFieldSet() override;
     void OnTransformChanged() override;
 
 protected:
@@ -142,6 +143,7 @@ private:
     void LeavePanel();
     bool IsInView(const Panel& panel) const;
     void Fill();
+    bool IsDrawnBefore(const Widget& other) const;
 
     int mWidth = kUnset;
     int mHeight = kUnset;

@@ -8,7 +8,8 @@ namespace veldrane {
 
 class Camera;
 
-// Whether lifting the finger clicks: never, wherever it went, or only if it has not travelled far.
+// Whether lifting the finger clicks: never, always over the object that it pressed, or there only if it has not
+// travelled far.
 enum class ClickRule { None, Always, ByDistance };
 enum class ControlScheme { Mouse, Touch, Controller };
 

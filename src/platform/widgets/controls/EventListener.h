@@ -22,7 +22,7 @@ public:
     Slot<float> onScroll;
     Slot<Vec2> onDrag;
     Slot<GameObject*> onDrop;
-    Slot<int> onKey;
+    Slot<Key> onKey;
 
     void OnSubmit() override { Call(onSubmit); }
     void OnClick() override { Call(onClick); }
@@ -37,7 +37,7 @@ public:
     void OnDragOut(GameObject*) override { Call(onDragOut); }
     void OnDragEnd() override { Call(onDragEnd); }
     void OnDrop(GameObject* dragged) override { Call(onDrop, dragged); }
-    void OnKey(int key) override { Call(onKey, key); }
+    void OnKey(Key key) override { Call(onKey, key); }
     void OnTooltip(bool show) override { Call(onTooltip, show); }
 
 private:

@@ -24,9 +24,10 @@ public:
 
     void OnCreate() override;
     void OnDisable() override;
+    void OnFieldSet() override { Show(); }
     void OnUpdate() override;
     void OnSelect(bool selected) override;
-    void OnKey(int key) override;
+    void OnPress(bool pressed) override;
     void OnSubmit() override;
     void Validate() const override;
 
@@ -38,13 +39,14 @@ public:
 private:
     void SetEditing(bool editing);
     void Insert(std::string_view text);
+    void HandleEditingKeys();
     void Replace(size_t from, size_t to, std::string_view text);
     void Show();
 
     Ref<Label> mLabel;
     std::string mValue;
     std::string mDefaultText;
-    // The label's own, which the default text fades.
+    // The label's own, while the default text fades it.
     std::optional<float> mTextAlpha;
     bool mEditing = false;
     // A byte offset into the value.

@@ -20,7 +20,9 @@ public:
     // Clamped to 0..1. A change runs onChange before this returns.
     void SetValue(float value);
 
-    void OnEnable() override { ShowValue(); }
+    void OnEnable() override;
+    void OnStart() override;
+    void OnFieldSet() override { ShowValue(); }
     void Validate() const override { onChange.Validate(); }
 
     Ref<Widget> background;

@@ -19,6 +19,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnFieldSet() override { ShowValue(); }
     void OnClick() override;
     void Validate() const override { onChange.Validate(); }
 

@@ -9,6 +9,7 @@
 namespace veldrane {
 
 class GameObject;
+enum class Key;
 
 class UiEventHandler {
 public:
@@ -33,8 +34,8 @@ public:
     virtual void OnDragOut(GameObject* /*dragged*/) {}
     virtual void OnDrop(GameObject* /*dragged*/) {}
 
-    // To the selected object: a key that went down, as the number of its `Key`; and the return key.
-    virtual void OnKey(int /*key*/) {}
+    // To the selected object: any key that went down, and the return key.
+    virtual void OnKey(Key /*key*/) {}
     virtual void OnSubmit() {}
 };
 

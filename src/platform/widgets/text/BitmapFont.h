@@ -8,18 +8,20 @@
 namespace veldrane {
 
 class Atlas;
+struct AtlasSprite;
 
 class BitmapFont final : public Component {
 public:
     static void Describe(Type<BitmapFont>& type);
 
-    // The name of a character's sprite; empty when the font lacks it.
-    std::string_view SpriteOf(char32_t code) const;
+    // Null when the font lacks the character.
+    const AtlasSprite* SpriteOf(char32_t code) const;
 
     void Validate() const override;
 
     AssetRef<Atlas> atlas;
-    // From a character to its sprite's name.
+    // A character's sprite is named by the prefix and the character, or what `glyphs` gives for it.
+    std::string prefix;
     std::map<std::string, std::string, std::less<>> glyphs;
     // The font size at which the sprites have their own size, and the height of a line then.
     int size = 32;

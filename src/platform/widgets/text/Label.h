@@ -8,6 +8,7 @@ namespace veldrane {
 
 class BitmapFont;
 class Font;
+class TextLayout;
 
 // Automatic follows the pivot.
 enum class TextAlignment { Automatic, Left, Center, Right };
@@ -66,6 +67,7 @@ public:
     Texture* MainTexture() override;
 
     void OnCreate() override;
+    void OnFieldSet() override;
     void Validate() const override;
 
 protected:
@@ -76,9 +78,12 @@ protected:
     bool IsText() const override { return true; }
 
 private:
-    friend class LabelPainter;
-
-    const class TextLayout& LayOut() const;
+    // Good until the next label is laid out.
+    const TextLayout& LayOut() const;
+    Vec2 LineStart(const TextLayout& layout, int line) const;
+    void FillBitmap(WidgetGeometry& geometry, const TextLayout& layout, const BitmapFont& font) const;
+    void FillGlyphs(WidgetGeometry& geometry, const TextLayout& layout, float outline, Vec2 offset, Color color) const;
+    Font* ScalableFont() const;
     void TextChanged();
     void FitText();
 

@@ -1,0 +1,69 @@
+#include "platform/widgets/DrawCall.h"
+
+#include "platform/core/EngineLog.h"
+#include "platform/widgets/WidgetUpdater.h"
+
+namespace veldrane {
+
+void DrawCall::BuildAll() { WidgetUpdater::Update(); }
+
+void DrawCall::Reset(const Widget::Look& look) {
+    mLook = look;
+    mWidgets.clear();
+    mVertices.clear();
+}
+
+void DrawCall::Append(Widget& widget) {
+    widget.mDrawCall = this;
+    widget.mFirstVertex = mVertices.size();
+    mWidgets.emplace_back(widget);
+    mVertices.resize(mVertices.size() + widget.mGeometry.size());
+    Place(widget);
+}
+
+void DrawCall::Place(Widget& widget) {
+    const Mat4& world = widget.GetTransform().WorldMatrix();
+    const Vec3 right(world[0]), up(world[1]), origin(world[3]);
+    const float finalAlpha = widget.FinalAlpha();
+    const bool premultiplied = widget.PremultipliedAlpha();
+
+    Vertex* target = mVertices.data() + widget.mFirstVertex;
+    for (const WidgetVertex& vertex : widget.mGeometry) {
+        const float alpha = vertex.color.a * finalAlpha;
+        const Color color = premultiplied ? vertex.color * Color{alpha, alpha, alpha} : vertex.color;
+        *target++ = {origin + right * vertex.position.x + up * vertex.position.y, vertex.uv,
+                     Color32::From(color.WithAlpha(alpha))};
+    }
+}
+
+// Asking also tells pools and lazy atlases that the texture is in use. The members share it, so one speaks for all.
+void DrawCall::CheckTexture() {
+    Widget* first = mWidgets.front().Get();
+    if (!first || first->mDrawCall != this) return;
+    const Texture* texture = first->MainTexture();
+    if (texture && mLook.texture == texture) return;
+    for (const Ref<Widget>& widget : mWidgets) {
+        if (widget) widget->MarkAsChanged();
+    }
+}
+
+void DrawCall::Submit(DrawList& list, DrawItem item) {
+    item.texture = MainTexture();
+    if (!item.texture) return;
+
+    if (Material* material = mLook.material.Get()) {
+        item.material = material;
+        for (const Ref<Widget>& widget : mWidgets) {
+            for (size_t i = 0; widget && i < widget->mRenderCallbacks.size(); ++i) {
+                const auto& [owner, call] = widget->mRenderCallbacks[i];
+                if (owner || owner.IsNone()) RunGuarded([&] { call(*material); });
+            }
+        }
+    }
+    item.shader = mLook.shader.Get();
+    item.vertices = mVertices;
+    item.renderQueue = mRenderQueue;
+    list.Add(item);
+}
+
+}  // namespace veldrane
