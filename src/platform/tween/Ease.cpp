@@ -2,6 +2,7 @@
 
 #include "platform/core/FieldCodecs.h"
 #include "platform/core/Maths.h"
+#include "platform/core/Text.h"
 
 #include <algorithm>
 
@@ -88,9 +89,8 @@ void Describe(EnumType<Ease>& type) {
 }
 
 std::optional<Ease> EaseByName(std::string_view name) {
-    const auto sameLetter = [](char a, char b) { return a == b || (a ^ b) == ('a' ^ 'A'); };
     for (size_t i = 0; i < std::size(kEases); ++i) {
-        if (std::ranges::equal(kEases[i].name, name, sameLetter)) return static_cast<Ease>(i);
+        if (EqualsIgnoreCase(kEases[i].name, name)) return static_cast<Ease>(i);
     }
     return std::nullopt;
 }

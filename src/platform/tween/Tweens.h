@@ -63,20 +63,24 @@ public:
     static Tween LocalPath(Transform& transform, std::span<const Vec3> local, float seconds,
                            PathKind kind = PathKind::Linear);
 
-    // A widget, a panel or a renderer: whatever has an alpha or a colour.
+    // A widget or a panel, through its accessors, or a renderer, through its `color`.
     template <std::derived_from<Object> Owner>
     static Tween Fade(Owner& owner, float alpha, float seconds) {
-        if constexpr (requires { owner.SetAlpha(alpha); }) {
-            return To(owner, &Owner::Alpha, &Owner::SetAlpha, alpha, seconds);
+        if constexpr (requires { owner.color; }) {
+            const auto get = [](Owner& self) { return self.color.a; };
+            return To(owner, get, [](Owner& self, float value) { self.color.a = value; }, alpha, seconds);
         } else {
-            return To(
-                owner, [](Owner& self) { return self.GetColor().a; },
-                [](Owner& self, float value) { self.SetColor(self.GetColor().WithAlpha(value)); }, alpha, seconds);
+            return To(owner, &Owner::Alpha, &Owner::SetAlpha, alpha, seconds);
         }
     }
     template <std::derived_from<Object> Owner>
     static Tween Tint(Owner& owner, const Color& color, float seconds) {
-        return To(owner, &Owner::GetColor, &Owner::SetColor, color, seconds);
+        if constexpr (requires { owner.color; }) {
+            return To(
+                owner, &Owner::color, [](Owner& self, const Color& value) { self.color = value; }, color, seconds);
+        } else {
+            return To(owner, &Owner::GetColor, &Owner::SetColor, color, seconds);
+        }
     }
 
     // Any value of an object. `get(owner)` and `set(owner, value)` are member functions or lambdas.
