@@ -31,7 +31,8 @@ void TexturePackerSprite::MarkSpriteListAsChanged() {
 }
 
 void TexturePackerSprite::SortAlphabetically() {
-    std::ranges::sort(spriteList(), IgnoreCaseLess(), NameOf);
+    const auto comesFirst = [](std::string_view a, std::string_view b) { return CompareAlphabetically(a, b) < 0; };
+    std::ranges::sort(spriteList(), comesFirst, NameOf);
     MarkSpriteListAsChanged();
 }
 

@@ -75,6 +75,7 @@ constexpr Integer TruncateTo(double value) {
 inline int RoundToInt(float value) { return TruncateTo(std::nearbyint(value)); }
 inline int FloorToInt(float value) { return TruncateTo(std::floor(value)); }
 inline int CeilToInt(float value) { return TruncateTo(std::ceil(value)); }
+constexpr int RoundUpToEven(int value) { return TruncateTo(static_cast<double>(value) + (value & 1)); }
 
 // NaN gives 0.
 constexpr float Clamp01(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }

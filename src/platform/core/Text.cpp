@@ -69,6 +69,11 @@ int CompareIgnoreCase(std::string_view a, std::string_view b) {
     return inB == b.end() ? 1 : Folded(*inA) - Folded(*inB);
 }
 
+int CompareAlphabetically(std::string_view a, std::string_view b) {
+    const int byLetters = CompareIgnoreCase(a, b);
+    return byLetters != 0 ? byLetters : b.compare(a);
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Folded, Folded); }
 
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {

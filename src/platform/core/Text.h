@@ -34,6 +34,8 @@ std::string_view TrimEnd(std::string_view text, std::string_view characters = kB
 
 // Below, at or above 0, by the bytes in upper case.
 int CompareIgnoreCase(std::string_view a, std::string_view b);
+// The same, except that of two texts that differ only in case the one with the first small letter comes first.
+int CompareAlphabetically(std::string_view a, std::string_view b);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix);

@@ -9,7 +9,6 @@
 namespace veldrane {
 namespace {
 
-constexpr int kPivotsPerRow = 3;
 constexpr size_t kVerticesPerQuad = 4;
 
 const RegisteredType<Widget> kWidgetType;
@@ -93,11 +92,6 @@ void Widget::SetPivot(Pivot pivot) {
     if (std::exchange(mPivot, pivot) == pivot) return;
     FitCollider();
     MarkAsChanged();
-}
-
-Vec2 Widget::PivotOffset() const {
-    const auto [row, column] = std::div(static_cast<int>(mPivot), kPivotsPerRow);
-    return {column * 0.5f, 1 - row * 0.5f};
 }
 
 Vec4 Widget::LocalEdges() const {

@@ -19,6 +19,14 @@ enum class AspectSource { Free, Width, Height };
 void Describe(EnumType<Pivot>& type);
 void Describe(EnumType<AspectSource>& type);
 
+// (0, 0) for the bottom left, (1, 1) for the top right.
+constexpr Vec2 OffsetOf(Pivot pivot) {
+    constexpr int kPivotsPerRow = 3;
+    const int row = static_cast<int>(pivot) / kPivotsPerRow;
+    const int column = static_cast<int>(pivot) % kPivotsPerRow;
+    return {column * 0.5f, 1 - row * 0.5f};
+}
+
 class Widget : public UiNode {
 public:
     static void Describe(Type<Widget>& type);
@@ -38,8 +46,7 @@ public:
     Pivot GetPivot() const { return mPivot; }
     // The object stays where it is, so the rectangle moves.
     void SetPivot(Pivot pivot);
-    // (0, 0) for the bottom left, (1, 1) for the top right.
-    Vec2 PivotOffset() const;
+    Vec2 PivotOffset() const { return OffsetOf(mPivot); }
     // Left, bottom, right and top in its own space.
     Vec4 LocalEdges() const;
 
