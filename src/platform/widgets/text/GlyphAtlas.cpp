@@ -38,7 +38,8 @@ void Empty() {
 std::optional<glm::ivec2> Reserve(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : gAtlas.shelves) {
-        if (shelf.height != height || shelf.used + width > gAtlas.side) continue;
+        const bool suits = shelf.height >= height && shelf.height <= height + height / 4;
+        if (!suits || shelf.used + width > gAtlas.side) continue;
         return glm::ivec2(std::exchange(shelf.used, shelf.used + width), shelf.y);
     }
     const int top = gAtlas.shelves.empty() ? 0 : gAtlas.shelves.back().y + gAtlas.shelves.back().height;

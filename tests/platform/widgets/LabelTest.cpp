@@ -1,0 +1,107 @@
+#include "WidgetScene.h"
+#include "platform/core/Unicode.h"
+#include "platform/render/Screen.h"
+#include "platform/widgets/text/BitmapFont.h"
+#include "platform/widgets/text/Label.h"
+#include "platform/widgets/text/TextLayout.h"
+#include "platform/widgets/text/Typewriter.h"
+
+namespace veldrane::test {
+namespace {
+
+using Quad = std::array<int, 4>;
+
+class Labels : public WidgetScene {
+protected:
+    Label& Make(std::string_view fields) {
+        Build(fmt::format(R"({{"name": "L", "components": {{"Label": {{"font": "font", {}}}}}}})", fields));
+        return Get<Label>("L");
+    }
+};
+
+// At size 10 an ideograph is 10 wide, and four or five Latin letters fit where three of them do.
+TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"one   two", "one|two|"},      {"pop-out", "pop-|out|"},
+        {"mmmmmmm", "mmm|mmm|m|"},      {"a\n\nb", "a||b|"},
+        {"一二三四五", "一二三|四五|"}, {"一二三。四", "一二|三。四|"},
+        {"一二「三」", "一二|「三」|"}, {"あいチャ", "あい|チャ|"},
+        {"a\xFF\U0010FFFDb", "ab|"},
+    };
+    TextLayout layout;
+    for (const auto& [text, expected] : cases) {
+        layout.SetText(text, FindAsset("font")->As<Font>(), nullptr, Vec2(0));
+        layout.Wrap(10, {.size = {31, 1000}});
+        std::string lines;
+        for (const TextLayout::Line& line : layout.Lines()) {
+            for (const auto& character : layout.CharactersOf(line)) AppendCodePoint(lines, character.code);
+            lines += '|';
+        }
+        EXPECT_EQ(lines, expected);
+    }
+}
+
+TEST_F(Labels, OverflowShrinksClampsOrResizes) {
+    Label& label = Make(R"("text": "一二三四", "fontSize": 40, "width": 100, "height": 40)");
+    EXPECT_EQ(label.Measure().fontSize, 25);
+    label.SetOverflow(TextOverflow::Clamp);
+    EXPECT_EQ(DrawnQuads().size(), 2u);
+    label.SetOverflow(TextOverflow::ResizeHeight);
+    EXPECT_EQ(label.Height(), 88);
+    label.SetOverflow(TextOverflow::ResizeFreely);
+    EXPECT_EQ(glm::ivec2(label.Width(), label.Height()), glm::ivec2(160, 40));
+    label.SetFontSize(-3);
+    EXPECT_THAT(Drawn(), testing::IsEmpty());
+}
+
+TEST_F(Labels, GlyphsHaveOneTexelToAScreenPixel) {
+    Make(R"("text": "H", "fontSize": 40)");
+    for (const int height : {1280, 1920, 640}) {
+        Screen::SetSize(height * 9 / 16, height);
+        const DrawItem item = Drawn()[0];
+        const float pixels = (item.vertices[1].position.y - item.vertices[0].position.y) * height / 2;
+        EXPECT_NEAR((item.vertices[1].uv.y - item.vertices[0].uv.y) * item.texture->Height(), pixels, 0.01f);
+        // A capital is 0.7 of the font size, and the quad has a rim.
+        EXPECT_NEAR(pixels, 28.0f * height / 1280 + 2, 1.5f);
+    }
+}
+
+TEST_F(Labels, AFullGlyphAtlasStartsAgainOrGrowsWithoutLosingText) {
+    Label& label = Make(R"("fontSize": 200, "width": 700)");
+    for (char32_t first = U'一'; const size_t count : {12, 12, 12, 45}) {
+        std::u32string text;
+        while (text.size() < count) text += first += 7;
+        label.SetText(ToUtf8(text));
+        EXPECT_EQ(DrawnQuads().size(), count);
+        if (count == 12) EXPECT_EQ(Drawn()[0].texture->Width(), 1024);
+    }
+}
+
+TEST_F(Labels, ABitmapFontScalesItsSpritesAndSkipsWhatItLacks) {
+    Label& label = Make(R"("text": "1?+", "fontSize": 20, "pivot": "BottomLeft")");
+    BitmapFont& font = GameObject::Create("Font").AddComponent<BitmapFont>();
+    font.atlas = FindAsset("atlas")->As<Atlas>();
+    font.prefix = "run";
+    font.glyphs = {{"+", "3"}};
+    font.size = 10;
+    label.SetBitmapFont(&font);
+    EXPECT_THAT(DrawnQuads(), testing::ElementsAre(Quad{0, 0, 20, 20}, Quad{20, 0, 48, 20}));
+}
+
+TEST_F(Labels, TheTypewriterRevealsEachNewText) {
+    Label& label = Make(R"("text": "")");
+    Typewriter& typewriter = Node("L").AddComponent<Typewriter>();
+    typewriter.charactersPerSecond = 10;
+    label.SetText("一二三四五");
+    EXPECT_TRUE(typewriter.IsTyping());
+    RunSeconds(0.23f);
+    EXPECT_EQ(DrawnQuads().size(), 2u);
+    typewriter.Finish();
+    EXPECT_EQ(DrawnQuads().size(), 5u);
+    typewriter.Restart();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(typewriter.IsTyping());
+}
+
+}  // namespace
+}  // namespace veldrane::test
