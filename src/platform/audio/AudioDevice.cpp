@@ -59,8 +59,6 @@ void AudioDevice::Suspend() {
     if (gOpen) Mix_Pause(-1);
 }
 
-int AudioDevice::SoundingCount() { return gOpen ? Mix_Playing(-1) - Mix_Paused(-1) : 0; }
-
 void AudioDevice::Start(AudioSource& source) {
     if (!gOpen) return;
     for (int channel = 0; channel < kChannels; ++channel) {

@@ -16,8 +16,6 @@ public:
     static void Close();
     // Holds every sound until the next frame runs.
     static void Suspend();
-    // How many channels sound at this moment.
-    static int SoundingCount();
 
     // Gives the source a channel, on which its clip begins at the end of this frame, at the volume it has by then.
     static void Start(AudioSource& source);

@@ -1,0 +1,108 @@
+#include "platform/core/Application.h"
+#include "platform/core/Files.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/SystemInfo.h"
+#include "platform/device/Window.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "support/Screen.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace veldrane::test {
+namespace {
+
+// A real X server of 800 by 600 for this process, whose picture is a file.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int numberPipe[2];
+        if (pipe(numberPipe) != 0) Fail("no pipe");
+        const std::string descriptor = std::to_string(numberPipe[1]);
+        const char* arguments[] = {"Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "800x600x24", "-noreset",
+                                   "-fbdir", Application::persistentDataPath.c_str(), nullptr};
+        if (posix_spawnp(&mServer, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) Fail("no Xvfb");
+        close(numberPipe[1]);
+        std::string display = ":";
+        for (char digit; read(numberPipe[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+        close(numberPipe[0]);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+    ~VirtualDisplay() {
+        kill(mServer, SIGTERM);
+        waitpid(mServer, nullptr, 0);
+    }
+
+    // From the top left. The file ends with the pixels, blue first.
+    static Color32 Pixel(int x, int y) {
+        const std::string file = Files::Read(Application::persistentDataPath + "/Xvfb_screen0");
+        const auto* pixel = reinterpret_cast<const uint8_t*>(file.data() + file.size()) - 4 * (800 * (600 - y) - x);
+        return {pixel[2], pixel[1], pixel[0]};
+    }
+
+private:
+    pid_t mServer = 0;
+};
+
+TEST(Window, ShowsTheSceneTakesTheMouseAndEndsOnSigterm) {
+    const VirtualDisplay display;
+    Window window("Test");
+    Spawn(R"({"components": {"Camera": {"backgroundColor": "#0000ff"},
+              "LineRenderer": {"points": [[-1, 0.5], [1, 0.5]], "startWidth": 0.2, "endWidth": 0.2, "color": "#ff0000"}}})");
+    // The window is 304 by 540, in the middle of the display.
+    constexpr Color32 kRed{255, 0, 0};
+    for (int i = 0; i < 300 && VirtualDisplay::Pixel(400, 165) != kRed; ++i) window.RunFrame();
+    EXPECT_EQ(VirtualDisplay::Pixel(400, 165), kRed);
+    EXPECT_EQ(VirtualDisplay::Pixel(400, 400), Color32(0, 0, 255));
+
+    SDL_Window* native = SDL_GL_GetCurrentWindow();
+    SDL_SetWindowSize(native, 500, 320);
+    for (int i = 0; i < 5; ++i) window.RunFrame();
+    // The picture is now 180 by 320, from x = 160.
+    SDL_Event click{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 205, .y = 80}};
+    SDL_PushEvent(&click);
+    window.RunFrame();
+    EXPECT_TRUE(Input::MouseDown(0));
+    EXPECT_LT(glm::distance(Input::MousePosition(), Vec2(182, 958)), 0.1f);
+
+    raise(SIGTERM);
+    window.Run();
+    EXPECT_TRUE(Application::quitRequested);
+}
+
+TEST(Window, SaysWhenThereIsNoDisplay) {
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) unsetenv(variable);
+    EXPECT_THAT([] { Window("Test"); }, testing::ThrowsMessage<ClientException>(testing::HasSubstr("no display")));
+}
+
+TEST(Preferences, OutliveTheRunAndADamagedFile) {
+    Preferences::SetString("version", "1.2 \"β\"");
+    Preferences::SetString("gone", "x");
+    Preferences::DeleteKey("gone");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetString("version"), "1.2 \"β\"");
+    EXPECT_EQ(Preferences::GetString("gone"), "");
+
+    EngineLogCapture log;
+    Files::Replace(Application::persistentDataPath + "/preferences.json", "{\"texts\": {");
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("version"));
+    EXPECT_EQ(log.Take().size(), 1u);
+}
+
+TEST(SystemInfo, LanguageOfLocale) {
+    using enum SystemLanguage;
+    const std::pair<std::string_view, SystemLanguage> cases[] = {
+        {"de_DE.UTF-8", German}, {"JA", Japanese}, {"zh", Chinese}, {"zh_CN.UTF-8", ChineseSimplified},
+        {"zh-Hant-HK", ChineseTraditional}, {"C", Other}, {"", Other}};
+    for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+}
+
+}  // namespace
+}  // namespace veldrane::test

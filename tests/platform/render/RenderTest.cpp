@@ -1,0 +1,278 @@
+#include "platform/render/Camera.h"
+#include "platform/render/Collider.h"
+#include "platform/render/renderers/LineRenderer.h"
+#include "platform/render/renderers/OverlayImage.h"
+#include "platform/render/renderers/ParticleSystem.h"
+#include "platform/render/renderers/SpriteRenderer.h"
+#include "support/Screen.h"
+
+namespace veldrane::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kNothing{0, 0, 0};
+
+std::vector<DrawItem> gExtraItems;
+const DrawSource kExtraItems([](DrawList& list) {
+    for (const DrawItem& item : gExtraItems) list.Add(item);
+});
+
+// The camera sees one world unit to a pixel, with the origin at the bottom left of a screen of 200 by 200. The atlas
+// has four squares of 20 pixels, "red" and "green" above "blue" and "white", and "all" of them together.
+class Render : public testing::Test {
+protected:
+    Render() {
+        Screen::SetSize(200, 200);
+        camera = Spawn(R"({"position": [100, 100], "components": {"Camera": {"orthographicSize": 100}}})")
+                     .GetComponent<Camera>();
+        Image image(40, 40, Color32());
+        image.Paste(0, 20, Image(20, 20, kRed));
+        image.Paste(20, 20, Image(20, 20, kGreen));
+        image.Paste(0, 0, Image(20, 20, kBlue));
+        texture = Assets::Decode("squares.png", image.EncodePng(), {}).As<Texture>();
+        atlas = MakeAsset<Atlas>(texture, std::vector<AtlasSprite>{{"red", 0, 0, 20, 20},
+                                                                   {"green", 20, 0, 20, 20},
+                                                                   {"blue", 0, 20, 20, 20},
+                                                                   {"white", 20, 20, 20, 20},
+                                                                   {"all", 0, 0, 40, 40}});
+    }
+
+    template <class T>
+    T& Add(Vec2 at, std::string_view fields) {
+        const std::string json = fmt::format(R"({{"position": [{}, {}], "components": {{"{}": {{"atlas": "a", {}}}}}}})",
+                                             at.x, at.y, TypeOf<T>().Name(), fields);
+        return Spawn(json, [this](std::string_view) { return atlas.Get(); }).template RequireComponent<T>();
+    }
+
+    SpriteRenderer& AddSprite(Vec2 at, std::string_view name, std::string_view fields = "") {
+        return Add<SpriteRenderer>(at, fmt::format(R"("sprite": "{}", "pixelsPerUnit": 1{})", name, fields));
+    }
+
+    Ref<Camera> camera;
+    AssetRef<Texture> texture;
+    AssetRef<Atlas> atlas;
+};
+
+TEST_F(Render, SpritesParticlesAndALineShowInOneDrawCallWithoutAllocating) {
+    AddSprite({30, 170}, "all");
+    AddSprite({80, 170}, "all", R"(, "flipX": true, "color": [1, 1, 1, 0.5])");
+    AddSprite({150, 170}, "red");
+    AddSprite({150, 170}, "green", R"(, "additive": true)");
+    Add<LineRenderer>({}, R"("sprite": "blue", "points": [[10, 100], [100, 100], [190, 120]], "startWidth": 10, "endWidth": 10)");
+    Add<ParticleSystem>({20, 40}, R"("sprites": ["green"], "bursts": [{"count": 1}], "size": 16, "speed": 60,
+                                    "direction": 0, "spread": 0, "lifetime": 5)");
+    RunFrames(60);
+    const size_t allocations = AllocationCount();
+    RunFrames(1);
+    EXPECT_EQ(AllocationCount(), allocations);
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+    EXPECT_EQ(Graphics::Stats().vertices, 7 * 4);
+
+    const Image shot = Screenshot("renderers");
+    const std::tuple<int, int, Color32> expected[] = {
+        {20, 180, kRed},           {40, 180, kGreen}, {20, 160, kBlue},    {70, 180, {0, 128, 0}},
+        {150, 170, {255, 255, 0}}, {50, 103, kBlue},  {50, 107, kNothing}, {145, 110, kBlue},
+        {80, 40, kGreen},          {20, 40, kNothing}};
+    for (const auto& [x, y, color] : expected) EXPECT_THAT(shot.Pixel(x, y), LooksLike(color)) << x << "," << y;
+}
+
+TEST_F(Render, OrderIsSortingLayerThenQueueThenOrderAndTheOverlayComesLast) {
+    SpriteRenderer& red = AddSprite({100, 100}, "red", R"(, "sortingOrder": 1)");
+    SpriteRenderer& green = AddSprite({100, 100}, "green");
+    const auto seen = [] { return Graphics::Capture().Pixel(100, 100); };
+    EXPECT_EQ(seen(), kRed);
+    green.renderQueue += 1;
+    EXPECT_EQ(seen(), kGreen);
+    red.sortingLayer = SortingLayer::FruitEffect;
+    EXPECT_EQ(seen(), kRed);
+    GameObject::Create("Fade").AddComponent<OverlayImage>().color = {0, 0, 0, 0.5f};
+    EXPECT_THAT(seen(), LooksLike({127, 0, 0}));
+}
+
+TEST_F(Render, WhatTheCameraCannotSeeCostsNoVertices) {
+    AddSprite({100, 100}, "red").GetTransform().SetPosition({100, 100, 10.5f});
+    AddSprite({100, 211}, "red");
+    AddSprite({100, 100}, "red").GetGameObject().SetLayer(3);
+    AddSprite({100, 100}, "red").SetEnabled(false);
+    AddSprite({100, 100}, "unknown");
+    AddSprite({100, 100}, "red").GetTransform().SetPosition({100, 209, 9.5f});
+    camera->cullingMask = ~(1 << 3);
+    RunFrames();
+    EXPECT_EQ(Graphics::Stats().vertices, 4);
+}
+
+TEST_F(Render, ShadersAndSheetCells) {
+    const auto withShader = [&](float x, std::string_view sprite, std::string_view shader) -> Material& {
+        SpriteRenderer& renderer = AddSprite({x, 100}, sprite);
+        renderer.SetSharedMaterial(MakeAsset<Material>(Shader::Find(shader)).Get());
+        return *renderer.OwnMaterial();
+    };
+    withShader(20, "green", "Hidden/Unlit/GrayShader 2");
+    withShader(50, "red", Shader::kText).color = {0, 0, 1};
+    Material& sheet = withShader(80, "all", Shader::kPlain);
+    sheet.SetFloat("_SizeX", 2);
+    sheet.SetFloat("_SizeY", 2);
+    sheet.SetFloat("_Index", 2);
+    // The middle of the band, at the middle of "blue", where u and v are 0.25: 0.25 + 0.4 * 0.25 = 3.4 * offset - 0.35.
+    Material& sweep = withShader(110, "blue", Shader::kLightSweep);
+    sweep.SetFloat("_IsOpenFlowLight", 1);
+    sweep.SetFloat("_FlowLightOffset", 0.7f / 3.4f);
+    withShader(140, "white", "Unlit/BrightShader").color = {1, 0, 0};
+    withShader(165, "red", "Unlit/Premultiplied Colored");
+    withShader(190, "red", "Unlit/Transparent Masked").SetTexture("_Mask", MakeAsset<Texture>(Image(1, 1)).Get());
+
+    const Image shot = Screenshot("shaders");
+    EXPECT_THAT(shot.Pixel(20, 100), LooksLike({150, 150, 150}));
+    EXPECT_EQ(shot.Pixel(50, 100), kBlue);
+    EXPECT_EQ(shot.Pixel(85, 105), kBlue);
+    EXPECT_THAT(shot.Pixel(110, 100), LooksLike({153, 153, 255}, 12));
+    EXPECT_EQ(shot.Pixel(140, 100), kRed);
+    EXPECT_EQ(shot.Pixel(165, 100), kRed);
+    EXPECT_EQ(shot.Pixel(190, 100), kNothing);
+    EXPECT_EQ(Shader::Find("Unlit/GrayShader 4"), nullptr);
+}
+
+TEST_F(Render, NestedClipsFadeAndMask) {
+    const Vertex quad[] = {{{0, 0, 0}}, {{0, 200, 0}}, {{200, 200, 0}}, {{200, 0, 0}}};
+    Mat4 doubled(1);
+    doubled[0].x = 2;
+    const AssetRef<Texture> mask = MakeAsset<Texture>(Image(1, 2, Color32()));
+    mask->SetFilter(FilterMode::Point);
+    const ClipArea clips[] = {{.center = {100, 100}, .size = {100, 100}, .softness = {20, 0}},
+                              {.fromWorld = doubled, .center = {120, 100}, .size = {240, 400}},
+                              {.center = {100, 100}, .size = {200, 200}, .mask = mask.Get()}};
+    gExtraItems = {{.vertices = quad, .clips = clips}};
+    EXPECT_EQ(Graphics::Capture().Pixel(100, 80), Color32());
+    mask->SetPixel(0, 0, kBlack.WithAlpha(0));
+
+    const Image shot = Screenshot("clips");
+    gExtraItems.clear();
+    EXPECT_EQ(shot.Pixel(100, 148), Color32());
+    EXPECT_THAT(shot.Pixel(59, 120), LooksLike({121, 121, 121}));
+    for (const auto& [x, y] : {std::pair(48, 120), {100, 151}, {121, 120}, {100, 80}}) {
+        EXPECT_EQ(shot.Pixel(x, y), kNothing) << x << "," << y;
+    }
+}
+
+TEST_F(Render, ALineScrollsAnAtlasSpriteWithoutLeavingIt) {
+    auto& line = Add<LineRenderer>({}, R"("sprite": "all", "points": [[0, 100], [200, 100]], "startWidth": 40, "endWidth": 40)");
+    line.SetSharedMaterial(MakeAsset<Material>().Get());
+    line.SharedMaterial()->mainTextureOffset.x = 0.5f;
+    const Image shot = Graphics::Capture();
+    EXPECT_EQ(shot.Pixel(50, 110), kGreen);
+    EXPECT_EQ(shot.Pixel(150, 110), kRed);
+}
+
+TEST_F(Render, ASnapshotKeepsTransparencyAndSurvivesEncoding) {
+    AddSprite({100, 100}, "red", R"(, "color": [1, 1, 1, 0.5])");
+    const Image part = Graphics::Snapshot(*camera, true).Crop({100, 100, 30, 30});
+    EXPECT_THAT(Image::Decode(part.EncodePng()).Pixel(2, 2), LooksLike({255, 0, 0, 128}));
+    EXPECT_EQ(part.Pixel(20, 20), Image::kClear);
+    EXPECT_THAT(Image::Decode(Graphics::Snapshot(*camera).EncodeJpeg()).Pixel(100, 100), LooksLike({128, 0, 0}, 6));
+    EXPECT_THROW(part.Crop({20, 20, 11, 5}), ClientException);
+}
+
+TEST_F(Render, AnUnloadedAtlasComesBackWhenItIsDrawnAgain) {
+    SpriteRenderer& sprite = AddSprite({100, 100}, "red");
+    RunFrames();
+    Graphics::Capture();
+    EXPECT_FALSE(atlas->UnloadIfUndrawn());
+
+    const int counter = Graphics::DrawCallCounter();
+    RunFrames();
+    EXPECT_EQ(Graphics::DrawCallCounter(), counter);
+    sprite.SetEnabled(false);
+    RunFrames();
+    EXPECT_NE(Graphics::DrawCallCounter(), counter);
+    EXPECT_TRUE(atlas->UnloadIfUndrawn());
+    EXPECT_EQ(atlas->LoadedTexture(), nullptr);
+
+    sprite.SetEnabled(true);
+    EXPECT_EQ(Graphics::Capture().Pixel(100, 100), kRed);
+    EXPECT_EQ(atlas->LoadedTexture(), texture.Get());
+}
+
+TEST_F(Render, RawFormats) {
+    using enum TextureFormat;
+    using namespace std::string_view_literals;
+    // The compressed block is the colour (136, 0, 0) with the smallest brightening, 2, on every pixel.
+    const std::tuple<TextureFormat, std::string_view, Color32> cases[] = {
+        {Alpha8, "\x80"sv, {128, 128, 128}},     {Rgb24, "\0\xff\0"sv, kGreen},
+        {Argb32, "\xff\0\0\xff"sv, kBlue},       {Rgb565, "\xe0\x07"sv, kGreen},
+        {Rgba4444, "\x0f\xf0"sv, kRed},          {Etc1Rgb, "\x88\0\0\0\0\0\0\0"sv, {138, 2, 2}}};
+    OverlayImage& overlay = GameObject::Create("Picture").AddComponent<OverlayImage>();
+    for (const auto& [format, bytes, color] : cases) {
+        overlay.texture = MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .format = format, .bytes = bytes});
+        EXPECT_THAT(Graphics::Capture().Pixel(9, 9), LooksLike(color, 1)) << static_cast<int>(format);
+    }
+}
+
+TEST_F(Render, BadPicturesAreRefusedByName) {
+    const std::string png = Image(8, 8, kRed).EncodePng();
+    std::string flipped = png;
+    flipped[png.size() - 20] ^= 1;
+    for (const std::string& bytes : {std::string(), png.substr(0, png.size() - 5), flipped, std::string("\xff\xd8\xff")}) {
+        EXPECT_THAT([&] { Assets::Decode("art/hurt.png", bytes, {}); }, ThrowsMessage<ClientException>(HasSubstr("hurt")));
+    }
+
+    const std::string bytes(2 * 2 * 4, '\0');
+    for (const RawTexture& raw : {RawTexture{0, 2}, RawTexture{2, 3}, RawTexture{2, 2, TextureFormat{99}},
+                                  RawTexture{.width = 2, .height = 2, .mips = true},
+                                  RawTexture{.width = 2, .height = 2, .wrap = WrapMode{4}}}) {
+        RawTexture filled = raw;
+        filled.bytes = bytes;
+        EXPECT_THROW(MakeAsset<Texture>(filled), ClientException);
+    }
+    EXPECT_THROW(MakeAsset<Atlas>(texture, std::vector<AtlasSprite>{{"wide", 30, 0, 11, 5}}), ClientException);
+}
+
+TEST_F(Render, AOneShotEmitsOnEverySwitchOnAndALoopUntilStopped) {
+    auto& system = Add<ParticleSystem>({}, R"("bursts": [{"count": 5}, {"time": 0.2, "count": 2}], "duration": 0.5,
+                                             "lifetime": [0.9, 1])");
+    for (int round = 0; round < 2; ++round) {
+        RunSeconds(0.1f);
+        EXPECT_EQ(system.ParticleCount(), 5);
+        RunSeconds(0.7f);
+        EXPECT_EQ(system.ParticleCount(), 7);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(system.IsPlaying());
+        system.GetGameObject().SetActive(false);
+        system.GetGameObject().SetActive(true);
+    }
+
+    system.bursts.clear();
+    system.loop = true;
+    system.rate = 30;
+    system.lifetime = {1};
+    RunSeconds(3);
+    EXPECT_NEAR(system.ParticleCount(), 30, 1);
+    system.Stop();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(system.ParticleCount(), 15, 1);
+    system.Clear();
+    EXPECT_FALSE(system.IsPlaying());
+}
+
+TEST_F(Render, RaysFromTheScreenMeetTurnedBoxesWithinTheFarPlane) {
+    camera->orthographicSize = 50;
+    EXPECT_TRUE(NearlyEqual(camera->ScreenToWorldPoint({200, 0, 3}), Vec3(150, 50, 3)));
+    EXPECT_TRUE(NearlyEqual(camera->WorldToScreenPoint({125, 100, 0}), Vec3(150, 100, 0)));
+
+    GameObject& button = Spawn(R"({"position": [100, 100, 2], "rotation": 90, "scale": [2, 2, 0],
+                                   "components": {"BoxCollider": {"size": [20, 4, 0]}}})");
+    HitBox& box = button.RequireComponent<Collider>();
+    const auto hit = [&](Vec2 screen) { return box.Raycast(camera->ScreenPointToRay(screen), camera->RayLength()); };
+    EXPECT_NEAR(hit({100, 138}).value_or(0), 12, 1e-3);
+    EXPECT_FALSE(hit({100, 142}));
+    EXPECT_FALSE(hit({110, 100}));
+    box.SetEnabled(false);
+    EXPECT_TRUE(HitBox::All().empty());
+    box.SetEnabled(true);
+    button.GetTransform().SetPosition({100, 100, 11});
+    EXPECT_FALSE(hit({100, 100}));
+}
+
+}  // namespace
+}  // namespace veldrane::test
