@@ -8,6 +8,9 @@
 
 #include <bit>
 
+// Mesa loses an empty block for each shader that it compiles. The leak checker asks this function what to pass over.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libgallium\n"; }
+
 namespace veldrane {
 namespace {
 
