@@ -67,7 +67,9 @@ Vec3 LineRenderer::NormalAt(size_t index) const {
     const Vec2 before = Normalized(Vec2(mPoints[index] - mPoints[index > 0 ? index - 1 : 0]));
     const Vec2 after = Normalized(Vec2(mPoints[std::min(index + 1, mPoints.size() - 1)] - mPoints[index]));
     const Vec2 heading = Normalized(before + after);
-    return {-heading.y, heading.x, 0};
+    // Longer at a corner, so that the ribbon keeps its width; but no more than twice, or a sharp one would spike.
+    const float cosine = std::max({glm::dot(heading, before), glm::dot(heading, after), 0.5f});
+    return Vec3(-heading.y, heading.x, 0) / cosine;
 }
 
 // A sprite of an atlas cannot be repeated by the device, so the segment is cut wherever the picture starts again.
