@@ -1,23 +1,21 @@
 // What panels and widgets share: an alpha that multiplies everything below it, and a place in the tree of both.
 #pragma once
 
+#include "platform/render/AlphaTarget.h"
 #include "platform/scene/Behaviour.h"
 
 namespace veldrane {
 
 class Panel;
 
-class UiNode : public Behaviour {
+class UiNode : public Behaviour, public AlphaTarget {
 public:
     // Whatever is fainter is neither drawn nor touched.
     static constexpr float kMinVisibleAlpha = 0.001f;
 
     static void Describe(Type<UiNode>& type);
 
-    virtual float Alpha() const = 0;
-    // Clamped to 0..1.
-    virtual void SetAlpha(float alpha) = 0;
-    // Its own alpha times that of every enabled panel and widget above it.
+    // Its own alpha, which SetAlpha clamps to 0..1, times that of every enabled panel and widget above it.
     float FinalAlpha() const;
 
     // Higher is drawn later: panels among panels, widgets within their panel.

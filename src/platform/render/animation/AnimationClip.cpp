@@ -15,17 +15,12 @@ AlphaTarget* AlphaTargetOf(const Transform& target) {
 }
 
 float ReadAlpha(const Transform& target) {
-    if (const Renderer* renderer = target.GetComponent<Renderer>()) return renderer->Alpha();
-    const AlphaTarget* other = AlphaTargetOf(target);
-    return other ? other->AnimatedAlpha() : 1;
+    const AlphaTarget* faded = AlphaTargetOf(target);
+    return faded ? faded->Alpha() : 1;
 }
 
 void WriteAlpha(const Transform& target, float alpha) {
-    if (Renderer* renderer = target.GetComponent<Renderer>()) {
-        renderer->SetAlpha(alpha);
-    } else if (AlphaTarget* other = AlphaTargetOf(target)) {
-        other->SetAnimatedAlpha(alpha);
-    }
+    if (AlphaTarget* faded = AlphaTargetOf(target)) faded->SetAlpha(alpha);
 }
 
 }  // namespace

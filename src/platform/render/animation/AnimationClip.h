@@ -19,19 +19,9 @@ struct AnimationTrack {
     AnimatedProperty property = AnimatedProperty::Scale;
     Curve curve;
 
-    // Alpha is that of the object's renderer, or else of its component that is an AlphaTarget.
+    // Alpha is that of the object's first AlphaTarget.
     float Read(Transform& target) const;
     void Write(Transform& target, float value) const;
-};
-
-// Lets clips fade components that are no renderers.
-class AlphaTarget {
-public:
-    virtual float AnimatedAlpha() const = 0;
-    virtual void SetAnimatedAlpha(float alpha) = 0;
-
-protected:
-    ~AlphaTarget() = default;
 };
 
 class AnimationClip final : public Asset {

@@ -1,6 +1,7 @@
 // The base of the components that draw by themselves, outside any widget panel. One that is disabled draws nothing.
 #pragma once
 
+#include "platform/render/AlphaTarget.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/LiveList.h"
@@ -8,7 +9,7 @@
 
 namespace veldrane {
 
-class Renderer : public Behaviour {
+class Renderer : public Behaviour, public AlphaTarget {
 public:
     static void Describe(Type<Renderer>& type);
 
@@ -20,8 +21,8 @@ public:
 
     const Color& GetColor() const { return color; }
     void SetColor(const Color& tint) { color = tint; }
-    float Alpha() const { return color.a; }
-    void SetAlpha(float alpha) { color.a = alpha; }
+    float Alpha() const override { return color.a; }
+    void SetAlpha(float alpha) override { color.a = alpha; }
 
     void OnEnable() override;
     void OnDisable() override;
