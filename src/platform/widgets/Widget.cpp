@@ -155,6 +155,11 @@ void Widget::SetShader(Shader* shader) {
     MarkAsChanged();
 }
 
+bool Widget::PremultipliedAlpha() {
+    const Shader* shader = GetShader();
+    return shader && shader->Kind() == ShaderKind::Premultiplied;
+}
+
 void Widget::AddRenderCallback(Ref<Object> owner, std::function<void(Material&)> callback) {
     mRenderCallbacks.push_back({owner, std::move(callback)});
 }

@@ -106,7 +106,8 @@ protected:
     virtual void OnSizeChanged() {}
     // How far the fill may reach beyond the rectangle.
     virtual float Overhang() const { return 0; }
-    virtual bool PremultipliedAlpha() { return false; }
+    // Whether its shader wants colours multiplied by their alpha.
+    virtual bool PremultipliedAlpha();
     // Among widgets of one depth, text is drawn last.
     virtual bool IsText() const { return false; }
 

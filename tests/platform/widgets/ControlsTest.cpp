@@ -108,6 +108,16 @@ TEST_F(Controls, TheClickRuleDecidesAfterADrag) {
     }
 }
 
+TEST_F(Controls, AMovingFingerAllocatesNothing) {
+    Build(Area("A", 0, R"("EventListener": {})") +
+          R"(, {"name": "L", "components": {"Label": {"font": "font", "text": "7"}}})");
+    Feed(InputFeed::TouchDown, 0);
+    Feed(InputFeed::TouchMove, 20);
+    const size_t allocations = AllocationCount();
+    for (const float x : {30.0f, 90.0f, 10.0f}) Feed(InputFeed::TouchMove, x);
+    EXPECT_EQ(AllocationCount(), allocations);
+}
+
 TEST_F(Controls, TheMouseHoversScrollsAndClicks) {
     Build(Area("A", 0));
     InputFeed::MouseMove(At(0));

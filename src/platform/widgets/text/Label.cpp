@@ -15,7 +15,7 @@ constexpr float kBaseline = 0.15f;
 
 const RegisteredType<Label> kLabelType;
 
-int RoundUpToEven(float size) { return std::min(CeilToInt(size / 2), std::numeric_limits<int>::max() / 2) * 2; }
+int EvenSize(float size) { return RoundUpToEven(CeilToInt(size)); }
 
 }  // namespace
 
@@ -151,7 +151,7 @@ void Label::TextChanged() {
 void Label::FitText() {
     if (mOverflow != TextOverflow::ResizeFreely && mOverflow != TextOverflow::ResizeHeight) return;
     const Vec2 size = LayOut().Size();
-    SetNativeSize(mOverflow == TextOverflow::ResizeFreely ? RoundUpToEven(size.x) : Width(), RoundUpToEven(size.y));
+    SetNativeSize(mOverflow == TextOverflow::ResizeFreely ? EvenSize(size.x) : Width(), EvenSize(size.y));
 }
 
 const TextLayout& Label::LayOut() const {
@@ -181,7 +181,7 @@ Label::Printed Label::Measure() const {
 void Label::MakePixelPerfect() {
     Widget::MakePixelPerfect();
     const Vec2 size = LayOut().Size();
-    if (size.x > 0) SetNativeSize(RoundUpToEven(size.x), RoundUpToEven(size.y));
+    if (size.x > 0) SetNativeSize(EvenSize(size.x), EvenSize(size.y));
 }
 
 Texture* Label::MainTexture() {
