@@ -8,8 +8,9 @@
 
 #include <bit>
 
-// Mesa loses an empty block for each shader that it compiles. The leak checker asks this function what to pass over.
-extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libgallium\n"; }
+// The leak checker asks this function what to pass over: Mesa loses an empty block for each shader that it compiles,
+// and D-Bus one when the video system starts.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libgallium\nleak:libdbus\n"; }
 
 namespace veldrane {
 namespace {
