@@ -22,7 +22,7 @@ public:
 
     // The zone is the one that the package names, else the one that the player saved, else "en_us".
     static void Init();
-    // Switches to another zone. Lua tables that were handed out keep their texts. Throws before Init.
+    // Switches to another zone. Lua tables that were handed out keep their texts. Nothing before Init.
     static void RetryLoad(std::string_view l10n);
     const std::string& ZoneName() const { return zoneName; }
 
