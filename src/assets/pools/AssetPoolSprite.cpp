@@ -12,7 +12,8 @@ namespace {
 
 const RegisteredType<AssetPoolSprite> kAssetPoolSpriteType;
 
-constexpr uint32_t kAtlasLifeMs = 200'000;
+// How long an unused list is kept, in milliseconds.
+constexpr uint32_t mFramesLifeCache = 200'000;
 constexpr WaitForSeconds kSweepInterval{33};
 
 }  // namespace
@@ -54,7 +55,7 @@ Routine AssetPoolSprite::CheckIdle() {
 
 void AssetPoolSprite::DoUpdateQueue() {
     const auto idle = std::ranges::find_if(mTPSpritesDic, [now = Clock::TickCount()](const TPSpriteData& entry) {
-        return entry.mSprites && now - entry.mTick > kAtlasLifeMs;
+        return entry.mSprites && now - entry.mTick > mFramesLifeCache;
     });
     if (idle != mTPSpritesDic.end()) mTPSpritesDic.erase(idle);
 }
