@@ -44,4 +44,6 @@ std::string JsonText(const Json& json, JsonStyle style) {
     return json.dump(style == JsonStyle::Indented ? kIndent : -1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string JsonValueText(const Json& json) { return json.is_string() ? json.get<std::string>() : JsonText(json); }
+
 }  // namespace veldrane

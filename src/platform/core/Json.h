@@ -18,5 +18,7 @@ Json ParseJson(std::string_view text);
 
 // Never fails: bytes that are not UTF-8 are replaced.
 std::string JsonText(const Json& json, JsonStyle style = JsonStyle::Compact);
+// The same, except that a string comes without its quotes and escapes.
+std::string JsonValueText(const Json& json);
 
 }  // namespace veldrane

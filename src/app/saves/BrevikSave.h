@@ -1,0 +1,24 @@
+// The player's progress: one text that only the scripts understand, kept in two scrambled files of the settings folder.
+#pragma once
+
+#include "foundation/base/settings/UJsonBase.h"
+
+namespace veldrane {
+
+class BrevikSave final : public UJsonBase<BrevikSave> {
+public:
+    static void Describe(Type<BrevikSave>& type);
+    static constexpr const char* kTextKey = "LevelSave";
+
+    // The Tmp file, or else the main one. Both log their errors and throw nothing.
+    void Load() override;
+    void Save() override;
+
+    std::string Serialize() const;
+    // Nothing changes unless `json` has a save text.
+    void DeserializeOverwrite(const Json& json);
+
+    std::string mFruitsGameSave;
+};
+
+}  // namespace veldrane

@@ -1,0 +1,128 @@
+#include "app/scenes/SceneLoad.h"
+
+#include "app/scenes/SceneDataTool.h"
+#include "app/scenes/SceneLoadInfo.h"
+#include "app/startup/CameraFade.h"
+#include "app/startup/GameApp.h"
+#include "assets/AssetBundleManager.h"
+#include "assets/AssetBundleWorker.h"
+#include "foundation/base/CoroutineTool.h"
+#include "foundation/base/FWDebugUtil.h"
+#include "luahost/LuaToAddonMgr.h"
+#include "luahost/frames/K2UI2DParent.h"
+#include "platform/core/Application.h"
+#include "platform/luabridge/LuaState.h"
+
+namespace veldrane {
+namespace {
+
+using Orlin::AssetBundleManager;
+using Orlin::AssetBundleWorker;
+
+constexpr int kSettleFramesPerRound = 5;
+constexpr int kSettledLoadsPerRound = 5;
+constexpr int kSettleLimitMs = 5000;
+
+}  // namespace
+
+void SceneLoad::Load(std::string_view nameId, bool blackFill) {
+    m_fLastProgress = 0;
+    AssetBundleManager::mForceSync = false;
+    const std::shared_ptr<SceneLoadInfo> stopped = mLoadInfo;
+    if (stopped) Abandon();
+
+    SceneDataTool::mNameId = nameId;
+    SceneDataTool::mScenePath = "ScenesList/" + SceneDataTool::mNameId;
+    const bool starts = SceneDataTool::LoadCFG(SceneDataTool::mScenePath + "/index");
+    if (stopped && stopped->FadesToBlack() && !(starts && blackFill)) CameraFade::Clear();
+    if (!starts) return;
+
+    mLoadInfo = std::make_shared<SceneLoadInfo>(blackFill, stopped && stopped->HasPreScene());
+    mCoroutine = GameApp::mInstance->StartRoutine(
+        CoroutineTool::BoostCoroutine("SceneLoadWrap", LoadSafeWrap(mLoadInfo, ++mSerial)));
+}
+
+void SceneLoad::Abandon() {
+    mLoadInfo.reset();
+    ++mSerial;
+    GameApp::mInstance->StopRoutine(std::exchange(mCoroutine, {}));
+    mIsLoadScene = false;
+    AssetBundleWorker::EnableWork2(false);
+    Application::targetFrameRate = GameApp::mSaveFPS;
+}
+
+Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load, int serial) {
+    const std::string nameId = load->NameId();
+    const int startTick = GameApp::GetTickCount();
+    mIsLoadScene = true;
+    Application::targetFrameRate = Application::kUnlimitedFrameRate;
+    Application::backgroundLoadingPriority = LoadingPriority::High;
+    AssetBundleWorker::EnableWork2(true);
+    co_yield CoroutineTool::SafeCoroutine("SceneLoadInfo", load->Load());
+    if (serial != mSerial) co_return;
+
+    AssetBundleWorker::EnableWork2(false);
+    load->Clear();
+    mLoadInfo.reset();
+    mCoroutine = {};
+    if (LuaToAddonMgr::mScriptMgr) LuaToAddonMgr::mScriptMgr->CollectGarbage();
+    AssetBundleManager::UnloadUnusedAssets();
+    co_yield AssetBundleManager::WaitForUnloadUnusedAssets();
+    if (serial != mSerial) co_return;
+
+    AssetBundleManager::ValidateAssetInfos();
+    FWDebugUtil::LogNote("SceneLoad {0} done : time={1}ms, qom3 handle={2}, dep ab={3}", nameId,
+                         GameApp::GetTickCount() - startTick, Orlin::PkgTools::PkgFunctions::countOfFileOpened(),
+                         AssetBundleManager::mAssetBundlesLoaded.size());
+    mIsLoadScene = false;
+    K2UI2DParent::CallOnEvent("SCENE_LOAD_FINISHED", nameId);
+
+    if (mForceSync && serial == mSerial) co_yield Settle(serial);
+    if (serial == mSerial) Application::targetFrameRate = GameApp::mSaveFPS;
+}
+
+Routine SceneLoad::Settle(int serial) {
+    const int startTick = GameApp::GetTickCount();
+    AssetBundleManager::mForceSync = true;
+    do {
+        AssetBundleManager::mForceSyncCount = 0;
+        for (int frame = 0; frame < kSettleFramesPerRound; ++frame) co_yield CoroutineTool::waitForEndOfFrame;
+        if (serial != mSerial) co_return;
+    } while (AssetBundleManager::mForceSyncCount > kSettledLoadsPerRound &&
+             GameApp::GetTickCount() - startTick < kSettleLimitMs);
+    AssetBundleManager::mForceSync = false;
+    FWDebugUtil::LogNote("[SceneLoad] done force sync");
+}
+
+float SceneLoad::progress() {
+    if (mLoadInfo) m_fLastProgress = mLoadInfo->Progress();
+    return m_fLastProgress;
+}
+
+bool SceneLoad::IsAssetUnsafe() { return mIsLoadScene || AssetBundleManager::UnloadUnusedAssetsPosted(); }
+
+void SceneLoad::EndScene() {
+    if (std::optional<Scene1> scene = std::exchange(mScene0, std::nullopt)) scene->EndScene();
+}
+
+Routine SceneLoad::UnloadRoutine() {
+    EndScene();
+    co_yield CoroutineTool::waitForEndOfFrame;
+}
+
+void SceneLoad::Preload(std::string_view file) {
+    if (std::ranges::find(mPreloadAssetsList, file) == mPreloadAssetsList.end()) mPreloadAssetsList.emplace_back(file);
+}
+
+void SceneLoad::PreloadClear() {
+    for (const auto& [name, asset] : std::exchange(mCachePreloadAssetsDic, {}))
+        FWDebugUtil::LogNote("Preload not hit : {0}", name);
+}
+
+Orlin::LoadedAsset SceneLoad::GetPreloadAsset(std::string_view file) {
+    const auto cached = mCachePreloadAssetsDic.find(file);
+    if (cached == mCachePreloadAssetsDic.end()) return AssetBundleManager::Load(file);
+    return std::move(mCachePreloadAssetsDic.extract(cached).mapped());
+}
+
+}  // namespace veldrane

@@ -1,0 +1,218 @@
+#include "app/scenes/SceneLoadInfo.h"
+
+#include "app/saves/LocalSave.h"
+#include "app/scenes/SceneDataTool.h"
+#include "app/scenes/SceneLoad.h"
+#include "app/startup/CameraFade.h"
+#include "app/startup/GameApp.h"
+#include "assets/AssetBundleManager.h"
+#include "assets/pools/AssetPoolManager.h"
+#include "assets/prefabs/PrefabManager.h"
+#include "foundation/base/CoroutineTool.h"
+#include "foundation/base/FWDebugUtil.h"
+#include "foundation/base/TinyPerf.h"
+#include "luahost/frames/K2UI2DParent.h"
+#include "platform/core/EngineLog.h"
+
+namespace veldrane {
+namespace {
+
+using Orlin::AssetBundleManager;
+
+constexpr WaitForEndOfFrame kEndOfFrame = CoroutineTool::waitForEndOfFrame;
+// The asset step's budget for one frame, in milliseconds.
+constexpr int tickLimit = 50;
+constexpr size_t kMaxRequestsInFlight = 40;
+
+constexpr float kFadeOutSeconds = 0.3f;
+constexpr float kFadeInSeconds = 1;
+constexpr float kFadeInDelaySeconds = 0.2f;
+
+}  // namespace
+
+SceneLoadInfo::SceneLoadInfo(bool blackScreen, bool hasPreScene)
+    : mNameId(SceneDataTool::mNameId),
+      mScenePath(SceneDataTool::mScenePath),
+      mBlackScreen(blackScreen),
+      mHasPreScene(hasPreScene) {}
+
+Routine SceneLoadInfo::Load() {
+    // Shared with the fade, which may outlive this load.
+    const auto blackReached = std::make_shared<bool>(false);
+    if (mBlackScreen) {
+        CameraFade::StartAlphaFade(0, 1, kFadeOutSeconds, 0, [blackReached] { *blackReached = true; });
+        co_yield CoroutineTool::waitForSeconds_0_5;
+    }
+    co_yield kEndOfFrame;
+    co_yield AssetBundleManager::WaitForUnloadUnusedAssets();
+
+    if (SceneLoad::mScene0) {
+        mHasPreScene = true;
+        co_yield StepLoop(UnloadCallback(), 0.01f);
+    }
+    SceneLoad::mScene0.emplace();
+    co_yield StepLoop(LoadConfigCallback(), 0.03f);
+    co_yield StepLoop(LoadAssetCallback(), 0.9f);
+    // Apart from the asset step, so that the save is read even when that failed.
+    co_yield BeginScene();
+    co_yield StepLoop(BuildSceneCallback(), 1);
+
+    if (!mBlackScreen) co_return;
+    while (!*blackReached) co_yield kNextFrame;
+    CameraFade::StartAlphaFade(1, 0, kFadeInSeconds, kFadeInDelaySeconds);
+}
+
+void SceneLoadInfo::Clear() {
+    mCacheDic.clear();
+    mCachePrefabNames.clear();
+    mWdgtNames.clear();
+    mGameNodeNames.clear();
+    for (const Orlin::RequestPtr& request : std::exchange(mRequestQueue, {})) {
+        if (request) request->Release();
+    }
+}
+
+float SceneLoadInfo::Progress() const { return Clamp01(Lerp(mPrevProgress, mNextProgress, mStepProgress)); }
+
+void SceneLoadInfo::SetAssetProgress(size_t done, size_t count) {
+    SetStepProgress(static_cast<float>(done) / static_cast<float>(count));
+}
+
+Routine SceneLoadInfo::StepLoop(Routine step, float targetProgress) {
+    mStepProgress = 0;
+    mPrevProgress = std::exchange(mNextProgress, targetProgress);
+    for (;;) {
+        bool waits = false;
+        RunGuarded([&] { waits = step.Step(); });
+        if (!waits) break;
+        co_yield std::move(step.Current());
+    }
+}
+
+Routine SceneLoadInfo::UnloadCallback() {
+    K2UI2DParent::CallOnEvent("SCENE_UNLOAD", mNameId);
+    SceneLoad::EndScene();
+    co_yield kEndOfFrame;
+}
+
+Routine SceneLoadInfo::LoadConfigCallback() {
+    for (const std::string& file : SceneDataTool::mInfo.GUI) mWdgtNames.push_back(mScenePath + "/gui/" + file);
+    for (const std::string& file : SceneDataTool::mInfo.GameNode)
+        mGameNodeNames.push_back(mScenePath + "/independent/" + file);
+    mCachePrefabNames = mWdgtNames;
+    mCachePrefabNames.insert(mCachePrefabNames.end(), mGameNodeNames.begin(), mGameNodeNames.end());
+    co_yield kEndOfFrame;
+}
+
+Routine SceneLoadInfo::LoadAssetCallback() {
+    // Before the unload, so that what the two scenes share stays loaded.
+    LoadAtOnce();
+    if (mHasPreScene) {
+        PrefabManager::Clear();
+        AssetPoolManager::Clear();
+        co_yield kEndOfFrame;
+        if (!GameGlobal::IsGmGlobalFlag("DisablePreUnloadAssets")) {
+            AssetBundleManager::UnloadUnusedAssets();
+            co_yield AssetBundleManager::WaitForUnloadUnusedAssets();
+        }
+    }
+
+    std::ranges::move(std::exchange(SceneLoad::mPreloadAssetsList, {}), std::back_inserter(mCachePrefabNames));
+    const size_t count = mCachePrefabNames.size();
+    for (size_t loadIndex = PostAndTake(0); loadIndex < count; loadIndex = PostAndTake(loadIndex)) {
+        SetAssetProgress(loadIndex, count);
+        co_yield kEndOfFrame;
+    }
+}
+
+void SceneLoadInfo::LoadAtOnce() {
+    for (const std::string& name : mCachePrefabNames) {
+        if (Orlin::LoadedAsset asset = AssetBundleManager::Load(name)) mCacheDic[name] = std::move(asset);
+    }
+    FWDebugUtil::LogNote("[LoadAssetCallback] cached assets = {0}, all assets = {1}", mCacheDic.size(),
+                         mCachePrefabNames.size());
+}
+
+size_t SceneLoadInfo::PostAndTake(size_t loadIndex) {
+    const auto isOverBudget = [start = GameApp::GetTickCount()] { return GameApp::GetTickCount() - start > tickLimit; };
+    const size_t count = mCachePrefabNames.size();
+    while (loadIndex < count) {
+        while (mRequestQueue.size() < kMaxRequestsInFlight && loadIndex + mRequestQueue.size() < count) {
+            mRequestQueue.push_back(
+                AssetBundleManager::LoadAsyncBoost(mCachePrefabNames[loadIndex + mRequestQueue.size()]));
+            if (isOverBudget()) break;
+        }
+        if (mRequestQueue.front() && !mRequestQueue.front()->IsDone()) break;
+        Take(mCachePrefabNames[loadIndex++]);
+        if (isOverBudget()) break;
+    }
+    return loadIndex;
+}
+
+void SceneLoadInfo::Take(const std::string& name) {
+    const Orlin::RequestPtr request = std::move(mRequestQueue.front());
+    mRequestQueue.pop_front();
+    if (request && request->data()) {
+        mCacheDic[name] = request->data();
+    } else {
+        FWDebugUtil::LogError("SceneLoad {0} : failed load async asset {1} ", mScenePath, name);
+    }
+    if (request) request->Release();
+}
+
+Routine SceneLoadInfo::BeginScene() {
+    {
+        const Orlin::TinyPerf perf("GameGlobal");
+        RunGuarded(GameGlobal::OnBeginScene);
+        RunGuarded(LocalSave::OnBeginScene);
+    }
+    SetStepProgress(1);
+    co_yield kEndOfFrame;
+}
+
+Routine SceneLoadInfo::BuildSceneCallback() {
+    const Ref sceneNode = MakeRoot("GameNode", mGameNodeNames);
+    SetStepProgress(0.35f);
+    co_yield kEndOfFrame;
+
+    InstantiateUnder(MakeRoot("GUI", mWdgtNames), mWdgtNames);
+    SetStepProgress(0.52f);
+    co_yield kEndOfFrame;
+
+    SetStepProgress(0.74f);
+    co_yield kEndOfFrame;
+
+    InstantiateUnder(sceneNode, mGameNodeNames);
+    SetStepProgress(0.95f);
+    co_yield kEndOfFrame;
+
+    SetStepProgress(1);
+    co_yield kEndOfFrame;
+}
+
+GameObject* SceneLoadInfo::MakeRoot(const char* name, std::span<const std::string> templates) const {
+    if (templates.empty() || !SceneLoad::mScene0) return nullptr;
+    GameObject& root = GameObject::Create(name);
+    SceneLoad::mScene0->Add(root);
+    return &root;
+}
+
+void SceneLoadInfo::InstantiateUnder(const Ref<GameObject>& root, std::span<const std::string> templates) const {
+    for (const std::string& name : templates) GetInst(name, &root->GetTransform());
+}
+
+GameObject* SceneLoadInfo::GetInst(std::string_view name, Transform* parent) const {
+    const auto cached = mCacheDic.find(name);
+    const GameObject* original = cached == mCacheDic.end() ? nullptr : cached->second.As<GameObject>();
+    return original ? &Instantiate(*original, parent) : nullptr;
+}
+
+void SceneLoadInfo::CheckAssets(std::span<const std::string> preloaded) const {
+    SceneLoad::mCachePreloadAssetsDic.clear();
+    for (const std::string& name : preloaded) {
+        if (const auto cached = mCacheDic.find(name); cached != mCacheDic.end())
+            SceneLoad::mCachePreloadAssetsDic.insert(*cached);
+    }
+}
+
+}  // namespace veldrane

@@ -1,0 +1,101 @@
+#include "app/startup/GameApp.h"
+
+#include "app/scenes/SceneLoad.h"
+#include "app/startup/GameAppLoad.h"
+#include "app/startup/GameAppVers.h"
+#include "assets/AssetBundleManager.h"
+#include "foundation/base/AppRoot.h"
+#include "foundation/base/FWDebugUtil.h"
+#include "luahost/LuaToAddonMgr.h"
+#include "luahost/frames/K2UI2DParent.h"
+#include "platform/core/Application.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/tween/Tweens.h"
+
+namespace veldrane {
+namespace {
+
+const RegisteredType<GameApp> kGameAppType;
+
+constexpr int kTweenCapacity = 1000;
+constexpr int kSequenceCapacity = 400;
+constexpr uint32_t kFixedStepsPerFrameCollection = 30;
+
+}  // namespace
+
+void Describe(EnumType<GameApp::GameChoose>& type) {
+    using enum GameApp::GameChoose;
+    type.Value("Browse", Browse).Value("Develop", Develop).Value("Updater", Updater);
+}
+
+void GameApp::Describe(Type<GameApp>& type) {
+    type.Base<Behaviour>().Field("kFadePrefab", &GameApp::kFadePrefab).Field("gamePlay", &GameApp::gamePlay);
+}
+
+GameObject* GameApp::GetGameObject() { return mInstance ? &mInstance->Component::GetGameObject() : nullptr; }
+
+int GameApp::GetTickCount() { return LuaToAddonMgr::GetTickCount(); }
+
+void GameApp::PreQualityDoInit() {
+    Application::vSyncCount = 1;
+    Application::targetFrameRate = GameGlobal::FPS;
+    Application::runInBackground = true;
+    Application::screenNeverSleeps = true;
+}
+
+void GameApp::PreIAPDoInit() {}
+
+void GameApp::ReportStartFailure() {
+    if (onStartFailed) onStartFailed();
+}
+
+void GameApp::SetFPS(int fps) { Application::targetFrameRate = mSaveFPS = fps; }
+
+int GameApp::GetFPS() { return Application::targetFrameRate; }
+
+void GameApp::OnCreate() {
+    mInstance = this;
+    AppRoot::component = this;
+    LuaToAddonMgr::mStartTickCount = Clock::TickCount();
+    LuaToAddonMgr::mBrowseMode = gamePlay == GameChoose::Browse;
+    Orlin::AssetBundleManager::isSceneLoading = &SceneLoad::IsLoading;
+
+    Random::Seed(Clock::TickCount());
+    Application::targetFrameRate = GameGlobal::FPS;
+    Application::backgroundLoadingPriority = LoadingPriority::High;
+    Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity);
+    if (attachDebugClient) attachDebugClient(*GetGameObject());
+    FWDebugUtil::LogNote("GameApp Awake");
+
+    if (gamePlay == GameChoose::Updater) GameAppVers::PreloadUpdateBundle();
+}
+
+void GameApp::OnStart() {
+    if (gamePlay == GameChoose::Updater) GameAppVers::StartUpdate();
+    if (gamePlay != GameChoose::Develop) return;
+    if (GameAppVers::LoadConfig()) {
+        GameAppLoad::StartLoad();
+    } else {
+        ReportStartFailure();
+    }
+}
+
+void GameApp::OnUpdate() {
+    if (Input::KeyDown(Key::Home) || Input::KeyDown(Key::Escape) || Input::KeyDown(Key::Menu)) {
+        K2UI2DParent::CallOnEvent("VELDRANE_GAMEQUIT");
+    }
+}
+
+void GameApp::OnFixedUpdate() {
+    if (!GameGlobal::IsAppStarted || ++gFixedTickCnt < kFixedStepsPerFrameCollection) return;
+    gFixedTickCnt = 0;
+    K2UI2DParent::gc();
+}
+
+void GameApp::OnApplicationQuit() { GameGlobal::IsAppExit = true; }
+
+void GameApp::OnDestroy() {}
+
+}  // namespace veldrane
