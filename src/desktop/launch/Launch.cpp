@@ -1,0 +1,96 @@
+#include "desktop/launch/Launch.h"
+
+#include "foundation/base/FWDebugUtil.h"
+#include "luaapi/LuaLibraries.h"
+#include "platform/core/Application.h"
+#include "platform/core/ClientSettings.h"
+#include "platform/core/Files.h"
+#include "platform/core/Text.h"
+#include "platform/device/SystemInfo.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Bundle.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+
+namespace veldrane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kStartScene = "StartScene";
+
+std::string gLastError;
+std::optional<std::string> gStartFailure;
+
+std::string DefaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/veldrane";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/veldrane";
+    Fail("there is no home folder to keep the data in: give --data");
+}
+
+void SetScreenSize(std::string_view size) {
+    const auto sides = Split(size, 'x');
+    const auto width = ParseNumber<int>(sides.front());
+    const auto height = ParseNumber<int>(sides.back());
+    if (sides.size() != 2 || !width || !height) Fail("--size {} is not a size such as 720x1280", size);
+    Screen::SetSize(*width, *height);
+}
+
+// The game's own log goes nowhere without a debug tool, so the error that ends start-up is kept for the console.
+void WatchStartFailure() {
+    static const FWDebugUtil::Sink earlier = FWDebugUtil::SetSink([](LogType type, std::string_view line) {
+        if (type == LogType::Error) gLastError = line;
+        if (earlier) earlier(type, line);
+    });
+    GameApp::onStartFailed = [] {
+        gStartFailure = gLastError;
+        Application::quitRequested = true;
+    };
+}
+
+// Where a lower layer has to reach a higher one.
+void SetHooks() { LuaToAddonMgr::mLibraries = LuaLibraries(); }
+
+}  // namespace
+
+void LaunchOptions::AddTo(CLI::App& command) {
+    using enum GameApp::GameChoose;
+    static const std::map<std::string, GameApp::GameChoose> kModes{
+        {"develop", Develop}, {"updater", Updater}, {"browse", Browse}};
+
+    command.add_option("--data", dataFolder, "Where saves and settings are kept")->type_name("DIR");
+    command
+        .add_option_function<std::string>(
+            "--mode", [this](const std::string& name) { mode = kModes.at(name); }, "How the client starts (develop)")
+        ->check(CLI::IsMember(kModes));
+    command.add_option("--size", size, "The picture's size in pixels (720x1280)")->type_name("WxH");
+    command.add_option("--language", language, "Stands in for the system's language: en, zh, ja...")->type_name("CODE");
+}
+
+void PrepareLaunch(const LaunchOptions& options) {
+    SetScreenSize(options.size);
+    Application::dataPath = fs::read_symlink("/proc/self/exe");
+    if (!Files::Exists(Application::ArchivePath())) Fail("the archive {} is missing", Application::ArchivePath());
+
+    const std::string dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+    Files::MakeFolder(dataFolder);
+    Application::persistentDataPath = fs::canonical(dataFolder);
+    ClientSettings::Get();
+}
+
+void Launch(const LaunchOptions& options) {
+    if (!options.language.empty()) SystemInfo::language = LanguageOfLocale(options.language);
+    SetHooks();
+    WatchStartFailure();
+
+    const auto scene = Resources::Load<GameObject>(kStartScene);
+    if (!scene) Fail("the archive {} has no start scene", Application::ArchivePath());
+    scene->RequireComponent<GameApp>().gamePlay = options.mode;
+    Instantiate(*scene);
+}
+
+const std::optional<std::string>& StartFailure() { return gStartFailure; }
+
+}  // namespace veldrane

@@ -1,0 +1,64 @@
+-- The `drive` table of scenarios, built on its native functions. docs/testing.md describes it.
+
+local FRAMES_PER_SECOND = 60
+local WAIT_SECONDS = 30
+
+local step, takeEvents, pressKey = drive.step, drive.events, drive.key
+
+-- The events that drive.events has yet to give, and those that drive.wait may still find. An event caused by an action
+-- (a tap, a shot) counts for the wait that follows, even when it was raised before the action returned.
+local untaken, awaitable = takeEvents(), {}
+
+local function collectEvents()
+    for _, event in ipairs(takeEvents()) do
+        untaken[#untaken + 1] = event
+        awaitable[#awaitable + 1] = event
+    end
+end
+
+local function forgetAwaitable()
+    collectEvents()
+    awaitable = {}
+end
+
+local function pass(frames)
+    for _ = 1, frames do step() end
+end
+
+function drive.frames(count)
+    pass(count or 1)
+    forgetAwaitable()
+end
+
+function drive.events()
+    forgetAwaitable()
+    local taken = untaken
+    untaken = {}
+    return taken
+end
+
+function drive.wait(name, seconds)
+    seconds = seconds or WAIT_SECONDS
+    for frame = 0, seconds * FRAMES_PER_SECOND do
+        if frame > 0 then step() end
+        collectEvents()
+        while awaitable[1] do
+            local event = table.remove(awaitable, 1)
+            if event[1] == name then return unpack(event, 2, table.maxn(event)) end
+        end
+    end
+    error(("%s was not raised within %s s"):format(name, seconds), 2)
+end
+
+function drive.tap(path)
+    local x, y = drive.locate(path)
+    drive.touch("down", x, y)
+    pass(2)
+    drive.touch("up", x, y)
+    pass(2)
+end
+
+function drive.key(name)
+    pressKey(name)
+    pass(2)
+end

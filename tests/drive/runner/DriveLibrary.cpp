@@ -1,0 +1,93 @@
+#include "drive/runner/DriveLibrary.h"
+
+#include "drive/runner/Driver.h"
+#include "luahost/LuaRgsHelper.h"
+#include "platform/core/Text.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Collider.h"
+#include "platform/render/Graphics.h"
+
+namespace veldrane::test {
+namespace {
+
+using namespace LuaRgsHelper;
+
+// Not through the trampoline, which would leave the host on the scenario's coroutine while the frame runs.
+int Step(lua_State*) {
+    Driver::Get().Step();
+    return 0;
+}
+
+// Takes what the driver has recorded, as a list of what `convert` makes of each item.
+template <class Item, class Convert>
+int PutTaken(std::vector<Item>& recorded, Convert convert) {
+    const LuaRgsTableX list;
+    int key = 0;
+    for (const Item& item : std::exchange(recorded, {})) list.Add(++key, convert(item));
+    return Put(list);
+}
+
+int Events(lua_State*) {
+    return PutTaken(Driver::Get().events, [](const Driver::Event& event) {
+        std::vector<LuaValue> values{event.name};
+        values.insert(values.end(), event.arguments.begin(), event.arguments.end());
+        return LuaRgsTableX::Create(values);
+    });
+}
+
+int Logs(lua_State*) {
+    return PutTaken(Driver::Get().logs, [](const Driver::LogEntry& entry) {
+        LuaRgsTableX line;
+        line.Add("level", entry.level);
+        line.Add("text", entry.text);
+        return line;
+    });
+}
+
+int Sounds(lua_State*) { return PutTaken(Driver::Get().sounds, std::identity()); }
+
+void Touch(std::string_view phase, float x, float y, int finger) {
+    if (phase == "down") return InputFeed::TouchDown(finger, {x, y});
+    if (phase == "move") return InputFeed::TouchMove(finger, {x, y});
+    if (phase == "up") return InputFeed::TouchUp(finger, {x, y});
+    throw ScriptError("a touch is \"down\", \"move\" or \"up\"");
+}
+
+void PressKey(std::string_view name) {
+    const std::optional<Key> key = KeyByName(name);
+    if (!key) throw ScriptError(fmt::format("there is no key \"{}\"", name));
+    InputFeed::KeyPress(*key);
+}
+
+// Where on the screen the middle of an object is.
+int Locate(lua_State*) {
+    const auto path = Get<std::string_view>(1);
+    const GameObject* object = GameObject::Find(TrimStart(path, "/"));
+    const Camera* camera = object ? Camera::ForLayer(object->Layer()) : nullptr;
+    if (!camera) throw ScriptError(fmt::format("no object \"{}\" is on the screen", path));
+    const auto* box = object->GetComponent<HitBox>();
+    const Vec3 point = camera->WorldToScreenPoint(object->GetTransform().TransformPoint(box ? box->center : Vec3(0)));
+    return Put(point.x, point.y);
+}
+
+constexpr LuaBinding kDrive[] = {
+    {"events", Events},
+    {"logs", Logs},
+    {"sounds", Sounds},
+    {"touch", Bound<&Touch>},
+    {"key", Bound<&PressKey>},
+    {"locate", Locate},
+    {"screenshot", Bound<&Graphics::SaveScreenshot>},
+};
+
+}  // namespace
+
+void OpenDriveLibrary(lua_State* L) {
+    const RgsModule table = RgsM("drive");
+    Bind(kDrive);
+    lua_pushcfunction(L, LuaRaw::Guarded<Step>);
+    RawSetField(L, -2, "step");
+}
+
+}  // namespace veldrane::test
