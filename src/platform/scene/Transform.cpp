@@ -142,11 +142,15 @@ void Transform::MarkStale() {
     for (Transform* child : mChildren) child->MarkStale();
 }
 
-void Transform::UpdateWorldMatrix() const {
+Mat4 Transform::LocalMatrix() const {
     Mat4 local = glm::mat4_cast(mLocalRotation);
     for (int axis = 0; axis < 3; ++axis) local[axis] *= mLocalScale[axis];
     local[3] = Vec4(mLocalPosition, 1);
-    mWorld = mParent ? mParent->WorldMatrix() * local : local;
+    return local;
+}
+
+void Transform::UpdateWorldMatrix() const {
+    mWorld = mParent ? mParent->WorldMatrix() * LocalMatrix() : LocalMatrix();
     mStale = false;
 }
 

@@ -45,6 +45,8 @@ public:
     void SetPosition(const Vec3& position);
     void SetRotation(const Quat& rotation);
 
+    // From local space to the parent's.
+    Mat4 LocalMatrix() const;
     // From local to world space.
     const Mat4& WorldMatrix() const {
         if (mStale) UpdateWorldMatrix();

@@ -7,33 +7,34 @@
 namespace veldrane {
 namespace {
 
-void Measure(const Transform& object, const Mat4& fromWorld, std::optional<Bounds>& all) {
+// Goes down through local matrices, not through world space, so that whole pixels stay whole.
+void Measure(const Transform& object, const Mat4& toSpace, std::optional<Bounds>& all) {
     for (Component* component : object.GetGameObject().Components()) {
         const Widget* widget = component->As<Widget>();
         if (!widget || !widget->IsEnabled()) continue;
-        const Bounds box = Bounds::Around(widget->LocalEdges(), fromWorld * object.WorldMatrix());
+        const Bounds box = Bounds::Around(widget->LocalEdges(), toSpace);
         if (!all) all = box;
         all->Include(box.min);
         all->Include(box.max);
     }
     for (const Transform* child : object.Children()) {
-        if (child->GetGameObject().ActiveSelf()) Measure(*child, fromWorld, all);
+        if (child->GetGameObject().ActiveSelf()) Measure(*child, toSpace * child->LocalMatrix(), all);
     }
 }
 
-Bounds BoundsIn(const Mat4& fromWorld, const Transform& content) {
+Bounds BoundsIn(const Mat4& toSpace, const Transform& content) {
     std::optional<Bounds> all;
-    Measure(content, fromWorld, all);
+    Measure(content, toSpace, all);
     return all.value_or(Bounds());
 }
 
 }  // namespace
 
 Bounds WidgetTools::RelativeBounds(const Transform& space, const Transform& content) {
-    return BoundsIn(space.InverseWorldMatrix(), content);
+    return BoundsIn(&space == &content ? Mat4(1) : space.InverseWorldMatrix() * content.WorldMatrix(), content);
 }
 
-Bounds WidgetTools::WorldBounds(const Transform& content) { return BoundsIn(Mat4(1), content); }
+Bounds WidgetTools::WorldBounds(const Transform& content) { return BoundsIn(content.WorldMatrix(), content); }
 
 void WidgetTools::MarkParentAsChanged(GameObject& object) {
     for (Component* component : object.Components()) {

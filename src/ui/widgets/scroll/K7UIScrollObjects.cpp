@@ -9,12 +9,8 @@ namespace {
 
 const RegisteredType<K7UIScrollObjects> kK7UIScrollObjectsType;
 
-// Bounds are measured through world space and come back a hair too large, which must not round up to another pixel.
-constexpr float kMeasuringError = 0.01f;
-
 float HeightOf(const Transform& item) {
-    const float height = std::abs(WidgetTools::RelativeBounds(item).Size().y * item.LocalScale().y);
-    return std::ceil(height - kMeasuringError);
+    return std::ceil(std::abs(WidgetTools::RelativeBounds(item).Size().y * item.LocalScale().y));
 }
 
 }  // namespace
