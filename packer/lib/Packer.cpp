@@ -13,7 +13,7 @@ namespace {
 using Method = ZipWriter::Method;
 
 // Inflating these would cost more at start-up than it saves on disk.
-constexpr std::string_view kStoredExtensions[] = {".png", ".ttf", ".ttc", ".otf"};
+constexpr std::string_view kStoredExtensions[] = {".png", ".wav", ".ttf", ".ttc", ".otf"};
 
 class Problems {
 public:
