@@ -106,9 +106,11 @@ public:
     static bool CallCheck(std::string_view module, std::string_view function);
     static int ReadyCall(std::span<const LuaValue> arguments);
     static bool CallFunction(int argumentCount, int resultCount);
-    static bool CallFunction(std::span<const LuaValue> arguments, int resultCount);
+    // `pushedBefore` counts the arguments that are on the stack already.
+    static bool CallFunction(std::span<const LuaValue> arguments, int resultCount, int pushedBefore = 0);
     static void Call(std::string_view module, std::string_view function, std::span<const LuaValue> arguments = {});
-    static void CallModuleFunction(const AddonStruct& addon, int selfRef, int nameRef);
+    static void CallModuleFunction(const AddonStruct& addon, int selfRef, int nameRef,
+                                   std::span<const LuaValue> arguments = {});
 
     // Up to nine lines on the running Lua functions. MakeTraceback appends them and answers the first one's source.
     static std::string GetTraceback();
@@ -117,9 +119,10 @@ public:
 private:
     static void MakeReferences();
     static bool PushModuleTable(lua_State* L, std::string_view name);
-    static StringMap<const TypeInfo*> MakeTypes();
-    static StringMap<const TypeInfo*>& DummyTypes();
+    static void RunFile(const AddonStruct& addon, const std::string& file);
 
+    // Remembers the names that were not found too.
+    static inline StringMap<const TypeInfo*> mDummyTypes;
     static inline bool _isInit = false;
     static inline bool _isUnload = false;
     static inline int mRefAddonIndex = 0;

@@ -19,12 +19,6 @@ public:
 
 private:
     using TimePoint = std::chrono::system_clock::time_point;
-    struct Entry {
-        TimePoint NewestWriteTime() const;
-
-        std::shared_ptr<LuaAddon> addon;
-        std::vector<std::string> candidates;
-    };
 
     LuaToLoadAddon();
     void Scan();
@@ -32,7 +26,7 @@ private:
 
     static inline LuaToLoadAddon* mInstance = nullptr;
 
-    std::vector<Entry> mContents;
+    std::vector<std::shared_ptr<LuaAddon>> mContents;
     size_t mScanStep = 0;
     size_t mWindow = 0;
     int mLastCheckTick = 0;

@@ -5,6 +5,10 @@
 #include "platform/luabridge/LuaReference.h"
 #include "platform/scene/Behaviour.h"
 
+namespace veldrane {
+class LuaState;
+}
+
 namespace veldrane::GameMod {
 
 class GlobalTimer final : public Behaviour {
@@ -46,6 +50,8 @@ private:
         LuaFunction update;
     };
 
+    // False when the rest of the phase is to be skipped.
+    bool RunPhase(TimerType type, int& counter, std::function<void()> LuaState::* hook);
     void TickUpdater(TimerType type);
     void StepCollector() const;
 

@@ -22,7 +22,7 @@ public:
     bool isDone() const override;
 
 private:
-    int tick;
+    uint32_t tick;
 };
 
 class Rotate2DComponent final : public Behaviour {

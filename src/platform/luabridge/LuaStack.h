@@ -39,6 +39,10 @@ void ReserveStack(lua_State* L, int count);
 void RawGetField(lua_State* L, int table, std::string_view key);
 void RawSetField(lua_State* L, int table, std::string_view key);
 
+// Pushes the table at a dotted path under the globals, making the tables that are missing; `onCreate` finds each new
+// one on the stack top. Pushes nothing and answers false when another value is in the way.
+bool PushTablePath(lua_State* L, std::string_view path, void (*onCreate)(lua_State* L) = nullptr);
+
 // Pops the value that a failed call or compilation left; "Unknown Lua Error" when it is no text.
 std::string PopErrorText(lua_State* L);
 
@@ -48,6 +52,10 @@ std::string PopErrorText(lua_State* L);
 
 // The message handler of every protected call: adds a traceback to a text, and passes other values unchanged.
 void PushTraceback(lua_State* L);
+
+// Pops a function and calls it, protected, without arguments or results. A Lua error becomes a ClientException with
+// its text and traceback.
+void CallOrThrow(lua_State* L);
 
 // Sets the stack top back when its scope ends.
 class [[nodiscard]] LuaStackGuard {

@@ -27,6 +27,7 @@ public:
 
     lua_State* L() const { return *mMain; }
     ObjectTranslator& Translator() { return mTranslator; }
+    int TracebackReference() const { return mTraceback; }
 
     // Routes `require`, `dofile` and `loadfile` through the loader.
     void Start();
@@ -50,6 +51,7 @@ private:
     ObjectTranslator mTranslator;
     // Shared with every handle, and null once the state is closed.
     std::shared_ptr<lua_State*> mMain;
+    int mTraceback = LUA_NOREF;
 };
 
 }  // namespace veldrane

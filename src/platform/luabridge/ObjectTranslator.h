@@ -20,8 +20,8 @@ public:
 
     // Both take a registry reference to the metatable. The first makes a new slot and userdata every time; the second
     // gives an object the same userdata for as long as Lua holds it.
-    SlotNumber PushNew(lua_State* L, const ClientObject& object, int metatable);
-    void PushShared(lua_State* L, const ClientObject& object, int metatable);
+    SlotNumber PushNew(lua_State* L, ClientObject object, int metatable);
+    void PushShared(lua_State* L, ClientObject object, int metatable);
 
     // kNoSlot for any value that is not one of our userdata.
     SlotNumber SlotAt(lua_State* L, int index) const {
@@ -56,7 +56,7 @@ private:
         const auto* payload = static_cast<const Payload*>(lua_touserdata(L, index));
         return payload && lua_objlen(L, index) == sizeof(Payload) && payload->owner == this ? payload : nullptr;
     }
-    SlotNumber Add(const ClientObject& object);
+    SlotNumber Add(ClientObject object);
 
     std::vector<Slot> mSlots;
     // The numbers that the free slots will have next.
