@@ -12,6 +12,7 @@ namespace veldrane {
 class BubblePuzzle;
 class EntityAIHandler;
 class K7UIScrollObjects;
+class Panel;
 class SpriteAnimation;
 class SpriteWidget;
 class StretchedSticker;
@@ -37,6 +38,8 @@ public:
     void OnCreate() override;
     // Fits the cells and the drawing area to the screen.
     void DoSticker();
+    // The panel that clips the board when it scrolls; null without a scroll view.
+    Panel* GetScrollPanel() const;
 
     // ---- Filling the board. What makes a bubble gives null when the pool has none. ----
 
@@ -67,10 +70,10 @@ public:
     // Puts the ghost back if its cell is free again, and recycles it otherwise.
     void SetRemainGhost();
 
-    // A creature stays in its list.
-    void Destroy(BlockPoint point);
-    void DestroyCover(BlockPoint point);
-    void DestroyCreator(BlockPoint point);
+    // These give what stood in the cell, if anything. A creature stays in its list.
+    BubbleWidget* Destroy(BlockPoint point) { return Take(grid, point); }
+    BubbleWidget* DestroyCover(BlockPoint point) { return Take(gridCover, point); }
+    BubbleWidget* DestroyCreator(BlockPoint point) { return Take(gridCreator, point); }
     // Clears the cell's cover and spawner, and recycles them.
     void RecycleCoverAndCreator(BlockPoint point);
     // Takes the bubble out of the list of its type: the clouds, ghosts, spikes, water bombs, copies or wheels.
@@ -237,6 +240,7 @@ private:
     void CreateBoxing(const BubbleWidget& item);
     void Adopt(BlockPoint point, BubbleWidget& bubble);
     void Replace(BubbleLayer& layer, BubbleWidget& bubble);
+    BubbleWidget* Take(BubbleLayer& layer, BlockPoint point);
     void ReachRow(int y);
     void RecycleAll();
     void FitScrollView();
@@ -247,8 +251,10 @@ private:
     Cells ScanWindow(const BubbleLayer& layer, int offset, bool isInScreen) const;
     bool AnyBubble(bool (*test)(const BubbleWidget&)) const;
     void AddColors(ColorList& list, Cells cells) const;
-    void GatherOpenEdge(BubbleList& gathered, BubbleList& edge, int lineCount) const;
+    void GatherOpenEdge(BubbleList& gathered, int first, int last) const;
     void GetTouchedBubbles(BubbleList& list, const Vec3& startPos, const Vec3& endPos) const;
+    bool IsRoped(const BubbleWidget& bubble) const;
+    void MarkAnchors(BubbleList& anchors, Cells cells) const;
     bool IsAnchor(const BubbleWidget& bubble) const;
     void SpreadLinks(BubbleList& anchors) const;
 
