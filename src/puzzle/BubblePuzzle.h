@@ -18,7 +18,9 @@ class FingerTutorial;
 class GuideAreaHandler;
 class ItemStateHandler;
 class Label;
-struct Booster;
+class Sequence;
+class SpriteWidget;
+enum class Clipping;
 namespace TutorialData {
 struct Tutorial;
 }
@@ -329,6 +331,269 @@ public:
     std::function<void()> OnPuzzleReady;
     std::function<void()> OnPuzzleFail;
     std::function<void()> OnItemReset;
+
+private:
+    using Completion = std::function<void(BubbleWidget&, int)>;
+
+    // The name of the routines of the bonus time, which Skip stops.
+    static constexpr std::string_view kClearRoutine = "CoClearAnimation";
+
+    struct Booster {
+        int type = 0;
+        int unlockLevel = 0;
+        // What the radish award calls it.
+        int awardCode = 0;
+        const int* stock = nullptr;
+        Ref<ItemStateHandler> button;
+        bool isUnlocked = false;
+
+        bool IsFree() const;
+    };
+    // A fall or a bonus flight that Skip can cut short.
+    struct Flight {
+        RoutineHandle routine;
+        Ref<BubbleWidget> bubble;
+    };
+    // The lists of one match: the bubbles still to be dealt with, earliest first, and those that count.
+    struct MatchLists {
+        BubbleList pending;
+        BubbleList handled;
+    };
+
+    // Starts a routine whose failure is logged under the label.
+    void Run(std::string_view label, Routine routine);
+    // A completion step, as the callback that a bubble's routine takes.
+    template <void (BubblePuzzle::*Step)(BubbleWidget&, int)>
+    Completion Then() {
+        return [this](BubbleWidget& bubble, int points) { (this->*Step)(bubble, points); };
+    }
+
+    // Creation and the hooks.
+    void FindHud();
+    void BindHooks();
+    void OnRemainCountCallback(int value);
+    void OnMoveLeftCallback(int count);
+    void OnClearRemainCountCallback(int value);
+    void OnClearStartCallback(std::function<void()> callback);
+    void OnPuzzleClearCallback();
+    void ShowGateKeeper(int type);
+
+    // The level.
+    void StopLevel();
+    void BoardHighYInit();
+    void Init();
+    void InitBoard();
+    Routine CoGenerateBoard();
+    void GenerateBoard();
+    void CoGenerateBoardCompleteFunc();
+
+    // The turn machine and the end of the level.
+    void RestartPumps();
+    Routine CoPump();
+    Vec3 PrepareScroll();
+    void SetBoardPanelClipping(Clipping clipping);
+    Routine CoBoardPosition(bool isStart, std::function<void()> onArrival);
+    Routine CoExecuteFail();
+    Routine CoClearStart(std::function<void()> callback);
+    Routine CoClearAnimation();
+    BubbleWidget* TakeBonusBubble();
+    void LaunchBonusBubble(int sound, int index);
+    void CoClearAnimationCompleteFunc(BubbleWidget& bubble, int points);
+    void CoClearAnimation2CompleteFunc(BubbleWidget& bubble, int points);
+    Routine CoAnimationMirelFadeOut();
+    Widget* MascotWidget() const;
+    void RestoreMascot();
+    void StartFlight(std::vector<Flight>& flights, BubbleWidget& bubble, Routine routine);
+    static void ForgetFlight(std::vector<Flight>& flights, const BubbleWidget& bubble);
+
+    // Aiming and the guide.
+    void ConstraitTouchBoard();
+    Vec3 ScreenPointToWorld(Vec2 screenPoint) const;
+    void MouseTouch();
+    void ReleaseAim(const BubbleWidget& shooter);
+    void ForgetAim();
+    void MoveFast();
+    static void EndFastForward();
+    void SetShine();
+    void AnimateTitleBoardFade(bool isFadeIn);
+    Vec3 ShooterSpot() const;
+    float CeilingY() const;
+    std::optional<Vec3> HitWall(const Vec3& from, const Vec3& to, float wallTop) const;
+    void CreateGuideBall(GameObject& parent);
+    int LayDots(std::span<Vec3> dots, Vec3& step, bool isRocket) const;
+    int TrimDots(std::span<Vec3> dots, int laid, const Vec3& step) const;
+    void GetPreviewPoints(PointList& list, BlockPoint parking, int shooterType) const;
+    void ShowGuideArea(BlockPoint parking, const BubbleWidget& shooter);
+    void ResizeGuideAreas(int count);
+
+    // The shot.
+    Vec3 TracePath(PointList& cells);
+    bool CanParkAt(BlockPoint point) const;
+    void Shoot();
+    void FireRocket(BubbleWidget& rocket);
+    Routine CoShoot(Ref<BubbleWidget> shot, float parkTime);
+    bool PassThrough(const Vec3& worldPoint, const Vec3& sweep);
+    void Consume(BubbleWidget& bubble, std::string_view label, Completion completion);
+    void Land(BubbleWidget& shot);
+    void BounceBubbles();
+
+    // The queue.
+    void InitShooter();
+    void AvoidThirdRepeat(ColorList& colors) const;
+    int DrawColor(const ColorList& colors, std::optional<int> avoid = {});
+    int NextQueueColor(const ColorList& colors, std::optional<int> avoid = {});
+    BubbleWidget* SpawnShooter(const BubbleData::Bubble& record);
+    void CreateShooter(bool startGame, const ColorList& colors, bool isChangeBallState);
+    void AdvanceQueue(bool isChangeBallState);
+    void CreateNextShooter(bool startGame, const ColorList& colors, bool bEdge);
+    void CheckRemainColorShooter();
+    void CheckActiveShooter();
+    Sequence BeginSlotMove(std::string_view id);
+    void SeatCurrent(BubbleWidget* bubble);
+    void SeatNext(BubbleWidget* bubble);
+    void CoAppearShooterCompleteCallback();
+    static void SetReadyEffect(BubbleWidget* bubble, bool isActive);
+    void ShowReadyEffects();
+
+    // Boosters.
+    void InitBoosters();
+    const Booster* FindBooster(int type) const;
+    void CheckUnlockItem();
+    void LoadBooster(int type, bool isActiveCancel);
+    void CreateItemShooter(const BubbleData::Bubble& initShooter, bool isActiveCancel);
+    void SetQueueAside();
+    bool UseItem();
+    void ItemCancel();
+    void RestoreCurrent();
+    void RestoreNext();
+    void ShowBoosterBar(bool isShown, bool isActiveCancel);
+    Routine CoContinueAddItem(int count);
+    void CountMiss();
+    void OpenRadishBoard();
+    void CloseRadishBoard();
+    Routine CoAnimateRadishPopup(int itemType);
+
+    // The reach.
+    bool JoinsGroup(const BubbleWidget& bubble, int matchColor) const;
+    bool IsShielded(const BubbleWidget& bubble) const;
+    void GetRainbowArea(WaveList& area, const BubbleWidget& rainbow, float offsetTime) const;
+    void GetReachPoints(PointList& points, const BubbleWidget& special) const;
+    bool IsInReach(const BubbleWidget& special, const BubbleWidget& bubble) const;
+
+    // The match.
+    void MatchShot(BubbleWidget& shot);
+    void CountReached(BubbleWidget& bubble);
+    void HitNeighbor(BubbleWidget& shot, BubbleWidget& neighbor, bool isMatchable, BubbleList& pending);
+    void FinishMatch(const BubbleWidget& shot, int matchCount);
+    void SpikeBubble(BubbleWidget& shot);
+    void StripLeaves(BlockPoint point, float delay);
+    bool MatchCover(BubbleWidget& bubble);
+    void MatchCreator(const BubbleWidget& bubble);
+
+    // Its outcomes.
+    void MatchEffect(MatchLists& lists);
+    void ResolveBubble(BubbleWidget& bubble, MatchLists& lists);
+    void SetOffSpecial(BubbleWidget& special, MatchLists& lists);
+    void HitIceCube(BubbleWidget& ice);
+    void AnimationMatchCopyBubble(BubbleWidget& copyBubble);
+    void HitByColor(BubbleWidget& bubble);
+    void Recolor(BubbleWidget& bubble, std::string_view label, bool isScore, int color);
+    void Burst(BubbleWidget& bubble, int color);
+    void BurstPlaceholders(const BubbleWidget& owner, const PointList& points);
+    void SetGridUnlink(const BubbleWidget& owner);
+    void SetGridDyeingLargeBalloon(const BubbleWidget& bubble, int matchedColor);
+    void ClearCell(const BubbleWidget& bubble);
+    void Unmatch(const BubbleWidget& bubble);
+
+    // The score. The completion steps end a bubble's effect: with points and the object recycled; with points and the
+    // bubble staying; recycled without points; and only recycled.
+    void InitComboScore();
+    void AddScore(int64_t points);
+    void Credit(int64_t points);
+    void CoAnimationMatchCompleteFunc(BubbleWidget& bubble, int points);
+    void CoAnimationMatch2CompleteFunc(BubbleWidget& bubble, int points);
+    void CoAnimationMatch3CompleteFunc(BubbleWidget& bubble, int points);
+    void CoAnimationLeavesCompleteFunc(BubbleWidget& bubble, int points);
+    Routine CoPopComboAnimation();
+    Routine CoDropComboAnimation(float offsetTime);
+    void ShowCompliment(COMPLIMENT shape, const Vec3& position, float textY);
+
+    // The drop.
+    void SetUnlinkBubbles();
+    void TakeLoose(LooseBubbles& loose, const BubbleList& unlinked);
+    LooseBubbles::Fall TakeOffBoard(BubbleWidget& bubble);
+    void SetRotaryUnlinkHitBubble(BubbleWidget& bubble);
+    void AnimationWing(LooseBubbles& loose);
+    void FlyToCell(BubbleWidget& bubble, const Vec3& fromWorld);
+    float StartFall(const LooseBubbles::Fall& fall, float delay);
+    Routine CoDropBubble(std::vector<LooseBubbles::Fall>* falls, ReturnTime returnTime);
+    float DropAllBubbles(const BubbleList& bubbles);
+    void CoDropBubbleCompleteFunc(BubbleWidget& bubble, int points);
+
+    // Bubbles that act by themselves.
+    void ChangeTurnBubbles();
+    void ChangeMorphBubble();
+    void ChangeFlowParticles(bool isLoop);
+    BubbleWidget* ChooseHop(BlockPoint from) const;
+    void MoveCreator(BubbleWidget& creator, BlockPoint to);
+    Routine CoRotaryWheelPump();
+    void CoRoundRotaryWheels(BubbleWidget& wheel);
+    bool IsOnScreen(const Transform& object, float side) const;
+    void BossAIBubble_EyeFromShoot();
+
+    // The tutorial.
+    Routine CoStartTutorial(Ref<FingerTutorial> fingerTutor, int step);
+    std::vector<Ref<GameObject>> GetTutorialTargets(const TutorialData::Tutorial& tutorial) const;
+    void CoStartTutorialCompleteCallback(const TutorialData::Tutorial& tutorial, int step, ShooterState prevShooterState);
+
+    Ref<Label> mComboText;
+    Ref<Label> mRemainCount;
+    Ref<SpriteWidget> mComboGateKeeper;
+    Ref<BubbleProgress> mBubProgress;
+    Ref<FingerChangeShine> changeShine;
+    Ref<Camera> mCam;
+
+    // Goes up when a level ends. A script can do that inside any event, and the step that raised it must then stop.
+    int mLevelSerial = 0;
+    // The level's highest row, counted from the bottom as its file does.
+    int mBoardHighY = 0;
+    int mInitCount = 0;
+    bool mIsBonusTime = false;
+    LooseBubbles mRotaryWheelPump;
+    std::vector<Flight> mDropCoroutines;
+    std::vector<Flight> mClearCoroutines;
+
+    // The aim that was drawn last, and the one before it.
+    Vec3 prevShooterDirection{0};
+    Vec3 prev2ShooterDirection{0};
+    // How long the aim has been held still.
+    float mTouchTime = 0;
+    // How far the dots have flowed towards the next one's place, from 0 to 1.
+    float mFlowOffset = 0;
+    std::vector<Ref<GameObject>> mLeadDirections;
+    int mDirectionCount = 0;
+    std::vector<Ref<GuideAreaHandler>> mGuideAreas;
+    // The points of the path that lie on a wall.
+    std::vector<int> mBounceSound;
+    int reflectCount = 0;
+
+    // The last two colours that were drawn at random.
+    std::vector<int> mColorList;
+    // How many of the level's start colours have been used.
+    int mShooterBubbleCreateCount = 0;
+    std::string mSwapTweenId;
+    // The queue's bubbles while a booster is loaded.
+    std::optional<BubbleData::Bubble> mShooterBubble;
+    std::optional<BubbleData::Bubble> mNextShooterBubble;
+    bool mIsItemFired = false;
+    std::array<Booster, 3> mBoosters;
+    // Misses in a row, which count only after the tick.
+    int mShooterAwardCount = 0;
+    uint32_t mRadishAwardTick = 0;
+
+    // Shots since a booster's tutorial was last due; 0 means that it is due.
+    int commonShootCount = 0;
+    RoutineHandle mTutorialCoroutine;
 };
 
 }  // namespace veldrane

@@ -1,0 +1,44 @@
+#include "puzzle/shooter/AimTouch.h"
+
+#include "platform/widgets/controls/EventCamera.h"
+#include "puzzle/BubblePuzzle.h"
+
+namespace veldrane {
+namespace {
+
+// A control with this tag lies on the board and lets the player aim through it.
+constexpr std::string_view kAimThroughTag = "TreeStump";
+
+}  // namespace
+
+bool AimTouch::IsInside(const Rect& area, Vec2 position) const {
+    return area.Contains(Vec2(mPuzzle.ScreenPointToLocal(position)));
+}
+
+bool AimTouch::OnTouchBegin(int fingerId, Vec2 position) {
+    const GameObject* selected = EventCamera::SelectedObject();
+    const bool isOnControl = selected && selected->Tag() != kAimThroughTag;
+    if (mPuzzle.remainCount == 0 || isOnControl || !IsInside(mTouchArea, position)) return false;
+
+    mIsTouchArea = IsInside(mTouchBoard, position);
+    if (GetIsMouseButtonUp()) {
+        mTouchIndex = fingerId;
+        mLastPos = position;
+        mPuzzle.OnFingerDown();
+    }
+    return true;
+}
+
+void AimTouch::OnTouchMove(int fingerId, Vec2 position) {
+    if (fingerId != mTouchIndex) return;
+    mIsTouchArea = IsInside(mTouchBoard, position);
+    mLastPos = position;
+}
+
+void AimTouch::OnTouchEnd(int fingerId, Vec2 position) {
+    if (fingerId == mTouchIndex) mTouchIndex = kNoFinger;
+    mIsTouchArea = IsInside(mTouchBoard, position);
+    mPuzzle.OnFingerUp();
+}
+
+}  // namespace veldrane
