@@ -7,7 +7,7 @@
 #include "foundation/base/touch/TouchInputProvider.h"
 #include "foundation/services/GameDefine.h"
 #include "luahost/frames/K2UI2DParent.h"
-#include "platform/core/Time.h"
+#include "luahost/scene/K2UIPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/controls/EventCamera.h"
@@ -25,12 +25,6 @@ constexpr int kMovesLeftBanner = 1;
 constexpr Vec3 kMovesLeftTextPosition{0, -64, 0};
 
 const RegisteredType<BubblePuzzle> kBubblePuzzleType;
-
-template <class T>
-T* FindOn(const Ref<GameObject>& parent, std::string_view path) {
-    const Transform* child = parent ? parent->GetTransform().Find(path) : nullptr;
-    return child ? child->GetComponent<T>() : nullptr;
-}
 
 constexpr std::string_view GateKeeperSprite(int type) {
     switch (type) {
@@ -91,7 +85,7 @@ void BubblePuzzle::OnCreate() {
     main = this;
     BindHooks();
     mSwapTweenId = fmt::format("{}Change", InstanceId());
-    grid = FindOn<CrossBoard>(kCrossControl, "");
+    grid = K2UIPrefs::FindComponent<CrossBoard>(kCrossControl, "");
     if (grid) grid->mIsEditorBoard = false;
     FindHud();
     InitBoosters();
@@ -116,11 +110,11 @@ void BubblePuzzle::Run(std::string_view label, Routine routine) {
 }
 
 void BubblePuzzle::FindHud() {
-    mComboText = FindOn<Label>(kComboControl, "TEXT");
-    mComboGateKeeper = FindOn<SpriteWidget>(kComboControl, "GATE");
-    mBubProgress = FindOn<BubbleProgress>(kComboControl, "PROGRESS");
-    mRemainCount = FindOn<Label>(kBallCount, "TEXT");
-    changeShine = FindOn<FingerChangeShine>(itemChange, "");
+    mComboText = K2UIPrefs::FindCallText(kComboControl, "TEXT");
+    mComboGateKeeper = K2UIPrefs::FindCallSprite(kComboControl, "GATE");
+    mBubProgress = K2UIPrefs::FindComponent<BubbleProgress>(kComboControl, "PROGRESS");
+    mRemainCount = K2UIPrefs::FindCallText(kBallCount, "TEXT");
+    changeShine = K2UIPrefs::FindComponent<FingerChangeShine>(itemChange, "");
     ShowGateKeeper(BubbleType::FruitPackItem);
 }
 

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+struct lua_State;
+
 namespace veldrane {
 
 class BubbleProgress;
@@ -72,7 +74,7 @@ public:
 
     static void Describe(Type<BubblePuzzle>& type);
     // Binds the Lua library.
-    static void Register();
+    static void Register(lua_State* L);
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -458,6 +460,8 @@ private:
     // Boosters.
     void InitBoosters();
     const Booster* FindBooster(int type) const;
+    // The one that this level brings in, if any.
+    const Booster* FindFreeBooster() const;
     void CheckUnlockItem();
     void LoadBooster(int type, bool isActiveCancel);
     void CreateItemShooter(const BubbleData::Bubble& initShooter, bool isActiveCancel);
@@ -474,15 +478,17 @@ private:
     Routine CoAnimateRadishPopup(int itemType);
 
     // The reach.
-    bool JoinsGroup(const BubbleWidget& bubble, int matchColor) const;
     bool IsShielded(const BubbleWidget& bubble) const;
     void GetRainbowArea(WaveList& area, const BubbleWidget& rainbow, float offsetTime) const;
     void GetReachPoints(PointList& points, const BubbleWidget& special) const;
-    bool IsInReach(const BubbleWidget& special, const BubbleWidget& bubble) const;
+    bool IsInGentleReach(const BubbleWidget& special, const BubbleWidget& bubble) const;
 
     // The match.
     void MatchShot(BubbleWidget& shot);
     void CountReached(BubbleWidget& bubble);
+    // Makes the turn wait for the bubble's effect; false when it does already. Unmatch ends the wait.
+    bool Await(BubbleWidget& bubble);
+    void Unmatch(const BubbleWidget& bubble);
     void HitNeighbor(BubbleWidget& shot, BubbleWidget& neighbor, bool isMatchable, BubbleList& pending);
     void FinishMatch(const BubbleWidget& shot, int matchCount);
     void SpikeBubble(BubbleWidget& shot);
@@ -494,16 +500,16 @@ private:
     void MatchEffect(MatchLists& lists);
     void ResolveBubble(BubbleWidget& bubble, MatchLists& lists);
     void SetOffSpecial(BubbleWidget& special, MatchLists& lists);
+    void ResolveByType(BubbleWidget& bubble, MatchLists& lists);
     void HitIceCube(BubbleWidget& ice);
     void AnimationMatchCopyBubble(BubbleWidget& copyBubble);
     void HitByColor(BubbleWidget& bubble);
-    void Recolor(BubbleWidget& bubble, std::string_view label, bool isScore, int color);
+    void Recolor(BubbleWidget& bubble, bool isScore, int color);
     void Burst(BubbleWidget& bubble, int color);
-    void BurstPlaceholders(const BubbleWidget& owner, const PointList& points);
+    void BurstPlaceholders(const BubbleWidget& owner, const PointList& points, int type);
     void SetGridUnlink(const BubbleWidget& owner);
     void SetGridDyeingLargeBalloon(const BubbleWidget& bubble, int matchedColor);
     void ClearCell(const BubbleWidget& bubble);
-    void Unmatch(const BubbleWidget& bubble);
 
     // The score. The completion steps end a bubble's effect: with points and the object recycled; with points and the
     // bubble staying; recycled without points; and only recycled.
@@ -524,9 +530,10 @@ private:
     LooseBubbles::Fall TakeOffBoard(BubbleWidget& bubble);
     void SetRotaryUnlinkHitBubble(BubbleWidget& bubble);
     void AnimationWing(LooseBubbles& loose);
-    void FlyToCell(BubbleWidget& bubble, const Vec3& fromWorld);
+    void FlyToCell(BubbleWidget& bubble, BlockPoint point);
     float StartFall(const LooseBubbles::Fall& fall, float delay);
-    Routine CoDropBubble(std::vector<LooseBubbles::Fall>* falls, ReturnTime returnTime);
+    void StartFalls(std::vector<LooseBubbles::Fall>& falls, ReturnTime returnTime);
+    Routine CoDropBubble(float delay, float fallTime, int soundCount, ReturnTime returnTime);
     float DropAllBubbles(const BubbleList& bubbles);
     void CoDropBubbleCompleteFunc(BubbleWidget& bubble, int points);
 
@@ -538,13 +545,14 @@ private:
     void MoveCreator(BubbleWidget& creator, BlockPoint to);
     Routine CoRotaryWheelPump();
     void CoRoundRotaryWheels(BubbleWidget& wheel);
-    bool IsOnScreen(const Transform& object, float side) const;
+    bool Overlaps(const Rect& area, const Transform& object, float side) const;
     void BossAIBubble_EyeFromShoot();
 
     // The tutorial.
     Routine CoStartTutorial(Ref<FingerTutorial> fingerTutor, int step);
     std::vector<Ref<GameObject>> GetTutorialTargets(const TutorialData::Tutorial& tutorial) const;
-    void CoStartTutorialCompleteCallback(const TutorialData::Tutorial& tutorial, int step, ShooterState prevShooterState);
+    void CoStartTutorialCompleteCallback(const TutorialData::Tutorial& tutorial, int step,
+                                         ShooterState prevShooterState);
 
     Ref<Label> mComboText;
     Ref<Label> mRemainCount;

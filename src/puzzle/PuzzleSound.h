@@ -16,7 +16,9 @@ inline constexpr int kWheel = 704;
 
 // The more bubbles go at once, the richer the sound.
 constexpr int ForCount(int bubbles) {
-    return bubbles >= 12 ? BubbleSound::BONUS_MATCH[1] : bubbles >= 7 ? BubbleSound::BONUS_MATCH[0] : BubbleSound::BUBBLE_POP;
+    return bubbles >= 12  ? BubbleSound::BONUS_MATCH[1]
+           : bubbles >= 7 ? BubbleSound::BONUS_MATCH[0]
+                          : BubbleSound::BUBBLE_POP;
 }
 
 }  // namespace veldrane::PuzzleSound

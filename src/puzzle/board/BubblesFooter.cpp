@@ -30,7 +30,8 @@ void AddSide(PointList& list, BlockPoint from, Side side) {
             break;
         case LowerRight:
         case UpperRight:
-            if (isShifted ? from.x + 1 < coordinate.mWidth : from.x >= 0) list.Add({isShifted ? from.x + 1 : from.x, y});
+            if (isShifted ? from.x + 1 < coordinate.mWidth : from.x >= 0)
+                list.Add({isShifted ? from.x + 1 : from.x, y});
             break;
     }
 }

@@ -55,7 +55,8 @@ void CrossBoard::Init() {
 void CrossBoard::ClearRecycleBubble() {
     RecycleAll();
     const Transform& parent = drawBoard->GetTransform();
-    for (int i = parent.ChildCount() - 1; i >= 0; --i) K2UI2DParent::DestroyGameObject(&parent.Child(i).GetGameObject());
+    for (int i = parent.ChildCount() - 1; i >= 0; --i)
+        K2UI2DParent::DestroyGameObject(&parent.Child(i).GetGameObject());
 }
 
 void CrossBoard::RecycleAll() {

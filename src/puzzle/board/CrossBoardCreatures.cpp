@@ -14,9 +14,9 @@ namespace {
 
 // By type, from the cat on.
 constexpr std::array<std::string_view, 11> ATLAS_BossAI{
-    "addons/atlas/CAT",          "addons/atlas/DOG",   "addons/atlas/WORM",   "addons/atlas/BIRD",
-    "addons/atlas/TREE2",        "addons/atlas/OWL",   "addons/atlas/FIREFLY-idle", "addons/atlas/SNAKE",
-    "addons/atlas/SPIDER",       "addons/atlas/CAT",   "addons/atlas/CAT"};
+    "addons/atlas/CAT",    "addons/atlas/DOG", "addons/atlas/WORM",         "addons/atlas/BIRD",
+    "addons/atlas/TREE2",  "addons/atlas/OWL", "addons/atlas/FIREFLY-idle", "addons/atlas/SNAKE",
+    "addons/atlas/SPIDER", "addons/atlas/CAT", "addons/atlas/CAT"};
 constexpr int kPortraitFps = 4;
 
 }  // namespace
@@ -91,7 +91,7 @@ void CrossBoard::BossAIBubble_LockFrame(SpriteAnimation& animation) {
 }
 
 void CrossBoard::BossAIBubble_TutoFace(SpriteWidget& face, int bossType) {
-    face.SetAtlas(AssetBundleManager::Load<Atlas>(At(ATLAS_BossAI, int64_t{bossType} - BubbleType::BlackCat)));
+    face.SetAtlas(Orlin::AssetBundleManager::Load<Atlas>(At(ATLAS_BossAI, int64_t{bossType} - BubbleType::BlackCat)));
     face.SetSpriteName("idle-01");
     if (auto* animation = face.GetComponent<SpriteAnimation>()) {
         BossAIBubble_PlayAnimation(*animation, "idle-", true, kPortraitFps);

@@ -37,7 +37,9 @@ bool AddOnce(ColorList& list, int color) {
 void AddEdgeColor(ColorList& list, int code, const BubbleList& gathered) {
     for (const Ref<BubbleWidget>& other : gathered) {
         if (!BubbleKinds::IsColorType(other->mBubbleInfo.t)) continue;
-        const auto add = [&](int color) { return ColorCode::Carries(other->mBubbleInfo.c, color) && AddOnce(list, color); };
+        const auto add = [&](int color) {
+            return ColorCode::Carries(other->mBubbleInfo.c, color) && AddOnce(list, color);
+        };
         if ((ColorCode::IsTwoColor(code) && add(ColorCode::Ring(code))) || add(ColorCode::Main(code))) return;
     }
 }

@@ -15,18 +15,19 @@ std::string BubbleGlobal::PackageAssetName(std::string_view packageName) {
 }
 
 bool BubbleGlobal::IsValidPackage(std::string_view packageName) {
-    return AssetBundleManager::Exists(PackageAssetName(packageName));
+    return Orlin::AssetBundleManager::Exists(PackageAssetName(packageName));
 }
 
 void BubbleGlobal::LoadPackage(std::string_view packageName) {
-    const std::optional<std::string> text = AssetBundleManager::ABLoadText(PackageAssetName(packageName), ".json");
+    const std::optional<std::string> text =
+        Orlin::AssetBundleManager::ABLoadText(PackageAssetName(packageName), ".json");
     SetLevels(text ? BubbleData::Json::Deserialize(*text) : std::vector<BubbleData::LEVEL>());
     mPackageName = packageName;
 }
 
 void BubbleGlobal::SetLevels(std::vector<BubbleData::LEVEL> levels) {
     mPackage.levels = std::move(levels);
-    for (int num = 0; BubbleData::LEVEL& level : mPackage.levels) level.num = num++;
+    for (int num = 0; BubbleData::LEVEL & level : mPackage.levels) level.num = num++;
 }
 
 bool BubbleGlobal::IsValidLevel(int number) {

@@ -4,6 +4,8 @@
 
 #include "puzzle/level/BubbleData.h"
 
+struct lua_State;
+
 namespace veldrane {
 
 class BubbleGlobal {
@@ -27,7 +29,7 @@ public:
     // From 1. Loading a level does not set it.
     static inline int LevelIndex = 1;
 
-    static void Register();
+    static void Register(lua_State* L);
 
     static void PreparePackage();
     // The asset that holds a package, such as "bubble-package/novice_package".

@@ -122,7 +122,8 @@ void BubblePuzzle::AnimateTitleBoardFade(bool isFadeIn) {
         Panel* panel = block ? block->GetComponent<Panel>() : nullptr;
         if (!panel) continue;
         if (isInTheWay) {
-            TwxExtension::DOFade(*panel, isFadeIn ? 1 : kFadedHudAlpha, isFadeIn ? kHudFadeInSeconds : kHudFadeOutSeconds);
+            TwxExtension::DOFade(*panel, isFadeIn ? 1 : kFadedHudAlpha,
+                                 isFadeIn ? kHudFadeInSeconds : kHudFadeOutSeconds);
         } else {
             Tweens::Kill(*panel);
             panel->SetAlpha(1);

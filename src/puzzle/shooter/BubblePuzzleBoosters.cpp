@@ -31,7 +31,8 @@ void BubblePuzzle::InitBoosters() {
         return object ? object->GetComponent<ItemStateHandler>() : nullptr;
     };
     mBoosters = {{
-        {BubbleType::Rainbow, Global::unlockRainbowItem, 21003, &Global::RainbowItemCount, button(kRainbowItemPosition)},
+        {BubbleType::Rainbow, Global::unlockRainbowItem, 21003, &Global::RainbowItemCount,
+         button(kRainbowItemPosition)},
         {BubbleType::Bomb, Global::unlockBombItem, 21001, &Global::BombItemCount, button(kBombItemPosition)},
         {BubbleType::Rocket, Global::unlockRocketItem, 21002, &Global::RocketItemCount, button(kRocketItemPosition)},
     }};
@@ -145,7 +146,8 @@ void BubblePuzzle::RestoreCurrent() {
     Restore(*mShooter, mShooterBubble);
     if (remainCount < 1) return;
     const Sequence sequence = BeginSlotMove(mShooter->GameObjectUniqueIDStr());
-    SlotMove{*kNextPosition, *kCurrentPosition, kReturnBend, GetIsShootScale(), PathKind::CatmullRom}.AddTo(sequence, *mShooter);
+    SlotMove{*kNextPosition, *kCurrentPosition, kReturnBend, GetIsShootScale(), PathKind::CatmullRom}.AddTo(sequence,
+                                                                                                            *mShooter);
     sequence.OnComplete([this] { CoAppearShooterCompleteCallback(); });
 }
 

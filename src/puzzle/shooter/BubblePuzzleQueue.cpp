@@ -113,7 +113,8 @@ void BubblePuzzle::AdvanceQueue(bool isChangeBallState) {
     RecycleBubble(mShooter.Get());
     mShooter = std::exchange(mNextShooter, nullptr);
     mShooter->DoDataExchange();
-    SlotMove{*kNextPosition, *kCurrentPosition, kForwardBend, GetIsShootScale(), PathKind::CatmullRom}.AddTo(sequence, *mShooter);
+    SlotMove{*kNextPosition, *kCurrentPosition, kForwardBend, GetIsShootScale(), PathKind::CatmullRom}.AddTo(sequence,
+                                                                                                             *mShooter);
     sequence.OnComplete([this, isChangeBallState] {
         SeatCurrent(mShooter.Get());
         if (isChangeBallState) mBallChangeState = BallChangeState::None;

@@ -2,6 +2,7 @@
 #include "foundation/base/CoroutineTool.h"
 #include "foundation/services/GameDefine.h"
 #include "luahost/frames/K2UI2DParent.h"
+#include "luahost/scene/K2UIPrefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/animation/Animator.h"
@@ -17,16 +18,11 @@ constexpr int kMissesForAward = 4;
 // A player who holds more of a booster is not given another.
 constexpr int kMaxStockForAward = 2;
 
-GameObject* ChildOf(const GameObject& board, std::string_view name) {
-    const Transform* child = board.GetTransform().Find(name);
-    return child ? &child->GetGameObject() : nullptr;
-}
-
 void ShowGlow(const GameObject& board, bool isShown) {
-    if (GameObject* glow = ChildOf(board, "GLOW")) glow->SetActive(isShown);
+    if (GameObject* glow = K2UIPrefs::GO_FindCall_X(board, "GLOW")) glow->SetActive(isShown);
 }
 
-GameObject* RadishOf(const GameObject& board) { return ChildOf(board, "01"); }
+GameObject* RadishOf(const GameObject& board) { return K2UIPrefs::GO_FindCall_X(board, "01"); }
 
 }  // namespace
 

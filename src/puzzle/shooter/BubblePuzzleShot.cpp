@@ -47,7 +47,8 @@ Vec3 BubblePuzzle::ShooterSpot() const { return grid->GetStickerPosition(kCurren
 
 float BubblePuzzle::CeilingY() const { return mTouchCtrl.mTouchBoard.YMax() + BubblesFooter::coordinate.SizeY(); }
 
-// Only the wall ahead is tested: a point that rounding left a hair outside the one behind would bounce again and escape.
+// Only the wall ahead is tested: a point that rounding left a hair outside the one behind would bounce again and
+// escape.
 std::optional<Vec3> BubblePuzzle::HitWall(const Vec3& from, const Vec3& to, float wallTop) const {
     const float radius = BubblesFooter::PixelBall * BubblesFooter::zoom;
     const float x = to.x < from.x ? static_cast<float>(minX) + radius : static_cast<float>(maxX) - radius;

@@ -2,6 +2,7 @@
 
 #include "assets/prefabs/PrefabPoolExtensions.h"
 #include "boardview/bubble/BubbleSprite.h"
+#include "luahost/scene/K2UIPrefs.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "puzzle/board/BubblesFooter.h"
 #include "puzzle/level/BubbleKinds.h"
@@ -73,13 +74,9 @@ GuideAreaHandler* GuideAreaHandler::Create(GameObject* parent) {
 }
 
 void GuideAreaHandler::OnCreate() {
-    const auto child = [this](std::string_view name) {
-        const Transform* found = GetTransform().Find(name);
-        return found ? &found->GetGameObject() : nullptr;
-    };
-    mGuideArea = child("BBL");
-    mGuideBBL = child("BBL-00");
-    mGuideAreaEmpty = child("Empty");
+    mGuideArea = K2UIPrefs::GO_FindCall_X(GetGameObject(), "BBL");
+    mGuideBBL = K2UIPrefs::GO_FindCall_X(GetGameObject(), "BBL-00");
+    mGuideAreaEmpty = K2UIPrefs::GO_FindCall_X(GetGameObject(), "Empty");
     if (mGuideArea) mBalloon = mGuideArea->GetComponent<WdgtLazyTexture>();
     if (mGuideBBL) mGuideX = mGuideBBL->GetComponent<SpriteWidget>();
 }

@@ -28,7 +28,8 @@ void BubblePuzzle::ExecuteBonusTime() {
 Routine BubblePuzzle::CoClearStart(std::function<void()> callback) {
     BubbleSound::Play(PuzzleSound::kClear);
     if (ClearAnimationHandler* banner = ClearAnimationHandler::Create(kEffectBoard.Get())) {
-        banner->GetTransform().SetLocalPosition(grid->mDrawOrigOffset - grid->TopSticker->GetTransform().LocalPosition());
+        banner->GetTransform().SetLocalPosition(grid->mDrawOrigOffset -
+                                                grid->TopSticker->GetTransform().LocalPosition());
         banner->PlayHappyPop();
         co_yield CoroutineTool::waitForSeconds_1;
     }

@@ -35,7 +35,8 @@ void RecycleChildren(GameObject& parent) {
 void BubblePuzzle::LoadLevel(int index) {
     if (!BubbleGlobal::mPackage.IsValidLevel(index)) return;
     BubbleData::LEVEL& level = At(BubbleGlobal::mPackage.levels, index);
-    level.rubberDuckCount = static_cast<int>(std::ranges::count_if(level.bubbles, IsGateKeeperType, &BubbleData::Bubble::t));
+    level.rubberDuckCount =
+        static_cast<int>(std::ranges::count_if(level.bubbles, IsGateKeeperType, &BubbleData::Bubble::t));
 
     StopLevel();
     mCurrentLevel = level;

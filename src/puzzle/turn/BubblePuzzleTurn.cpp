@@ -81,7 +81,8 @@ Routine BubblePuzzle::CoBoardPosition(bool isStart, std::function<void()> onArri
     Tweens::Kill(board);
     const Vec3 target = PrepareScroll();
     if (isStart) board->SetLocalPosition({0, -rowHeight * static_cast<float>(grid->GetGridAreaY()), 0});
-    const float duration = rowHeight > 0 ? glm::distance(board->LocalPosition(), target) / (rowHeight * kRowsPerSecond) : 0;
+    const float duration =
+        rowHeight > 0 ? glm::distance(board->LocalPosition(), target) / (rowHeight * kRowsPerSecond) : 0;
     Tweens::LocalMove(*board, target, duration).SetEase(Ease::OutSine);
     co_yield CoroutineTool::GetWaitForSeconds(duration > kLongScrollSeconds ? duration - kCreepSeconds : duration);
 
