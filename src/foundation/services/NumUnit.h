@@ -14,8 +14,18 @@ class numunit {
 public:
     static constexpr std::string_view libName = "numunit";
 
-    // Each is a thousand times the one before. The units between the two named ends are only ever counted.
-    enum UNIT : int { NONE = -1, MILLION = 0, NOVENTRIGINTILLION = 38, A_LOT = 39, MAX_UNIT = 40 };
+    // Each is a thousand times the one before.
+    // clang-format off
+    enum UNIT : int {
+        NONE = -1, MILLION, BILLION, TRILLION, QUADRILLION, QUINTILLION, SEXTILLION, SEPTILLION, OCTILLION, NONILLION,
+        DECILLION, UNDECILLION, DUODECILLION, TREDECILLION, QUATTORDECILLION, QUINDECILLION, SEXDECILLION,
+        SEPTENDECILLION, OCTODECILLION, NOVEMDECILLION, VIGINTILLION, UNVIGINTILLION, DUOVIGINTILLION,
+        TRESVIGINTILLION, QUATTUORVIGINTILLION, QUINQUAVIGINTILLION, SESVIGINTILLION, SEPTEMVIGINTILLION,
+        OCTOVIGINTILLION, NOVEMVIGINTILLION, TRIGINTILLION, UNTRIGINTILLION, DUOTRIGINTILLION, TRESTRIGINTILLION,
+        QUATTUORTRIGINTILLION, QUINQUATRIGINTILLION, SESTRIGINTILLION, SEPTENTRIGINTILLION, OCTOTRIGINTILLION,
+        NOVENTRIGINTILLION, A_LOT, MAX_UNIT
+    };
+    // clang-format on
 
     // A localised text is none while localisation has not started.
     using Text = std::optional<std::string>;
