@@ -11,8 +11,11 @@ namespace veldrane {
 
 class Animator;
 class EntityAIHandler;
+class ItemBubbleHandler;
+class MatchAnimationHandler;
 class SpriteWidget;
 class TailParticleHandler;
+class WaterBalloonHandler;
 
 class BubbleWidget final : public Behaviour {
 public:
@@ -70,9 +73,15 @@ public:
     // The id of every tween that moves or scales this bubble.
     const std::string& GameObjectUniqueIDStr() const { return mTweenId; }
     static float GetIsShootScale();
+    // That component of the decoration or creature; null when there is none.
+    template <class T>
+    T* Decoration() const {
+        return mBubbleEtc ? mBubbleEtc->GetComponent<T>() : nullptr;
+    }
 
     // ---- Routines ----
-    // The caller starts them on the puzzle controller, so they outlive the bubble's recycling.
+    // The caller starts them on the puzzle controller, in the call that makes them. One whose bubble has gone back to
+    // the pool meanwhile, as in a level load, ends without a report.
 
     Routine CoAnimationMatch(float offsetTime, bool isScore, int matchColor, ReturnPoint returnPoint);
     Routine CoAnimationCloud(float offsetTime, int efxSoundIndex, bool isScore, ReturnPoint returnPoint);
@@ -172,6 +181,86 @@ public:
     Ref<TailParticleHandler> tailParticle;
 
 private:
+    // What caused a pop, noted when its routine starts: by the time that it plays, the hitter may be in another use.
+    struct Hit {
+        int type;
+        Vec3 from;
+        BubbleState state;
+    };
+    // Plays the effect of a pop, and gives the seconds to wait before the score.
+    using PopEffect = std::function<float(const Hit& hit)>;
+
+    std::array<SpriteWidget*, 3> Sprites() const;
+    int MainDepth() const { return mDepthSprite + mDepthOffset; }
+    int RingDepth() const { return mDepthSprite2 + mDepthOffset; }
+    int InnerDepth() const { return mDepthInSpr + mDepthOffset; }
+    bool IsWood() const { return IsOneOf<BubbleType::Wood, BubbleType::BoxingWood>(mBubbleInfo.t); }
+    void ChooseEffectLayers();
+
+    // The look.
+    void BuildLook();
+    SpriteWidget& ShowMainSprite(std::string_view name);
+    void HideMainSprite();
+    // The type's own sprite and nothing more.
+    void SetPicture(float width, int depth);
+    void SetNormal();
+    void SetMorph();
+    void SetWood();
+    void SetLargeBalloon();
+    void SetRope();
+    void SetRotaryWheel();
+    void SetLeaves();
+    void SetGhost();
+    // Makes it the widget's `mBubbleEtc`; false for null.
+    bool Wear(Component* decoration, std::string name);
+    bool WearWater(WaterBalloonHandler* water, std::string name);
+    void SetItemBubble(ItemBubbleHandler* item);
+    void SetIceCube();
+    void SetCopy();
+    void SetSpike();
+    void SetSleepySpike();
+    void SetLightning();
+    void SetCloud();
+    void SetColorMine();
+    void SetWing();
+    void SetItemBomb();
+    void SetItemRocket();
+    void SetGoldCoin();
+    void SetFruitBoxBubble();
+    void SetJuiceCupBubble();
+    void SetWaterBomb();
+    void SetWaterballoon();
+    void SetWaterFog();
+
+    // Steps the routine for as long as this use of the widget lasts. The steps below count on it.
+    Routine WhileInUse(Routine steps);
+
+    // Pops.
+    Routine CoPop(float offsetTime, PopEffect effect, bool isScore, ReturnPoint returnPoint);
+    Routine CoMatch(float offsetTime, bool isScore, int matchColor, ReturnPoint returnPoint);
+    Routine CoCollect(bool isHeard, bool isScore, ReturnPoint returnPoint);
+    Hit CurrentHit() const;
+    // True when the bubble survives the hit, in another colour.
+    bool TakeNewColor(const Hit& hit, int matchColor);
+    void GoOff(const Hit& hit);
+    void BurstInBlast();
+    void BurstByHitter(int hitType);
+    MatchAnimationHandler* SpawnBurst(std::string_view name) const;
+    void AnimationColorMineTrail(const Vec3& from);
+    // Gives the points shown: none unless they are above 0.
+    int ShowPoints(int points) const;
+
+    // Motion.
+    Routine CoFall(float offsetTime, float fallTime, Vec3 start, float landingY, ReturnPoint returnPoint);
+    Routine CoBonusFlight(int soundId, ReturnPoint returnPoint);
+    Routine CoFlyAlong(std::vector<Vec3> path);
+    Routine CoFlap(float seconds);
+    Routine CoMorph(float offsetTime, int color);
+    void EndMoves();
+    void SetFlapping(bool flapping);
+    // Only a falling bubble gets a frame callback.
+    void SetFalling(bool falling);
+
     std::string mTweenId;
     Vec3 mVelocity{0};
     float mDropFall = 1;

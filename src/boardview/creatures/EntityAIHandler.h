@@ -73,6 +73,7 @@ protected:
 
 private:
     Routine CoDead();
+    void BurnAway();
     void ShowLife();
 };
 

@@ -18,11 +18,9 @@ public:
     void SetData(std::string_view message);
 
     void OnCreate() override;
-    void OnDisable() override;
 
 private:
     Ref<Label> mComboText;
-    std::string mTweenId;
 };
 
 }  // namespace veldrane

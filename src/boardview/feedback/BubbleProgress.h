@@ -2,14 +2,14 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/tween/Tween.h"
 
-#include <array>
 #include <vector>
 
 namespace veldrane {
 
 class ProgressBar;
-class SpriteWidget;
+class Widget;
 struct ComboPopScore;
 
 class BubbleProgress final : public Behaviour {
@@ -24,14 +24,27 @@ public:
     // meanwhile and may load a level, so the caller must keep the record alive.
     void SetProgress(ComboPopScore& popScore);
 
-    void OnCreate() override;
-    void OnDisable() override;
+    void OnDisable() override { StopStars(); }
 
 private:
+    struct Star {
+        int score = 0;
+        // Its place on the bar, and the star that flies there. A burst that is switched on has been shown.
+        Ref<Widget> mark;
+        Ref<Widget> burst;
+        Tween flight;
+    };
+
+    // Does nothing for a star that has been shown.
+    static void AnimationStar(Star& star, int index);
+    void StopStars();
+
     Ref<ProgressBar> kPROGRESS;
     // The parents of the three bursts and of the three marks, each named "STAR-1" to "STAR-3".
     Ref<GameObject> kStarBoard;
     Ref<GameObject> kGAINSTAR;
+    // One to three.
+    std::vector<Star> mStars{3};
 };
 
 }  // namespace veldrane

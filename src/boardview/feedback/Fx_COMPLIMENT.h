@@ -20,7 +20,6 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     // The picture, which callers may move within the banner.
     Ref<Transform> mComboTrans;
@@ -28,7 +27,6 @@ public:
 private:
     bool playOnAwake = false;
     Ref<WdgtLazyTexture> mComboTex;
-    std::string mTweenId;
 };
 
 }  // namespace veldrane

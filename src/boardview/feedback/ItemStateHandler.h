@@ -1,12 +1,10 @@
-// Shows on a booster button whether it is locked, free, in stock or sold out.
+// Shows on a booster button whether it is locked, free, in stock or sold out. The button's own sprite is the
+// booster, and its badges are the children "LOCK", "UNLIMIT", "POP/GLOW", "COUNT" (with a label) and "ADD".
 #pragma once
 
 #include "platform/scene/Behaviour.h"
 
 namespace veldrane {
-
-class Label;
-class SpriteWidget;
 
 class ItemStateHandler final : public Behaviour {
 public:
@@ -17,13 +15,10 @@ public:
     void OnCreate() override;
 
 private:
-    Ref<GameObject> mItemPlus;
-    Ref<GameObject> mItemCount;
-    Ref<GameObject> mItemUnlimit;
-    Ref<GameObject> mItemLock;
-    Ref<GameObject> mGlowItem;
-    Ref<Label> mCountText;
-    Ref<SpriteWidget> mPopItem;
+    void SetCountText(std::string_view text) const;
+
+    // A hidden button may get its state before it is created.
+    bool mHasData = false;
 };
 
 }  // namespace veldrane

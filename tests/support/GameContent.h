@@ -1,0 +1,24 @@
+// Starts the asset system and its pools on the sample game, as the build has packed it. Header only, like TestContent.
+#pragma once
+
+#include "support/TestContent.h"
+
+#include <filesystem>
+
+namespace veldrane::test {
+
+inline void StartGameContent() {
+    namespace fs = std::filesystem;
+    const fs::path archive = Application::ArchivePath();
+    const fs::path packed = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / archive.filename();
+    if (!fs::exists(packed)) Fail("{} is missing: build the target \"content\"", packed.string());
+    fs::create_symlink(packed, archive);
+
+    Orlin::AssetBundleManager::Init();
+    Orlin::AssetBundleWorker::Init();
+    AssetPoolManager::Init();
+    AssetPoolSprite::Init();
+    PrefabManager::Init();
+}
+
+}  // namespace veldrane::test
