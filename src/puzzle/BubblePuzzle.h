@@ -117,6 +117,8 @@ public:
 
     // From the screen to the space of the touch rectangles.
     Vec3 ScreenPointToLocal(Vec2 screenPoint) const;
+    // Whether a square with its lower left corner at the object reaches into one of those rectangles.
+    bool Overlaps(const Rect& area, const Transform& object, float side) const;
     void OnFingerDown();
     void OnFingerUp();
     // Both points in world space. The aim keeps 10 degrees from the horizontal, and ignores a point below that.
@@ -545,7 +547,6 @@ private:
     void MoveCreator(BubbleWidget& creator, BlockPoint to);
     Routine CoRotaryWheelPump();
     void CoRoundRotaryWheels(BubbleWidget& wheel);
-    bool Overlaps(const Rect& area, const Transform& object, float side) const;
     void BossAIBubble_EyeFromShoot();
 
     // The tutorial.

@@ -52,11 +52,6 @@ void ScaleTo(const Component& decoration, float size, int length) {
     decoration.GetTransform().SetLocalScale(Vec3(ScaleToFit(size, length)));
 }
 
-bool IsOnScreen(const BubblePuzzle& puzzle, const Transform& decoration) {
-    const Vec3 place = puzzle.grid->TopSticker->GetTransform().InverseTransformPoint(decoration.Position());
-    return Rect{place.x, place.y, BubbleSize(), BubbleSize()}.Overlaps(puzzle.mTouchCtrl.mTouchArea);
-}
-
 }  // namespace
 
 void BubbleWidget::BuildLook() {
@@ -388,7 +383,7 @@ void BubbleWidget::CoChangeFlowParticle(bool isActive) {
         flow->Stop();
         return;
     }
-    const bool onScreen = IsOnScreen(*puzzle, flow->GetTransform());
+    const bool onScreen = puzzle->Overlaps(puzzle->mTouchCtrl.mTouchArea, flow->GetTransform(), BubbleSize());
     if (onScreen && flow->IsLoop()) return;
     flow->SetLoop(onScreen);
     flow->Play();
