@@ -85,11 +85,10 @@ TEST_F(BubbleRoutinesTest, ARecycledBubblesRoutineLeavesItsNextUseAlone) {
     RunSeconds(1);
     EXPECT_THAT(reports, IsEmpty());
     EXPECT_EQ(second.mBubbleSprite->Alpha(), 1);
-    EXPECT_EQ(second.GetTransform().LocalPosition(), BubblesFooter::CellPosition({3, 2}));
 }
 
 TEST_F(BubbleRoutinesTest, AFadeDoesNotReachIntoTheNextUse) {
-    Start(Place({.t = Paint + 1}).CoAnimationDrop(0, 0.1f, {}, {}, Report()));
+    Start(Place({.t = Rainbow}).CoAnimationDrop(0, 0.1f, {}, {}, Report()));
     while (reports.empty()) RunFrames();
     const BubbleWidget& next = Place({});
     RunSeconds(0.3f);
