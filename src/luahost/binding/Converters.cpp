@@ -4,6 +4,8 @@
 #include "luahost/binding/Arguments.h"
 #include "platform/core/Text.h"
 
+#include <fmt/format.h>
+
 namespace veldrane::LuaRgsHelper {
 namespace {
 
@@ -58,13 +60,6 @@ Transform* GetTransform(int index) {
     return object ? &object->GetTransform() : nullptr;
 }
 
-Component* GetComponent(int index, const TypeInfo& type) {
-    const ClientObject* object = Weak::GetObject(index);
-    if (object && object->IsA(type)) return static_cast<Component*>(object->Engine());
-    const GameObject* owner = GetGameObject(index);
-    return owner ? owner->GetComponent(type) : nullptr;
-}
-
 LuaValue GetVarObject(int index) {
     switch (lua_type(State(), index)) {
         case LUA_TBOOLEAN: return Get<bool>(index);
@@ -78,11 +73,6 @@ LuaValue GetVarObject(int index) {
 }
 
 void PutVarObject(const LuaValue& value) { std::visit(Pusher(), value.Held()); }
-
-bool IsType(int index, const TypeInfo& type) {
-    const ClientObject* object = Weak::GetObject(index);
-    return object && object->IsA(type);
-}
 
 LuaValue GetVarObject(int index, const TypeInfo& type) {
     return IsType(index, type) ? GetVarObject(index) : LuaValue();
@@ -144,8 +134,6 @@ const ClientObject* converters::ReadObject(int index, const TypeInfo& type, bool
     // Always argument 1, whichever was read.
     BadArgument(1, Format("Converter0: {0} expected, got {1}", type.Name(), object->GetType().Name()));
 }
-
-bool converters::CheckObject(int index, const TypeInfo& type) { return ReadObject(index, type, true) != nullptr; }
 
 bool Converter<TypeInfo>::Check(int index) {
     if (lua_type(State(), index) == LUA_TSTRING) return LuaToAddonMgr::GetType(*ToText(State(), index));

@@ -80,7 +80,13 @@ void RgsError(bool safe, const std::string& message);
 
 GameObject* GetGameObject(int index);
 Transform* GetTransform(int index);
-Component* GetComponent(int index, const TypeInfo& type);
+// `type` must be that of a component.
+inline Component* GetComponent(int index, const TypeInfo& type) {
+    const ClientObject* object = LuaToAddonMgr::Weak::GetObject(index);
+    if (object && object->GetType().IsA(type)) return static_cast<Component*>(object->Engine());
+    const GameObject* owner = GetGameObject(index);
+    return owner ? owner->GetComponent(type) : nullptr;
+}
 template <class T>
 T* GetComponent(int index) {
     return static_cast<T*>(GetComponent(index, TypeOf<T>()));
@@ -92,7 +98,10 @@ LuaValue GetVarObject(int index);
 void PutVarObject(const LuaValue& value);
 // The object there when it is of that type, else nil.
 LuaValue GetVarObject(int index, const TypeInfo& type);
-bool IsType(int index, const TypeInfo& type);
+inline bool IsType(int index, const TypeInfo& type) {
+    const ClientObject* object = LuaToAddonMgr::Weak::GetObject(index);
+    return object && object->GetType().IsA(type);
+}
 
 bool IsEnum(int index, const EnumInfo& type);
 // None for what is neither a number nor a string; throws for a text that is no member, number or list of members.
@@ -113,7 +122,6 @@ constexpr uint32_t ToUnsigned(double number) {
 namespace converters {
 int64_t ReadEnum(int index, const EnumInfo& type, bool safe);
 const ClientObject* ReadObject(int index, const TypeInfo& type, bool safe);
-bool CheckObject(int index, const TypeInfo& type);
 }  // namespace converters
 
 template <>
@@ -200,7 +208,8 @@ struct Converter0 {
     }
     static auto Get(int index) { return Cast(converters::ReadObject(index, TypeOf<T>(), false)); }
     static auto SafeGet(int index) { return Cast(converters::ReadObject(index, TypeOf<T>(), true)); }
-    static bool Check(int index) { return converters::CheckObject(index, TypeOf<T>()); }
+    // The read is there to throw for an object of another class.
+    static bool Check(int index) { return Matches(index) || SafeGet(index); }
     static bool Matches(int index) { return IsType(index, TypeOf<T>()); }
 
 private:

@@ -5,6 +5,8 @@
 #include "platform/core/Text.h"
 #include "platform/core/Unicode.h"
 
+#include <fmt/format.h>
+
 namespace veldrane {
 namespace {
 

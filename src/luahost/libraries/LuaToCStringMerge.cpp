@@ -2,6 +2,8 @@
 #include "luahost/LuaRgsHelper.h"
 #include "luahost/libraries/LuaToCString.h"
 
+#include <fmt/format.h>
+
 namespace veldrane {
 
 using namespace LuaRgsHelper;

@@ -41,7 +41,12 @@ int FindEntry(lua_State* L) {
     return LUA_TNIL;
 }
 
-int Index(lua_State* L) { return ReadMember(L) ? 1 : 0; }
+// Its upvalue is its metatable, where nearly every method call finds its function.
+int Index(lua_State* L) {
+    lua_pushvalue(L, kKey);
+    lua_rawget(L, lua_upvalueindex(1));
+    return lua_isfunction(L, -1) || ReadMember(L) ? 1 : 0;
+}
 
 int NewIndex(lua_State* L) {
     if (!WriteMember(L)) RaiseUnwritable(L);
@@ -73,7 +78,8 @@ void Install(lua_State* L, const TypeInfo& type) {
 }
 
 void SetClassHandlers(lua_State* L) {
-    lua_pushcfunction(L, Index);
+    lua_pushvalue(L, -1);
+    lua_pushcclosure(L, Index, 1);
     RawSetField(L, -2, "__index");
     lua_pushcfunction(L, NewIndex);
     RawSetField(L, -2, "__newindex");
