@@ -1,0 +1,14 @@
+std = "lua51"
+max_line_length = 140
+
+-- What the client gives every script.
+read_globals = {
+    "BubbleGlobal", "BubblePuzzle", "Gmx", "LocalSave", "Varnok", "WdgtPopup", "cjson", "numunit",
+    -- The sample game's shared modules, and the table that holds its frames' addons.
+    "Ads", "Analytics", "Dialog", "Frame", "Nav", "Progress", "Purchases", "Sound", "Tables", "Text", "Timer", "UI", "ui",
+}
+globals = { "Qgui", "_PreloadMB" }
+
+-- What an addon defines at its top level lands in its module table, where the client looks for it by name.
+files["content"] = { allow_defined_top = true, ignore = { "131" } }
+files["tests"] = { allow_defined_top = true, ignore = { "131" }, globals = { "drive" } }

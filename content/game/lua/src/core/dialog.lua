@@ -1,0 +1,56 @@
+-- Dialogs are frames that extend addons/ui/_Dialog. They stack, and only the top one takes touches.
+
+local Dialog = {}
+_G.Dialog = Dialog
+
+-- A dialog's own panels keep their depths below this.
+local DEPTHS_PER_DIALOG = 10
+
+local stack = {}
+
+local function placeOf(name)
+    for place, dialog in ipairs(stack) do
+        if dialog.name == name then return place end
+    end
+end
+
+-- What the close button and Escape do: the addon's OnDismiss(self) if it has one, and otherwise Dialog.Close.
+function Dialog.Dismiss(dialog)
+    local onDismiss = rawget(ui[dialog.name:lower()], "OnDismiss") or Dialog.Close
+    onDismiss(dialog)
+end
+
+-- Opens a dialog on top of the others. The further arguments go to its addon's OnOpen(self, ...).
+function Dialog.Open(name, ...)
+    if placeOf(name) then return Frame.Find(name) end
+
+    local dialog = Frame.Open(name, "DIALOG", ...)
+    dialog.Component:SetFrameLevel(stack[1] and Dialog.Top().Component:GetFrameLevel() + DEPTHS_PER_DIALOG or 0)
+    stack[#stack + 1] = dialog
+    dialog.gameObject:GO_Find("Body/Header/Close"):GO_SetScript("OnClick", function() Dialog.Dismiss(dialog) end)
+    dialog.gameObject:GO_TweenWdgtFade(0.01, 1, 0.15, "Linear")
+    WdgtPopup.ShowPopup(dialog.gameObject, nil, Sound.OPEN)
+    return dialog
+end
+
+function Dialog.Close(dialog)
+    local place = placeOf(dialog.name)
+    if not place then return end
+    table.remove(stack, place)
+    Sound.Play(Sound.CLOSE)
+    Frame.Close(dialog.name)
+end
+
+function Dialog.CloseAll()
+    while stack[1] do Frame.Close(table.remove(stack).name) end
+end
+
+-- The dialog in front, or nil.
+function Dialog.Top()
+    return stack[#stack]
+end
+
+-- Asks a question: { title = id, text = id, yes = id, no = id, onYes = function }. The buttons' ids are optional.
+function Dialog.Confirm(question)
+    return Dialog.Open("Confirm", question)
+end

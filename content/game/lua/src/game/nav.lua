@@ -1,0 +1,84 @@
+-- Moves between the scenes of ScenesList/, each of which opens one frame.
+
+local Nav = {}
+_G.Nav = Nav
+
+-- With this configuration the client itself opens the title frame, addons/glue/GlueScreen.
+local WITH_TITLE, WITHOUT_TITLE = 11000, 0
+
+local SCENES = {
+    login = { music = "Sounds/music-map" },
+    map = { frame = "Map", music = "Sounds/music-map", back = "login" },
+    play = { frame = "Play", music = "Sounds/music-play" },
+    editor = { frame = "Editor", back = "login" },
+}
+
+local current, destination, arguments
+
+local function load(scene, fade, ...)
+    destination, arguments = scene, { n = select("#", ...), ... }
+    Varnok.LoadScene(scene, fade, SCENES[scene].frame and WITHOUT_TITLE or WITH_TITLE)
+end
+
+function Nav.Start()
+    load("login", false)
+end
+
+-- Fades to a scene. The further arguments go to its frame's OnOpen(self, ...).
+function Nav.Go(scene, ...)
+    if not destination then load(scene, true, ...) end
+end
+
+-- The scene on show; nil on the way from one to the next.
+function Nav.Current()
+    return not destination and current or nil
+end
+
+function Nav.PlayMusic()
+    if SCENES[current].music then Sound.PlayMusic(SCENES[current].music) end
+end
+
+-- Opens the play screen on a level: its number in the package, or its JSON text. Options, all optional:
+--   index                         the level number that a text plays as, which decides tutorials and boosters (4)
+--   bomb, rocket, rainbow, keys   stocks to play with
+--   onLeave                       called in place of the return to the map
+-- A text, or a number with options, is a trial: it changes nothing of the player's progress.
+function Nav.Play(level, options)
+    if Nav.Current() == "play" then
+        Dialog.CloseAll()
+        Frame.Open("Play", "LOW", level, options)
+    else
+        Nav.Go("play", level, options)
+    end
+end
+
+-- What Escape does: it closes a dialog, or else goes one screen back, and from the title asks whether to quit.
+function Nav.Back()
+    if destination then return end
+    if Dialog.Top() then return Dialog.Dismiss(Dialog.Top()) end
+
+    local scene = SCENES[current]
+    local onBack = scene.frame and rawget(ui[scene.frame:lower()], "OnBack")
+    if onBack then return onBack(Frame.Find(scene.frame)) end
+    if scene.back then return Nav.Go(scene.back) end
+    Dialog.Confirm({ title = "menu.QUIT_TITLE", text = "menu.QUIT_TEXT", yes = "menu.QUIT", no = "menu.STAY", onYes = Nav.Quit })
+end
+
+function Nav.Quit()
+    Gmx.Application.Quit()
+end
+
+function Nav.OnSceneUnload()
+    Dialog.CloseAll()
+end
+
+-- A scene that is not the game's own, such as a test's, opens nothing.
+function Nav.OnSceneLoaded(scene)
+    local given = scene == destination and arguments or { n = 0 }
+    current, destination, arguments = SCENES[scene] and scene, nil, nil
+    Text.ForgetDestroyedLabels()
+    if not current then return end
+
+    Nav.PlayMusic()
+    if SCENES[scene].frame then Frame.Open(SCENES[scene].frame, "LOW", unpack(given, 1, given.n)) end
+end

@@ -1,0 +1,111 @@
+-- What the player has won and owns. Every change is saved at once and announced as "VELDRANE_FLUSH_GOLD".
+
+local Progress = { LEVEL_COUNT = 40, BOOSTERS = { "rainbow", "bomb", "rocket" } }
+_G.Progress = Progress
+
+-- The level that brings in each booster. The client has the same numbers.
+Progress.UNLOCK_LEVEL = { rainbow = 17, bomb = 27, rocket = 37 }
+
+local DEFINE_FIRST_COINS = 502
+local FIRST_BOOSTERS = 3
+
+local save
+local openChanges = 0
+
+local function newSave()
+    local items = { coins = Tables.Define(DEFINE_FIRST_COINS), keys = 0 }
+    for _, booster in ipairs(Progress.BOOSTERS) do items[booster] = FIRST_BOOSTERS end
+    return { levels = {}, items = items, values = {} }
+end
+
+local function changed()
+    if openChanges > 0 then return end
+    LocalSave.FruitsGameSaveToJson(cjson.encode(save))
+    Varnok.FlushGold()
+end
+
+-- The client reads its save during the first scene load, so this must not run before that has ended.
+function Progress.Load()
+    save = newSave()
+    local found, text = LocalSave.GetFruitsGameSave()
+    if not found then return end
+
+    local parsed, stored = pcall(cjson.decode, text)
+    if not parsed or type(stored) ~= "table" then
+        Varnok.SaveDataText("cfg/unreadable-save.txt", text)
+        return Varnok.LogWarning("the save cannot be read and was set aside: {0}", stored)
+    end
+    for part, entries in pairs(save) do
+        for key, value in pairs(type(stored[part]) == "table" and stored[part] or {}) do entries[key] = value end
+    end
+end
+
+-- Makes several changes as one, so that a save never holds only some of them.
+function Progress.Together(changes)
+    openChanges = openChanges + 1
+    Varnok.PCall(changes)
+    openChanges = openChanges - 1
+    changed()
+end
+
+-- 0 to 3.
+function Progress.Stars(level)
+    return save.levels[level] and save.levels[level].stars or 0
+end
+
+function Progress.BestScore(level)
+    return save.levels[level] and save.levels[level].score or 0
+end
+
+function Progress.TotalStars()
+    local total = 0
+    for _, result in ipairs(save.levels) do total = total + result.stars end
+    return total
+end
+
+function Progress.IsCleared(level)
+    return save.levels[level] ~= nil
+end
+
+-- The furthest level that can be played.
+function Progress.CurrentLevel()
+    return math.min(#save.levels + 1, Progress.LEVEL_COUNT)
+end
+
+function Progress.IsUnlocked(level)
+    return level <= Progress.CurrentLevel()
+end
+
+-- Keeps the best stars and the best score. Levels before it count as cleared.
+function Progress.RecordClear(level, stars, score)
+    for skipped = #save.levels + 1, level - 1 do save.levels[skipped] = { stars = 0, score = 0 } end
+    save.levels[level] = { stars = math.max(stars, Progress.Stars(level)), score = math.max(score, Progress.BestScore(level)) }
+    changed()
+end
+
+-- An item is "coins", "keys", "bomb", "rocket" or "rainbow".
+function Progress.Count(item)
+    return save.items[item]
+end
+
+function Progress.Add(item, count)
+    save.items[item] = save.items[item] + count
+    changed()
+end
+
+-- False, with nothing taken, when the player has too few.
+function Progress.Spend(item, count)
+    if save.items[item] < count then return false end
+    Progress.Add(item, -count)
+    return true
+end
+
+-- Anything else that a screen wants kept: a string, a number, a boolean or a table of those.
+function Progress.Get(key)
+    return save.values[key]
+end
+
+function Progress.Set(key, value)
+    save.values[key] = value
+    changed()
+end

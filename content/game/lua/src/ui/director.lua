@@ -1,0 +1,40 @@
+-- The unseen frame in every scene's root. Only frames hear the client's events, so it passes them on to the game's modules.
+
+local started = false
+
+local function onSceneLoaded(_, scene)
+    if not started then
+        started = true
+        Progress.Load()
+        Ads.Start()
+    end
+    Nav.OnSceneLoaded(scene)
+    -- A purchase that ended while no frame was listening, or just before the game last stopped, is granted now.
+    Varnok.CheckBill()
+end
+
+local function onSceneUnload()
+    Nav.OnSceneUnload()
+    Purchases.OnSceneUnload()
+    Ads.OnSceneUnload()
+end
+
+local function onBill(_, key, payload)
+    Purchases.OnBill(key, payload)
+end
+
+function OnLoad(self)
+    Frame.Listen(self, {
+        SCENE_LOAD_FINISHED = onSceneLoaded,
+        SCENE_UNLOAD = onSceneUnload,
+        VELDRANE_GAMEQUIT = Nav.Back,
+        IAP_RST_OK = onBill,
+        IAP_RST_RESTORE = onBill,
+        IAP_RST_RECOVER = function() Varnok.CheckBill() end,
+        IAP_RST_ERR = function(_, message) Purchases.OnError(message) end,
+        SCENE_VIDEOMUSIC_VERBOSE = Ads.OnClosed,
+        ADMOB_REWARD_GET = Ads.OnReward,
+    })
+end
+
+OnEvent = Frame.Dispatch
