@@ -21,7 +21,10 @@ end
 
 -- Shows a text in a label and keeps it in the player's language.
 function Text.Set(label, id, ...)
-    shown[label] = { id, ... }
+    -- Two values that stand for one label are equal, but are not the same table key.
+    local place = 1
+    while shown[place] and shown[place].label ~= label do place = place + 1 end
+    shown[place] = { id = id, label = label, values = { ... } }
     label.text = Text.Get(id, ...)
 end
 
@@ -34,8 +37,8 @@ function Text.Translate(object)
 end
 
 function Text.ForgetDestroyedLabels()
-    for label in pairs(shown) do
-        if not Varnok.Check(label) then shown[label] = nil end
+    for place = #shown, 1, -1 do
+        if not Varnok.Check(shown[place].label) then table.remove(shown, place) end
     end
 end
 
@@ -55,7 +58,7 @@ function Text.SetLanguage(newZone)
     Varnok.CONST.SetL10nName(zone)
     Varnok.SaveDataText(ZONE_FILE, zone)
     Text.ForgetDestroyedLabels()
-    for label, text in pairs(shown) do label.text = Text.Get(unpack(text)) end
+    for _, text in ipairs(shown) do text.label.text = Text.Get(text.id, unpack(text.values)) end
     Qgui.SendWdgtEvent("GAME_LANGUAGE_CHANGED")
 end
 

@@ -65,7 +65,7 @@ function Nav.Back()
 end
 
 function Nav.Quit()
-    Gmx.Application.Quit()
+    os.exit()
 end
 
 function Nav.OnSceneUnload()
