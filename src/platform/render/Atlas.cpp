@@ -108,4 +108,10 @@ void Atlas::UnloadData() {
 
 void Atlas::SetUseHook(std::function<void(Atlas&)> hook) { gUseHook = std::move(hook); }
 
+void Atlas::CheckSprite(const Atlas* atlas, std::string_view name) {
+    if (name.empty()) return;
+    if (!atlas) Fail("the sprite \"{}\" has no atlas", name);
+    if (!atlas->Find(name)) Fail("the atlas {} has no sprite \"{}\"", atlas->Name(), name);
+}
+
 }  // namespace veldrane

@@ -32,6 +32,8 @@ public:
     std::span<const AtlasSprite> SpritesWithPrefix(std::string_view prefix) const;
     // Null when there is none.
     const AtlasSprite* Find(std::string_view name) const;
+    // For a component's Validate: throws unless the name is empty or one of that atlas's sprites.
+    static void CheckSprite(const Atlas* atlas, std::string_view name);
     // In texture coordinates, which start at the bottom left.
     Rect UvRect(const AtlasSprite& sprite) const;
     // The same picture as an asset for a SpriteRenderer; null when there is none.

@@ -47,10 +47,6 @@ void SpriteWidget::OnFill(WidgetGeometry& geometry) {
     if (const AtlasSprite* sprite = FindSprite()) FillPicture(geometry, mAtlas->UvRect(*sprite));
 }
 
-void SpriteWidget::Validate() const {
-    if (mSpriteName.empty() || HasSprite()) return;
-    if (!mAtlas) Fail("the sprite \"{}\" has no atlas", mSpriteName);
-    Fail("the atlas {} has no sprite \"{}\"", mAtlas->Name(), mSpriteName);
-}
+void SpriteWidget::Validate() const { Atlas::CheckSprite(mAtlas.Get(), mSpriteName); }
 
 }  // namespace veldrane

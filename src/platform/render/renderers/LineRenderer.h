@@ -9,6 +9,7 @@ namespace veldrane {
 class LineRenderer : public Renderer {
 public:
     static void Describe(Type<LineRenderer>& type);
+    void Validate() const override { Atlas::CheckSprite(mAtlas.Get(), mSprite); }
 
     // Fewer than two points draw nothing.
     int PointCount() const { return static_cast<int>(mPoints.size()); }

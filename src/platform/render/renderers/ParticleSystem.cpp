@@ -230,4 +230,8 @@ void ParticleSystem::Fill(std::vector<Vertex>& vertices, DrawItem& item) {
     }
 }
 
+void ParticleSystem::Validate() const {
+    for (const std::string& name : sprites) Atlas::CheckSprite(atlas.Get(), name);
+}
+
 }  // namespace veldrane

@@ -22,6 +22,7 @@ struct ParticleBurst {
 class ParticleSystem final : public Renderer {
 public:
     static void Describe(Type<ParticleSystem>& type);
+    void Validate() const override;
 
     // These three act on the systems of its children too.
     // Starts emitting from the beginning, unless it is emitting already.

@@ -9,6 +9,7 @@ namespace veldrane {
 class SpriteRenderer final : public Renderer {
 public:
     static void Describe(Type<SpriteRenderer>& type);
+    void Validate() const override { Atlas::CheckSprite(mAtlas.Get(), mSprite); }
 
     // With no sprite, or an unknown name, it draws the material's picture if there is one, and else nothing.
     Sprite* GetSprite() const;
