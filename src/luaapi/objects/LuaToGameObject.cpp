@@ -267,8 +267,12 @@ constexpr LuaBinding kGameObject[] = {
 }  // namespace
 
 void LuaToGameObject::Register(lua_State*) {
-    RegisterClass<Object>("Gmx.Object", {});
-    RegisterClass<GameObject, Object>("Gmx.GameObject", kGameObject);
+    // Neither table gets GetClassType: scripts name these types by their registered names.
+    { const RgsObject objectScope = RgsClass<Object>("Gmx.Object"); }
+    {
+        const RgsObject scope = RgsClass<GameObject, Object>("Gmx.GameObject");
+        Bind(kGameObject);
+    }
     LuaToAddonMgr::Weak::AddTypeInfo<LuaToAddonMgr::Weak::TypeInfo_Weak>(TypeOf<Object>());
 }
 

@@ -110,6 +110,18 @@ TEST_F(GameObjectTest, AnUpdateFunctionRunsEveryFrameUntilReplaced) {
     EXPECT_EQ(lua.Eval("ticks"), "12");
 }
 
+TEST_F(GameObjectTest, AnUpdateFunctionMayDeleteItsOwnComponentAtOnce) {
+    lua.Run(R"(ticks = 0
+               row.GO_onUpdate = function()
+                   ticks = ticks + 1
+                   row:GO_DeleteComponent("UpdateComponent", true)
+                   collectgarbage("collect")
+               end)");
+    RunFrames(3);
+    EXPECT_EQ(lua.Eval("ticks"), "1");
+    EXPECT_EQ(Node("Row").GetGameObject().GetComponent<GameMod::UpdateComponent>(), nullptr);
+}
+
 TEST_F(GameObjectTest, AddsChildrenFromThePoolAndGivesThemBack) {
     Expect({
         {"badge = row:GO_AddChild('gui/Badge'); return badge.GO_parent == row, row.GO_childCount", "true, 3"},
