@@ -27,7 +27,9 @@ protected:
                 "height": 100}}}]})");
         StartContent();
         LuaToAddonMgr::LoadCoreModule();
-        lua.Run("calls = {}");
+        lua.Run(R"(calls = {}
+                   -- The getter (1) or the setter (2) of a class's property, to call with any self.
+                   function accessor(class, name, side) return rawget(getmetatable(class), name)[side] end)");
         Build(R"({"name": "Empty"})");
     }
     void TearDown() override {
@@ -58,10 +60,16 @@ protected:
 private:
     // What the scripts get from other libraries.
     static constexpr LuaBinding kTestFunctions[] = {
-        {"Template", LuaRgsHelper::Bound<+[](std::string_view name) -> GameObject* {
-             return Orlin::AssetBundleManager::Load<GameObject>(name);
+        {"Load", LuaRgsHelper::Bound<+[](std::string_view name) -> Object* {
+             return Orlin::AssetBundleManager::Load<Object>(name);
          }>},
         {"FrameOf", LuaRgsHelper::Bound<+[](GameObject& object) { return object.GetComponent<LuaCSFrame>(); }>},
+        // A component by the name of its type.
+        {"Get", LuaRgsHelper::Bound<+[](std::string_view path, std::string_view type) -> Component* {
+             const GameObject* object = GameObject::Find(path);
+             const TypeInfo* kind = TypeInfo::Find(type);
+             return object && kind ? object->GetComponent(*kind) : nullptr;
+         }>},
         {"Find", LuaRgsHelper::Bound<+[](std::string_view path) -> GameObject* { return GameObject::Find(path); }>},
     };
 };

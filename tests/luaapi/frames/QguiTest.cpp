@@ -12,7 +12,7 @@ using testing::StartsWith;
 
 class QguiTest : public LuaUiScene {
 protected:
-    QguiTest() { lua.Run("frame = test.Template('frames/Frame')"); }
+    QguiTest() { lua.Run("frame = test.Load('frames/Frame')"); }
 };
 
 TEST_F(QguiTest, CreateFrameKeepsOneFramePerNameInQgui) {
