@@ -1,6 +1,7 @@
 #include "luaapi/LuaLibraries.h"
 
 #include "app/saves/LocalSave.h"
+#include "luaapi/constants/LuaToVarnok.h"
 #include "luaapi/frames/LuaToWdgt.h"
 #include "luaapi/frames/LuaToWidgets.h"
 
