@@ -4,17 +4,29 @@
 #include "luaapi/constants/LuaToVarnok.h"
 #include "luaapi/frames/LuaToWdgt.h"
 #include "luaapi/frames/LuaToWidgets.h"
+#include "luaapi/objects/LuaToGameObject.h"
 
 namespace veldrane {
 
 std::vector<LuaToAddonMgr::Library> LuaLibraries() {
     using namespace Wdgt::ToLua;
+    // clang-format off
     return {
-        LuaToWdgt::Register,         LuaToFrame::Register,       LuaToFontString::Register,
-        LuaToSlider::Register,       LuaToTexture::Register,     LuaToInputField::Register,
-        LuaToDragDropItem::Register, LuaToCheckButton::Register, LuaToWdgtLazyTexture::Register,
-        LuaToHttpTexture::Register,  LocalSave::Register,
+        LuaToWdgt::Register,
+        LuaToGameObject::Register,
+        GameMod::LuaToVarnok::Register,
+        LuaToFrame::Register,
+        LuaToFontString::Register,
+        LuaToSlider::Register,
+        LuaToTexture::Register,
+        LuaToInputField::Register,
+        LuaToDragDropItem::Register,
+        LuaToCheckButton::Register,
+        LuaToWdgtLazyTexture::Register,
+        LuaToHttpTexture::Register,
+        LocalSave::Register,
     };
+    // clang-format on
 }
 
 }  // namespace veldrane
