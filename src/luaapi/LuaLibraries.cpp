@@ -5,6 +5,7 @@
 #include "luaapi/frames/LuaToWdgt.h"
 #include "luaapi/frames/LuaToWidgets.h"
 #include "luaapi/objects/LuaToGameObject.h"
+#include "luaapi/tween/LuaToGameObjectTween.h"
 
 namespace veldrane {
 
@@ -14,6 +15,7 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
     return {
         LuaToWdgt::Register,
         LuaToGameObject::Register,
+        LuaToGameObjectTween::Register,
         GameMod::LuaToVarnok::Register,
         LuaToFrame::Register,
         LuaToFontString::Register,

@@ -1,4 +1,6 @@
+#include "luaapi/events/LuaToScriptObject.h"
 #include "luaapi/frames/LuaToWidgets.h"
+#include "luaapi/objects/LuaToGameObject.h"
 #include "luahost/binding/EventDelegates.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/controls/InputField.h"
@@ -93,6 +95,10 @@ void LuaToInputField::Register(lua_State*) {
         {"Enable", EnableInput},
         {"Disable", DisableInput},
         {"SetVisible", LuaToWidget::SetVisible},
+        {"SetScript", LuaToScriptObject::SetScript},
+        {"GetScript", LuaToScriptObject::GetScript},
+        {"GetFontString", LuaToGameObject::GO_GetFontString},
+        {"GetTexture", LuaToGameObject::GO_GetWdgtTexture},
         Property("text", GetInputText, SetInputText),
     };
     RegisterWidgetClass<InputField>("InputField", bindings);
@@ -100,8 +106,19 @@ void LuaToInputField::Register(lua_State*) {
 
 void LuaToCheckButton::Register(lua_State*) {
     const LuaBinding bindings[] = {
-        {"GetChecked", GetChecked}, {"SetChecked", SetChecked}, {"GetCheckedTexture", GetCheckedTexture},
-        {"Enable", EnableToggle},   {"Disable", DisableToggle}, {"SetVisible", LuaToWidget::SetVisible},
+        {"GetChecked", GetChecked},
+        {"SetChecked", SetChecked},
+        {"GetCheckedTexture", GetCheckedTexture},
+        {"Enable", EnableToggle},
+        {"Disable", DisableToggle},
+        {"SetVisible", LuaToWidget::SetVisible},
+        {"SetScript", LuaToScriptObject::SetScript},
+        {"GetScript", LuaToScriptObject::GetScript},
+        {"GetFontString", LuaToGameObject::GO_GetFontString},
+        {"GetTexture", LuaToGameObject::GO_GetWdgtTexture},
+        {"GetLazyTexture", LuaToGameObject::GO_GetWdgtLazyTexture},
+        Property("GO_index", LuaToGameObject::GetIndex, LuaToGameObject::SetIndex),
+        Property("GO_depth", LuaToGameObject::GetDepth, LuaToGameObject::SetDepth),
     };
     RegisterWidgetClass<Toggle>("CheckButton", bindings);
 }
@@ -109,6 +126,10 @@ void LuaToCheckButton::Register(lua_State*) {
 void LuaToSlider::Register(lua_State*) {
     const LuaBinding bindings[] = {
         {"SetVisible", LuaToWidget::SetVisible},
+        {"GetFontString", LuaToGameObject::GO_GetFontString},
+        {"GetTexture", LuaToGameObject::GO_GetWdgtTexture},
+        {"Enable", LuaToGameObject::GO_WdgtClickEnable},
+        {"Disable", LuaToGameObject::GO_WdgtClickDisable},
         Property("value", GetSliderValue, SetSliderValue),
         Property("OnValueChanged", nullptr, SetOnValueChanged),
     };

@@ -1,4 +1,6 @@
+#include "luaapi/events/LuaToScriptObject.h"
 #include "luaapi/frames/LuaToWidgets.h"
+#include "luaapi/objects/LuaToGameObject.h"
 #include "ui/widgets/buttons/WdgtJellyButton.h"
 #include "ui/widgets/dragdrop/DragDropItem.h"
 
@@ -61,12 +63,16 @@ int GetStaying(lua_State*) { return Put(Item("DragDropItem.Staying").Staying());
 
 void LuaToDragDropItem::Register(lua_State*) {
     const LuaBinding bindings[] = {
+        {"SetScript", LuaToScriptObject::SetScript},
+        {"GetScript", LuaToScriptObject::GetScript},
         {"RecycleStation", RecycleStation},
         {"SnapToStation", SnapToStation},
         Property("interactable", GetInteractable, SetInteractable),
         Property("StayWhenRelease", GetStayWhenRelease, SetStayWhenRelease),
         Property("Staying", GetStaying, nullptr),
         Property("StayDragFree", GetStayDragFree, SetStayDragFree),
+        Property("GO_index", LuaToGameObject::GetIndex, LuaToGameObject::SetIndex),
+        Property("GO_depth", LuaToGameObject::GetDepth, LuaToGameObject::SetDepth),
     };
     RegisterWidgetClass<DragDropItem>("DragDropItem", bindings, true);
 }

@@ -1,4 +1,6 @@
 #include "luaapi/frames/LuaToWidgets.h"
+#include "luaapi/objects/LuaToGameObject.h"
+#include "luaapi/tween/LuaToGameObjectTween.h"
 #include "platform/widgets/text/BitmapFont.h"
 #include "platform/widgets/text/Font.h"
 #include "platform/widgets/text/Label.h"
@@ -86,10 +88,17 @@ int SetText(lua_State*) {
 
 void LuaToFontString::Register(lua_State*) {
     const LuaBinding bindings[] = {
-        {"SetVisible", LuaToWidget::SetVisible}, {"SetTextHeight", SetTextHeight},
-        {"SetTextSpace", SetTextSpace},          {"SetBitmapFont", SetBitmapFont},
-        {"SetTextColor", SetTextColor},          {"GetIsTypingEffect", GetIsTypingEffect},
-        {"SetTypingEffect", SetTypingEffect},    {"SetTypingPerSecond", SetTypingPerSecond},
+        {"SetVisible", LuaToWidget::SetVisible},
+        {"SetTextHeight", SetTextHeight},
+        {"SetTextSpace", SetTextSpace},
+        {"SetBitmapFont", SetBitmapFont},
+        {"SetPosition", LuaToGameObject::GO_SetPosition},
+        {"GetPosition", LuaToGameObject::GO_GetPosition},
+        {"SetTextColor", SetTextColor},
+        {"GetIsTypingEffect", GetIsTypingEffect},
+        {"SetTypingEffect", SetTypingEffect},
+        {"SetTypingPerSecond", SetTypingPerSecond},
+        {"TweenWdgtPopScale", LuaToGameObjectTween::GO_TweenWdgtPopScale},
         Property("text", GetText, SetText),
     };
     RegisterWidgetClass<Label>("FontString", bindings);

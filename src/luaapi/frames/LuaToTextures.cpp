@@ -1,4 +1,5 @@
 #include "luaapi/frames/LuaToWidgets.h"
+#include "luaapi/objects/LuaToGameObject.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "ui/widgets/textures/WdgtHttpTexture.h"
 #include "ui/widgets/textures/WdgtLazyTexture.h"
@@ -84,9 +85,14 @@ void LuaToTexture::Register(lua_State*) {
     const LuaBinding bindings[] = {
         {"SetTexture", SetSprite},
         {"SetVisible", LuaToWidget::SetVisible},
+        {"SetPosition", LuaToGameObject::GO_SetPosition},
+        {"GetPosition", LuaToGameObject::GO_GetPosition},
         {"SetDrawFlip", SetDrawFlip},
         {"SetBaseOnWidth", LuaToWidget::SetBaseOnWidth},
         {"SetBaseOnHeight", LuaToWidget::SetBaseOnHeight},
+        {"Enable", LuaToGameObject::GO_WdgtClickEnable},
+        {"Disable", LuaToGameObject::GO_WdgtClickDisable},
+        Property("GO_index", LuaToGameObject::GetIndex, LuaToGameObject::SetIndex),
     };
     RegisterWidgetClass<SpriteWidget>("TextureGraphic", bindings, true);
 }
@@ -97,12 +103,15 @@ void LuaToWdgtLazyTexture::Register(lua_State*) {
         {"SetTextureColor", SetTextureColor},
         {"SetFillAmount", SetFillAmount},
         {"SetVisible", LuaToWidget::SetVisible},
+        {"SetPosition", LuaToGameObject::GO_SetPosition},
+        {"GetPosition", LuaToGameObject::GO_GetPosition},
         {"SetDrawFlip", LuaToTexture::SetDrawFlip},
         {"SetDrawDepth", LuaToWidget::SetWdgtDrawDepth},
         {"SetDrawAlpha", LuaToWidget::SetDrawAlpha},
         {"SetBaseOnWidth", LuaToWidget::SetBaseOnWidth},
         {"SetBaseOnHeight", LuaToWidget::SetBaseOnHeight},
         {"SetGrayscale", SetGrayscale},
+        Property("GO_index", LuaToGameObject::GetIndex, LuaToGameObject::SetIndex),
     };
     RegisterWidgetClass<WdgtLazyTexture>("WdgtLazyTexture", bindings, true);
 }
@@ -111,6 +120,8 @@ void LuaToHttpTexture::Register(lua_State*) {
     const LuaBinding bindings[] = {
         {"SetHttpTexture", SetHttpTexture},
         {"SetVisible", LuaToWidget::SetVisible},
+        {"SetPosition", LuaToGameObject::GO_SetPosition},
+        {"GetPosition", LuaToGameObject::GO_GetPosition},
         {"SetDrawDepth", LuaToWidget::SetWdgtDrawDepth},
         {"SetDrawAlpha", LuaToWidget::SetDrawAlpha},
         {"SetBaseOnWidth", LuaToWidget::SetBaseOnWidth},
