@@ -5,6 +5,7 @@
 #include "luaapi/frames/LuaToWdgt.h"
 #include "luaapi/frames/LuaToWidgets.h"
 #include "luaapi/objects/LuaToGameObject.h"
+#include "luaapi/scroll/LuaToScroll.h"
 #include "luaapi/tween/LuaToGameObjectTween.h"
 
 namespace veldrane {
@@ -24,6 +25,7 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
         LuaToInputField::Register,
         LuaToDragDropItem::Register,
         LuaToCheckButton::Register,
+        LuaToScroll::Register,
         LuaToWdgtLazyTexture::Register,
         LuaToHttpTexture::Register,
         LocalSave::Register,
