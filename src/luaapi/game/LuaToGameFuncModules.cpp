@@ -1,4 +1,5 @@
 #include "foundation/base/FWDebugUtil.h"
+#include "luaapi/game/GameFuncArguments.h"
 #include "luaapi/game/LuaToGameFunc.h"
 #include "luahost/LuaRgsHelper.h"
 #include "luahost/ticks/GlobalTimer.h"
@@ -36,7 +37,7 @@ int LuaToGameFunc::RetryLoadModule(lua_State* L) {
 }
 
 int LuaToGameFunc::AddonLoadCallback(lua_State*) {
-    LuaFunction callback = Get<LuaFunction>(1);
+    LuaFunction callback = OptionalFunction(1);
     if (!callback) {
         LuaToAddonMgr::AddonLoadedCallback = nullptr;
         return 0;

@@ -2,6 +2,7 @@
 #include "app/scenes/SceneLoad.h"
 #include "app/startup/CameraFade.h"
 #include "foundation/base/FWDebugUtil.h"
+#include "luaapi/game/GameFuncArguments.h"
 #include "luaapi/game/LuaToGameFunc.h"
 #include "luahost/LuaRgsHelper.h"
 #include "luahost/frames/K2UI2DParent.h"
@@ -54,12 +55,12 @@ int LuaToGameFunc::CameraFade_StartAlphaFade(lua_State*) {
     const auto alpha0 = Get<float>(1);
     const auto endAlpha = Get<float>(2);
     const auto delay = Get<float>(3);
-    CameraFade::StartAlphaFade(alpha0, endAlpha, kFadeSeconds, delay, FadeCallback(Get<LuaFunction>(4)));
+    CameraFade::StartAlphaFade(alpha0, endAlpha, kFadeSeconds, delay, FadeCallback(OptionalFunction(4)));
     return 0;
 }
 
 int LuaToGameFunc::_Internal_CreateTimer(lua_State*) {
-    LuaFunction update = Get<LuaFunction>(1);
+    LuaFunction update = OptionalFunction(1);
     if (!update) throw ScriptError("bad timer update function");
     std::string name = Get<std::string>(2);
     const auto phase = static_cast<GlobalTimer::TimerType>(Get<int>(3));
@@ -86,7 +87,7 @@ int LuaToGameFunc::_Internal_GetTimerQueue(lua_State*) {
 int LuaToGameFunc::_Internal_InsertEvent(lua_State*) {
     const int key = Get<int>(1);
     // Nothing dispatches these handlers; the map's handle releases the one that is replaced.
-    if (LuaFunction handler = Get<LuaFunction>(2)) {
+    if (LuaFunction handler = OptionalFunction(2)) {
         LuaGlobalEvent::m_luaHandlers[key] = std::move(handler);
     } else {
         LuaGlobalEvent::m_luaHandlers.erase(key);

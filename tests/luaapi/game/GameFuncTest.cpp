@@ -1,4 +1,5 @@
 #include "app/saves/Encrypt.h"
+#include "app/scenes/GlueScreen.h"
 #include "assets/AssetBundleUri.h"
 #include "luaapi/game/LuaToGameFunc.h"
 #include "luahost/ticks/GlobalTimer.h"
@@ -180,6 +181,7 @@ TEST_F(Varnok, TimerQueuesBelongToSceneObjects) {
         {"select('#', Varnok._Internal_GetTimerQueue(nil)), select('#', Varnok._Internal_GetTimerQueue({}))", "0, 0"},
         {"select('#', Varnok._Internal_GetTimerQueue(array))", "0"},
         {"Varnok._Internal_CreateTimer(nil, 'x', 0)", "error: bad timer update function"},
+        {"Varnok._Internal_CreateTimer()", "error: bad timer update function"},
         {"Varnok._Internal_CreateTimer(function() ticks = (ticks or 0) + 1 return ticks < 2 end, 'x', 0)", ""},
     });
     EXPECT_THAT(log.TakeErrors(), ElementsAre("timer queue self pointer is null", "timer queue self pointer is null",
@@ -253,6 +255,30 @@ TEST_F(Varnok, DigestsAndDeviceFacts) {
     test::RunFrames(2);
     Expect({{"Varnok.GetUpdateTickCount()", "2"}});
     EXPECT_THAT(lua.Eval("Varnok.GetPwdMD5(nil)"), StartsWith("error: [SafeCall]"));
+}
+
+TEST_F(Varnok, SceneLoadsTakeTheGlueConfigurationFirst) {
+    GlueScreen::glue_conf_s = 5;
+    Expect({
+        {"Varnok.LoadScene('nowhere', false)", ""},
+        {"Varnok.SceneLoad_IsLoading(), Varnok.SceneLoad_GetProgress()", "false, 0"},
+    });
+    EXPECT_EQ(GlueScreen::glue_conf_s, 5);
+    lua.Run("Varnok.LoadScene('nowhere', true, 11000)");
+    EXPECT_EQ(GlueScreen::glue_conf_s, 11000);
+    lua.Run("Varnok.LoadScene('nowhere', true, '12')");
+    EXPECT_EQ(GlueScreen::glue_conf_s, 12);
+    log.TakeErrors();
+}
+
+TEST_F(Varnok, AFadeWithoutItsOverlayEndsAtOnce) {
+    Expect({
+        {"Varnok.CameraFade_StartAlphaFade(0, 1, 0, function() faded = true end), faded", "nil, true"},
+        {"Varnok.CameraFade_StartAlphaFade(0, 1, 0)", ""},
+        {"Varnok.CameraFade_StartAlphaFade(0, 1, 0, 5)", "error: Converter : bad function"},
+        {"Varnok.CameraFade_StartAlphaFade(0, 1, 0, error)", ""},
+    });
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("[PCall error]")));
 }
 
 }  // namespace
