@@ -61,6 +61,10 @@ constexpr LuaBinding kVarnok[] = {
     {"LogError", LuaToLogger::LogError},
     {"LogWarning", LuaToLogger::LogWarning},
     {"LogPerf", LuaToLogger::LogPerf},
+};
+
+// After the rows of the ads, HTTP and sound.
+constexpr LuaBinding kVarnokLate[] = {
     {"Game_EncryptString", F::Game_EncryptString},
     {"Game_iOSSaveImg2Photo", F::iOSSaveImg2Photo},
     {"IsIOS", F::IsIOS},
@@ -68,6 +72,10 @@ constexpr LuaBinding kVarnok[] = {
 
 }  // namespace
 
-void LuaToGameFunc::Register(lua_State*) { LuaRgsHelper::RegisterModule("Varnok", kVarnok); }
+void LuaToGameFunc::Register(lua_State*) {
+    const LuaRgsHelper::RgsModule scope = LuaRgsHelper::RgsM("Varnok");
+    LuaRgsHelper::Bind(kVarnok);
+    LuaRgsHelper::Bind(kVarnokLate);
+}
 
 }  // namespace veldrane::GameMod
