@@ -1,12 +1,19 @@
 #include "luaapi/LuaLibraries.h"
 
 #include "app/saves/LocalSave.h"
+#include "config/lua/LuaToMB.h"
+#include "foundation/services/NumUnit.h"
 #include "luaapi/constants/LuaToVarnok.h"
 #include "luaapi/frames/LuaToWdgt.h"
 #include "luaapi/frames/LuaToWidgets.h"
+#include "luaapi/game/LuaToGameFunc.h"
 #include "luaapi/objects/LuaToGameObject.h"
 #include "luaapi/scroll/LuaToScroll.h"
 #include "luaapi/tween/LuaToGameObjectTween.h"
+#include "luahost/libraries/LuaToCString.h"
+#include "puzzle/BubblePuzzle.h"
+#include "puzzle/level/BubbleGlobal.h"
+#include "ui/widgets/buttons/WdgtPopupAnimation.h"
 
 namespace veldrane {
 
@@ -18,6 +25,9 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
         LuaToGameObject::Register,
         LuaToGameObjectTween::Register,
         GameMod::LuaToVarnok::Register,
+        GameMod::LuaToGameFunc::Register,
+        LuaToCString::Register,
+        LuaToMB::Register,
         LuaToFrame::Register,
         LuaToFontString::Register,
         LuaToSlider::Register,
@@ -28,6 +38,10 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
         LuaToScroll::Register,
         LuaToWdgtLazyTexture::Register,
         LuaToHttpTexture::Register,
+        numunit::Register,
+        WdgtPopupAnimation::Register,
+        BubbleGlobal::Register,
+        BubblePuzzle::Register,
         LocalSave::Register,
     };
     // clang-format on
