@@ -93,7 +93,7 @@ constexpr LanguageCode kLanguageCodes[] = {
 // ---- Time.
 
 int qv_gameware::DateTimeToInt(system_clock::time_point t) {
-    return static_cast<int>(duration_cast<seconds>(t.time_since_epoch()).count() - kGameEpochOffset);
+    return static_cast<int>(duration_cast<seconds>(t.time_since_epoch() - seconds(kGameEpochOffset)).count());
 }
 
 int qv_gameware::GetCurTime() {
