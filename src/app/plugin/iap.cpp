@@ -236,17 +236,23 @@ void iap::DoInit() {
     FWDebugUtil::Log("do_init in device: {0}", device_id);
 }
 
+// A missing file is the first run, and no failure.
 void iap::GenTstUUID() {
     const std::string file = qv_gameware::GetCachePath() + std::string(kDevIdFile);
+    std::optional<std::string> kept;
     try {
-        device_id = Files::Read(file);
+        if (Files::Exists(file)) kept = Files::Read(file);
     } catch (const ClientException& error) {
         FWDebugUtil::Exception(error);
+    }
+    if (kept) {
+        device_id = std::move(*kept);
+    } else {
         device_id = "PC" + std::to_string(qv_gameware::GetCurTime());
         try {
             Files::Replace(file, device_id);
-        } catch (const ClientException& writeError) {
-            FWDebugUtil::Exception(writeError);
+        } catch (const ClientException& error) {
+            FWDebugUtil::Exception(error);
         }
     }
     FWDebugUtil::Log("GenTstUUID:{0}", device_id);
