@@ -25,6 +25,7 @@ void StandInSettings::Describe(Type<StandInSettings>& type) {
 void ClientSettings::Describe(Type<ClientSettings>& type) {
     type.Field("updatePublicKey", &ClientSettings::updatePublicKey);
     type.Field("sharedStorageRoot", &ClientSettings::sharedStorageRoot);
+    type.Field("debugServerAddress", &ClientSettings::debugServerAddress);
     type.Field("fileCipherKey", &ClientSettings::fileCipherKey);
     type.Field("standIns", &ClientSettings::standIns);
 }
