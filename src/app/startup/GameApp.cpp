@@ -1,5 +1,6 @@
 #include "app/startup/GameApp.h"
 
+#include "app/net/HTTPWrapMgr.h"
 #include "app/scenes/SceneLoad.h"
 #include "app/startup/GameAppLoad.h"
 #include "app/startup/GameAppVers.h"
@@ -68,6 +69,7 @@ void GameApp::OnCreate() {
     Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity);
     if (attachDebugClient) attachDebugClient(*GetGameObject());
     FWDebugUtil::LogNote("GameApp Awake");
+    Orlin::HTTPWrapMgr::Create();
 
     if (gamePlay == GameChoose::Updater) GameAppVers::PreloadUpdateBundle();
 }
@@ -94,8 +96,13 @@ void GameApp::OnFixedUpdate() {
     K2UI2DParent::gc();
 }
 
-void GameApp::OnApplicationQuit() { GameGlobal::IsAppExit = true; }
+void GameApp::OnApplicationQuit() {
+    GameGlobal::IsAppExit = true;
+    Orlin::HTTPWrapMgr::Destroy();
+}
 
-void GameApp::OnDestroy() {}
+void GameApp::OnDestroy() {
+    if (!Application::isExiting) Orlin::HTTPWrapMgr::Destroy();
+}
 
 }  // namespace veldrane
