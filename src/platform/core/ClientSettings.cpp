@@ -9,6 +9,7 @@ namespace veldrane {
 void ClientSettings::Describe(Type<ClientSettings>& type) {
     type.Field("updatePublicKey", &ClientSettings::updatePublicKey);
     type.Field("sharedStorageRoot", &ClientSettings::sharedStorageRoot);
+    type.Field("debugServerAddress", &ClientSettings::debugServerAddress);
 }
 
 ClientSettings& ClientSettings::Get() {

@@ -21,6 +21,8 @@ struct ClientSettings {
     std::string updatePublicKey;
     // For developers: a folder "r4kt" under this root takes the place of the update folder. Empty turns that off.
     std::string sharedStorageRoot;
+    // The numeric IPv4 address of the developer's debug tool, when the data folder names none.
+    std::string debugServerAddress = "127.0.0.1";
 };
 
 }  // namespace veldrane
