@@ -25,7 +25,8 @@ protected:
             const std::string path = fmt::format("ScenesList/{}/", scene);
             content
                 .Raw(path + "index",
-                     fmt::format(R"({{"GUI": {{"files": ["Panel{0}"]}}, "GameNode": {{"files": ["Board{0}"]}}}})", scene))
+                     fmt::format(R"({{"GUI": {{"files": ["Panel{0}"]}}, "GameNode": {{"files": ["Board{0}"]}}}})",
+                                 scene))
                 .Template(fmt::format("{}gui/Panel{}", path, scene), "{}")
                 .Template(fmt::format("{}independent/Board{}", path, scene), "{}");
         }
@@ -115,7 +116,8 @@ TEST_F(SceneLoading, AMissingTemplateIsLoggedAndTheSaveIsStillRead) {
     EXPECT_THAT(events.Take(), ElementsAre("SCENE_LOAD_FINISHED(gaps)"));
     EXPECT_THAT(Under("GUI"), ElementsAre("Panel"));
     EXPECT_FALSE(GameObject::Find("GameNode"));
-    EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("failed load async asset ScenesList/gaps/gui/Missing")));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::Contains(testing::HasSubstr("failed load async asset ScenesList/gaps/gui/Missing")));
     EXPECT_TRUE(LocalSave::mArchiveIsLoaded);
     EXPECT_EQ(BrevikSave::GetInstance().mFruitsGameSave, "progress");
 }
