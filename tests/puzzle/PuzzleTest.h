@@ -1,8 +1,11 @@
 // A puzzle screen on the sample game's bubbles, small enough to work out by hand what a shot does. Boards are drawn
 // as text, one line a row from the top, one letter a cell: R G B Y P O C are the plain colours, a dot is an empty cell.
-// Odd lines are the shifted rows, which start half a cell to the right. Nothing may be logged unless a test takes it.
+// As in a level file, the last line is a full row and the lines above it alternate, so a picture of an odd number of
+// lines starts with a full row. Nothing may be logged unless a test takes it.
 #pragma once
 
+#include "assets/prefabs/PrefabManager.h"
+#include "assets/prefabs/PrefabPool.h"
 #include "assets/prefabs/PrefabPoolExtensions.h"
 #include "boardview/bubble/BubbleWidget.h"
 #include "config/MBLoadAssistor.h"
@@ -11,6 +14,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Time.h"
 #include "platform/package/PackageWriter.h"
+#include "platform/tween/Tweens.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/level/BubbleGlobal.h"
 #include "support/Engine.h"
@@ -18,12 +22,15 @@
 #include "support/LogCapture.h"
 #include "support/LuaHost.h"
 
+#include <set>
+
 namespace veldrane {
 
 inline void PrintTo(BlockPoint point, std::ostream* out) { *out << point.ToString(); }
 
 namespace test {
 
+using namespace BubbleType;
 using Record = BubbleData::Bubble;
 
 // A bubble as the tests compare it: its cell, colour and type.
@@ -201,6 +208,93 @@ protected:
     std::vector<Cell> Bubbles() const { return Cells(board->grid); }
 
     std::vector<int> TakeSounds() { return std::exchange(mSounds, {}); }
+
+    // What is wrong with a board at rest, one line each: every object in use exactly once, where its cell says, and
+    // nothing of the turn left over.
+    std::vector<std::string> RestProblems() const {
+        std::vector<std::string> problems;
+        const auto note = [&](std::string_view what, const BubbleWidget* bubble) {
+            problems.push_back(
+                bubble ? fmt::format("{} {} of type {}", what, bubble->GetIsPoint().ToString(), bubble->mBubbleInfo.t)
+                       : std::string(what));
+        };
+        const PrefabPool& pool = *PrefabManager::objectsPool();
+        std::set<const BubbleWidget*> inUse;
+        const auto use = [&](const BubbleWidget* bubble, std::string_view where) {
+            if (!bubble) return;
+            if (!inUse.insert(bubble).second) note(fmt::format("twice in use: {}", where), bubble);
+            if (!pool.IsHandedOut(bubble->GetGameObject())) note(fmt::format("pooled but in use: {}", where), bubble);
+        };
+
+        for (const BubbleLayer* layer : {&board->grid, &board->gridCover, &board->gridCreator}) {
+            for (int y = 0; y < layer->Height(); ++y) {
+                for (int x = 0; x < layer->Width(); ++x) {
+                    const BubbleWidget* bubble = layer->Peek(x, y).Get();
+                    if (!bubble) continue;
+                    use(bubble, "a cell");
+                    const BlockPoint cell{x, y};
+                    if (!board->IsValidPoint(cell)) note("in an invalid cell", bubble);
+                    if (y >= board->mBoardLastCols) note("below the last row", bubble);
+                    if (bubble->GetIsPoint() != cell) note(fmt::format("recorded at {}", cell.ToString()), bubble);
+                    if (!bubble->GetGameObject().ActiveInHierarchy()) note("inactive", bubble);
+                    if (!bubble->GetIsStay())
+                        note(fmt::format("in state {}", static_cast<int>(bubble->mBubbleState)), bubble);
+                    const Vec3 offset = bubble->GetTransform().LocalPosition() - BubblesFooter::CellPosition(cell);
+                    // A wheel's turn moves its ring on a timer of its own.
+                    const bool isMoving = Tweens::IsTweening(bubble->GetTransform()) ||
+                                          Tweens::IsTweening(bubble->GameObjectUniqueIDStr());
+                    if (glm::length(Vec2(offset)) > 1 && !isMoving) note("away from its cell", bubble);
+                    if (layer != &board->grid && !board->Get(cell)) note("on no bubble", bubble);
+                    if (BubbleKinds::IsBoxingBubble(bubble->mBubbleInfo.t) && layer == &board->grid) {
+                        const BubbleWidget* owner = board->Get(bubble->mBoxingPoint);
+                        if (!owner || BubbleKinds::IsBoxingBubble(owner->mBubbleInfo.t)) note("without owner", bubble);
+                    }
+                }
+            }
+        }
+        use(puzzle->mShooter.Get(), "the shooter");
+        use(puzzle->mNextShooter.Get(), "the next shooter");
+
+        const auto checkList = [&](const CrossBoard::SideList& list, std::initializer_list<int> types,
+                                   std::string_view name) {
+            std::set<const BubbleWidget*> listed;
+            for (const Ref<BubbleWidget>& bubble : list) {
+                if (!bubble || !inUse.contains(bubble.Get()))
+                    note(fmt::format("{} list holds one off the board", name), bubble.Get());
+                listed.insert(bubble.Get());
+            }
+            for (const BubbleLayer* layer : {&board->grid, &board->gridCover}) {
+                for (const Ref<BubbleWidget>& bubble : layer->Rows(0, layer->Height())) {
+                    if (bubble && std::ranges::count(types, bubble->mBubbleInfo.t) && !listed.contains(bubble.Get()))
+                        note(fmt::format("missing from the {} list", name), bubble.Get());
+                }
+            }
+        };
+        checkList(board->mCloudBubbles, {Cloud}, "cloud");
+        checkList(board->mGhostBubbles, {GhostEnable, GhostDisable}, "ghost");
+        checkList(board->mSpikeBubbles, {SpikeEnable, SpikeDisable}, "spike");
+        checkList(board->mWaterBombBubbles, {WaterBomb}, "water bomb");
+        checkList(board->mRotaryWheels, {RotaryWheel}, "wheel");
+
+        BubbleList loose;
+        board->GetUnLinkBubble(loose, 0);
+        for (const Ref<BubbleWidget>& bubble : loose) note("hangs from nothing", bubble.Get());
+
+        const ComboPopScore& score = puzzle->mComboScore;
+        if (!score.matchBubbles.empty()) note("bubbles still matching", nullptr);
+        if (score.score % 10 != 0) note(fmt::format("score {}", score.score), nullptr);
+        if (score.popCombo < -1 || score.popCombo > 7) note(fmt::format("pop combo {}", score.popCombo), nullptr);
+        if (score.dropCombo < -1 || score.dropCombo > 2) note(fmt::format("drop combo {}", score.dropCombo), nullptr);
+        if (board->mRemainGhostBubble) note("a ghost held aside", nullptr);
+        if (puzzle->mItemShooter) note("a booster loaded", nullptr);
+        if (Time::Scale() != 1) note("time runs fast", nullptr);
+        const auto shows = [](const Ref<BubbleWidget>& bubble) {
+            return bubble && bubble->GetGameObject().ActiveInHierarchy();
+        };
+        if (shows(puzzle->mShooter) != (puzzle->remainCount >= 1)) note("the shooter shows wrongly", nullptr);
+        if (shows(puzzle->mNextShooter) != (puzzle->remainCount >= 2)) note("the next shooter shows wrongly", nullptr);
+        return problems;
+    }
 
     LogCapture log;
     EngineLogCapture engineLog;
