@@ -166,11 +166,15 @@ protected:
         puzzle->SetParkingPosition();
     }
 
-    // Releases along the aim and runs until the turn has ended: the shooter is ready again, or the level is over.
-    // Gives whether it ended within 10 s.
-    bool Release() {
+    // Releases along the aim. The shot flies from the next frame on.
+    void Fire() {
         puzzle->mTouchCtrl.mIsTouchArea = true;
         puzzle->mShooterState = ShooterState::Move;
+    }
+
+    // Runs until the turn has ended: the shooter is ready again, or the level is over. Gives whether that took less
+    // than 10 s.
+    bool FinishTurn() {
         RunFrames();
         for (int frame = 0; frame < 600; ++frame) {
             if (IsAtRest() || puzzle->mIsGameState == GAME_STATE::FINAL || puzzle->mIsGameState == GAME_STATE::OVER) {
@@ -179,6 +183,11 @@ protected:
             RunFrames();
         }
         return false;
+    }
+
+    bool Release() {
+        Fire();
+        return FinishTurn();
     }
 
     // Shoots at a cell where the shot should park, and runs the turn to its end.
@@ -254,6 +263,13 @@ protected:
         }
         use(puzzle->mShooter.Get(), "the shooter");
         use(puzzle->mNextShooter.Get(), "the next shooter");
+        std::vector<Ref<BubbleWidget>> shown;
+        puzzle->GetGameObject().GetComponentsInChildren(shown, true);
+        for (const Ref<BubbleWidget>& bubble : shown) {
+            if (pool.IsHandedOut(bubble->GetGameObject()) && !inUse.contains(bubble.Get())) {
+                note("forgotten", bubble.Get());
+            }
+        }
 
         const auto checkList = [&](const CrossBoard::SideList& list, std::initializer_list<int> types,
                                    std::string_view name) {
