@@ -190,11 +190,12 @@ protected:
         return FinishTurn();
     }
 
-    // Shoots at a cell where the shot should park, and runs the turn to its end.
+    // Shoots at a cell where the shot should park, and runs the turn to its end. A queued bubble whose colour has
+    // left the board takes another, so a test shoots the colours that it shows.
     void ShootAt(BlockPoint cell) {
         AimAt(cell);
-        ASSERT_EQ(puzzle->mParkingState.mParkingPoint, cell);
-        ASSERT_TRUE(Release()) << "the turn did not end";
+        EXPECT_EQ(puzzle->mParkingState.mParkingPoint, cell);
+        EXPECT_TRUE(Release()) << "the turn did not end";
     }
 
     bool IsAtRest() const {
