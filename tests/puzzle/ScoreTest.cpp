@@ -11,8 +11,8 @@ TEST_F(ScoreTest, CombosGrowWithShotsThatBurstAndAMissEndsBoth) {
     // 2: the green shot, the four greens of row 1 and the two of row 2: the second burst in a row earns its points
     //    once more. Nothing falls, which leaves the drop combo as it was.
     // 3: a blue beside one blue: a miss.
-    BubbleData::LEVEL level = Level({"B Y B Y B Y B Y B Y", " R R R R R G G G G", ". . . . . . . . G G"},
-                                    {0, 1, 2, 3}, {0, 1, 2});
+    BubbleData::LEVEL level =
+        Level({"B Y B Y B Y B Y B Y", " R R R R R G G G G", ". . . . . . . . G G"}, {0, 1, 2, 3}, {0, 1, 2});
     level.bubbles.push_back({1, 0, 3, Normal});
     Play(level);
     const ComboPopScore& score = puzzle->mComboScore;
@@ -39,8 +39,8 @@ TEST_F(ScoreTest, CombosGrowWithShotsThatBurstAndAMissEndsBoth) {
 
 TEST_F(ScoreTest, TheSecondDropInARowEarnsFourTimesItsPoints) {
     // Each red shot bursts a pair of reds and drops the two blues below them.
-    BubbleData::LEVEL level = Level({"G G G G G G G G G G", " R R . . . R R", "B . . . . . . B", "."}, {0, 1, 2},
-                                    {0, 0});
+    BubbleData::LEVEL level =
+        Level({"G G G G G G G G G G", " R R . . . R R", "B . . . . . . B", "."}, {0, 1, 2}, {0, 0});
     level.bubbles.push_back({1, 1, 2, Normal});
     level.bubbles.push_back({6, 1, 2, Normal});
     Play(level);
