@@ -80,8 +80,8 @@ TEST_P(RandomPlayTest, EveryShotEndsItsTurnOnASoundBoard) {
             EXPECT_EQ(puzzle->remainCount, moves - 1);
             EXPECT_GE(puzzle->mComboScore.score, score);
             if (puzzle->mIsGameState != GAME_STATE::PLAY) break;
-            // The bounce settles, and the drop bonus is credited.
-            RunSeconds(1.5f);
+            // At rest: the bounce has settled, the falls have ended and their bonus is credited.
+            RunSeconds(5);
             TakeEvents();
             ASSERT_TRUE(IsAtRest());
             EXPECT_THAT(RestProblems(), IsEmpty());
@@ -93,7 +93,7 @@ TEST_P(RandomPlayTest, EveryShotEndsItsTurnOnASoundBoard) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Values(1, 2, 3, 4, 5, 6));
 
 }  // namespace
 }  // namespace veldrane::test
