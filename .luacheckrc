@@ -12,3 +12,6 @@ globals = { "Qgui", "_PreloadMB" }
 -- What an addon defines at its top level lands in its module table, where the client looks for it by name.
 files["content"] = { allow_defined_top = true, ignore = { "131" } }
 files["tests"] = { allow_defined_top = true, ignore = { "131" }, globals = { "drive" } }
+
+-- The updater's script runs in a Lua state of its own, which has only these.
+files["content/updater"] = { std = "lua51", read_globals = { "r2aux", "cjson" }, globals = { "onDownloadFinished", "onDialogButtonClick" } }
