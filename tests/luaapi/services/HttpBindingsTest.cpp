@@ -1,7 +1,7 @@
 #include "app/net/LoopbackServer.h"
 #include "app/startup/GameApp.h"
 #include "luaapi/services/LuaToHttpRequest.h"
-#include "luaapi/services/ServiceFunctions.h"
+#include "luaapi/game/LuaToGameFunc.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"
 #include "support/LuaHost.h"
@@ -49,7 +49,7 @@ protected:
 
     Server server;
     LogCapture log;
-    LuaHost lua{{GameMod::LuaToHttpRequest::Register, GameMod::RegisterServiceFunctions}};
+    LuaHost lua{{GameMod::LuaToHttpRequest::Register, GameMod::LuaToGameFunc::Register}};
 };
 
 TEST_F(HttpBindings, RequestsAnswersAndFailuresReachTheScripts) {
