@@ -267,8 +267,8 @@ constexpr LuaBinding kGameObject[] = {
 }  // namespace
 
 void LuaToGameObject::Register(lua_State*) {
-    // Neither table gets GetClassType: scripts name these types by their registered names.
-    { const RgsObject objectScope = RgsClass<Object>("Gmx.Object"); }
+    // The base table only has to exist. Neither gets GetClassType: scripts name these types by their registered names.
+    static_cast<void>(RgsClass<Object>("Gmx.Object"));
     {
         const RgsObject scope = RgsClass<GameObject, Object>("Gmx.GameObject");
         Bind(kGameObject);
