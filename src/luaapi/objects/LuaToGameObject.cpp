@@ -44,7 +44,8 @@ Vec3 ReadXYZ(const Vec3& current) { return {Get<float>(2), Get<float>(3), Option
 }  // namespace
 
 int LuaToGameObject::GO_Find(lua_State*) {
-    Transform* const found = SelfTransform().Find(Get<std::string_view>(2));
+    Transform& transform = SelfTransform();
+    Transform* const found = transform.Find(RequireString(2));
     return found ? Put(found->GetGameObject()) : PutNil();
 }
 
