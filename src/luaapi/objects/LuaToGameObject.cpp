@@ -268,7 +268,9 @@ constexpr LuaBinding kGameObject[] = {
 
 void LuaToGameObject::Register(lua_State*) {
     // Neither table gets GetClassType: scripts name these types by their registered names.
-    { const RgsObject objectScope = RgsClass<Object>("Gmx.Object"); }
+    {
+        const RgsObject objectScope = RgsClass<Object>("Gmx.Object");
+    }
     {
         const RgsObject scope = RgsClass<GameObject, Object>("Gmx.GameObject");
         Bind(kGameObject);
