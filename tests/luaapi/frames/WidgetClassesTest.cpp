@@ -1,5 +1,6 @@
 #include "luaapi/frames/LuaUiScene.h"
 #include "platform/core/Files.h"
+#include "platform/render/Shader.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/text/BitmapFont.h"
@@ -108,6 +109,17 @@ TEST_F(WidgetClassesTest, OptionalArgumentsOfTheWrongKindTakeTheirDefaults) {
     EXPECT_EQ(std::tuple(widget.Width(), widget.Height(), widget.GetFlip()), std::tuple(50, 25, Flip::Both));
     EXPECT_EQ(std::tuple(Get<SpriteWidget>("Sprite").GetFlip(), widget.Depth()), std::tuple(Flip::None, 9));
     EXPECT_THAT(lua.Eval("lazy:SetDrawDepth(9, 'nobody')"), testing::StartsWith("error: [SafeCall] : exception \n"));
+}
+
+TEST_F(WidgetClassesTest, ALazyTextureTakesItsColourFillAndGrey) {
+    WdgtLazyTexture& widget = Get<WdgtLazyTexture>("Lazy");
+    lua.Run("lazy:SetTextureColor({r = 1, g = 0, b = 0, a = 0.5}) lazy:SetFillAmount(2) lazy:SetGrayscale(1)");
+    EXPECT_EQ(std::tuple(widget.GetColor(), widget.FillAmount(), widget.GetShader()->Kind()),
+              std::tuple(Color{1, 0, 0, 0.5f}, 1.f, ShaderKind::Gray));
+    lua.Run("lazy:SetGrayscale(false)");
+    EXPECT_NE(widget.GetShader()->Kind(), ShaderKind::Gray);
+    EXPECT_EQ(lua.Eval("lazy:SetFillAmount('half')"),
+              "error: invalid arguments to method: WdgtLazyTexture:SetFillAmount");
 }
 
 TEST_F(WidgetClassesTest, TheTypewriterRestartsFinishesAndTakesARate) {
