@@ -2,8 +2,11 @@
 // widget libraries.
 #pragma once
 
+#include "luaapi/constants/LuaToVarnok.h"
 #include "luaapi/frames/LuaToWdgt.h"
 #include "luaapi/frames/LuaToWidgets.h"
+#include "luaapi/objects/LuaToGameObject.h"
+#include "luaapi/tween/LuaToGameObjectTween.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/widgets/controls/EventCamera.h"
 #include "support/LuaHost.h"
@@ -50,7 +53,8 @@ protected:
         return lua.Eval("taken");
     }
 
-    LuaHost lua{{Wdgt::ToLua::LuaToWdgt::Register, Wdgt::ToLua::LuaToFrame::Register,
+    LuaHost lua{{Wdgt::ToLua::LuaToWdgt::Register, LuaToGameObject::Register, LuaToGameObjectTween::Register,
+                 GameMod::LuaToVarnok::Register, Wdgt::ToLua::LuaToFrame::Register,
                  Wdgt::ToLua::LuaToFontString::Register, Wdgt::ToLua::LuaToSlider::Register,
                  Wdgt::ToLua::LuaToTexture::Register, Wdgt::ToLua::LuaToInputField::Register,
                  Wdgt::ToLua::LuaToDragDropItem::Register, Wdgt::ToLua::LuaToCheckButton::Register,
