@@ -19,8 +19,8 @@ protected:
     // OnLoad subscribes the frame to "PING"; every call is noted in `calls`.
     static constexpr std::string_view kScreen = R"(
         function OnLoad(self) self.Component:RegisterEvent("PING") end
-        function OnEvent(self, ...) table.insert(calls, self.gameObject.name .. ":" .. table.concat({...}, " ")) end
-        function OnDestroy(self) table.insert(calls, self.gameObject.name .. ":gone") end)";
+        function OnEvent(self, ...) table.insert(calls, self.Component:GetName() .. ":" .. table.concat({...}, " ")) end
+        function OnDestroy(self) table.insert(calls, self.Component:GetName() .. ":gone") end)";
 
     LuaUiScene() {
         mContent.Raw("lua/src/module", R"({"lua_core": {}, "screen": {"files": ["lua/src/screen"]}})")

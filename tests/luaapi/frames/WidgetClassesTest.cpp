@@ -52,7 +52,8 @@ TEST_F(WidgetClassesTest, TheClassTablesReachTheirWidgets) {
         {"text.text, input.text, toggle:GetChecked(), bar.value", "hello, , false, 0"},
         {"toggle:GetCheckedTexture() == toggle.gameObject, plain:GetCheckedTexture()", "false, nil"},
         {"input:GetTextField() == test.Get('UI/Input/Text', 'Label'), text:GetIsTypingEffect()", "true, true"},
-        {"lazy.GetClassType() == WdgtLazyTexture.GetClassType(), FontString.GetClassType", "true, nil"},
+        {"lazy.GetClassType() == WdgtLazyTexture.GetClassType(), rawget(getmetatable(FontString), 'GetClassType')",
+         "true, nil"},
         // Misused, each says so in its own words.
         {"FontString.text", "error: Unknown member name text"},
         {"accessor(FontString, 'text', 2)(7, 'x')", "error: Attempt to index text on a nil value"},
@@ -142,6 +143,14 @@ TEST_F(WidgetClassesTest, ASliderCallsItsScriptWhileTheFingerMovesItUntilTheFunc
     lua.Run("bar.OnValueChanged = nil bar.value = 0.25");
     Release(At(25, -300));
     EXPECT_EQ(lua.Eval("#moves, bar.value"), "2, 0.25");
+
+    // A function may take its own place while it runs.
+    lua.Run(R"(bar.OnValueChanged = function()
+                   table.insert(moves, "first")
+                   bar.OnValueChanged = function() table.insert(moves, "second") bar.OnValueChanged = nil end
+               end
+               bar.value = 0.5 bar.value = 0.6 bar.value = 0.7)");
+    EXPECT_EQ(lua.Eval("table.concat(moves, ' ', 3)"), "first second");
 }
 
 TEST_F(WidgetClassesTest, ADragItemAndItsButtonAreSwitchedTogether) {
