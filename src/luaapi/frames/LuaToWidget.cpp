@@ -13,12 +13,25 @@ void SetBasedOn(std::string_view method, AspectSource source) {
     if (!CheckTypes<Widget>(1)) InvalidArguments(method);
     Widget& widget = Self<Widget>();
     const int size = Get<int>(2);
-    widget.MakePixelPerfect();
+    LuaToWidget::MakePixelPerfect(widget);
     widget.SetAspectSource(source);
     source == AspectSource::Width ? widget.SetWidth(size) : widget.SetHeight(size);
 }
 
 }  // namespace
+
+void LuaToWidget::MakePixelPerfect(Widget& widget) {
+    RequireWholeReach(widget.GetTransform().LocalPosition(), widget.Name());
+    widget.MakePixelPerfect();
+}
+
+void LuaToWidget::RequireWholeReach(const Vec3& point, std::string_view what) {
+    // A billion units, so that an overshooting ease stays in range too.
+    constexpr float kWholeReach = 1 << 30;
+    if (!glm::all(glm::lessThan(glm::abs(point), Vec3(kWholeReach)))) {
+        Fail("{} lies too far out to be placed on whole units", what);
+    }
+}
 
 int LuaToWidget::GetName(lua_State* L) {
     luaL_argcheck(L, 1, "Usage: GetName()");

@@ -110,6 +110,11 @@ TEST_F(WidgetClassesTest, OptionalArgumentsOfTheWrongKindTakeTheirDefaults) {
     EXPECT_EQ(std::tuple(widget.Width(), widget.Height(), widget.GetFlip()), std::tuple(50, 25, Flip::Both));
     EXPECT_EQ(std::tuple(Get<SpriteWidget>("Sprite").GetFlip(), widget.Depth()), std::tuple(Flip::None, 9));
     EXPECT_THAT(lua.Eval("lazy:SetDrawDepth(9, 'nobody')"), testing::StartsWith("error: [SafeCall] : exception \n"));
+
+    // Whole pixels are out of reach of a widget so far out.
+    Node("Lazy").SetLocalPosition({0, 1e20f, 0});
+    EXPECT_THAT(lua.Eval("lazy:SetBaseOnWidth(5)"), testing::StartsWith("error: [SafeCall] : exception \n"));
+    EXPECT_EQ(widget.Width(), 50);
 }
 
 TEST_F(WidgetClassesTest, ALazyTextureTakesItsColourFillAndGrey) {

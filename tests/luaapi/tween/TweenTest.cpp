@@ -82,6 +82,16 @@ TEST_F(TweenTest, MovesSnapToWholeUnitsAndASwingLoopsUntilKilled) {
     EXPECT_FALSE(IsTweening());
 }
 
+TEST_F(TweenTest, AMoveInWholeUnitsRefusesWhatNoWholeNumberReaches) {
+    for (const char* call :
+         {"thing:GO_TweenPosition({x = 1e300, y = 0, z = 0}, 1)", "thing:GO_TweenWdgtSwing({x = 0/0, y = 0}, 1)"}) {
+        EXPECT_THAT(lua.Eval(call), StartsWith(kTrap)) << call;
+    }
+    object->GetTransform().SetLocalPosition({3e9f, 0, 0});
+    EXPECT_THAT(lua.Eval("thing:GO_TweenWdgtSwing({x = 1, y = 0}, 1)"), StartsWith(kTrap));
+    EXPECT_FALSE(IsTweening());
+}
+
 TEST_F(TweenTest, EasesGoByNameInAnyCase) {
     lua.Run("thing:GO_TweenPosition({x = 100, y = 0, z = 0}, 1, 'inquad')");
     test::RunSeconds(0.5f);
