@@ -9,6 +9,8 @@
 #include "support/LogCapture.h"
 #include "support/LuaHost.h"
 #include "support/TestContent.h"
+#include "ui/widgets/animation/AnimatePudding.h"
+#include "ui/widgets/animation/AnimateUpDown.h"
 
 namespace veldrane {
 namespace {
@@ -149,6 +151,19 @@ TEST_F(RewardFlight, ABadShapeSpawnsNothing) {
                 StartsWith(kTrap));
     EXPECT_THAT(lua.Eval("thing:GO_TweenWdgtCoinRoutee(0, {x = 0, y = 0, z = 0}, 7)"), StartsWith(kTrap));
     EXPECT_EQ(HandedOut(), 0);
+}
+
+TEST_F(TweenTest, TheLoopingComponentsTakeTheirTimesAndOnlyABooleanTrueAsAFlag) {
+    AnimateUpDown& bob = object->AddComponent<AnimateUpDown>();
+    AnimatePudding& wobble = object->AddComponent<AnimatePudding>();
+    lua.Run("thing:GO_TweenWdgtUpDown(true, 2, 'soon') thing:GO_TweenWdgtPudding(1, 1)");
+    EXPECT_EQ(std::tuple(bob.p_duration, bob.p_delay, wobble.playNotRandom), std::tuple(2.f, 0.5f, false));
+    lua.Run("thing:GO_TweenWdgtUpDown('yes') thing:GO_TweenWdgtPudding(true, true)");
+    EXPECT_EQ(std::tuple(bob.p_duration, bob.p_delay, wobble.playNotRandom), std::tuple(1.f, 0.5f, true));
+
+    object->SetActive(false);
+    lua.Run("thing:GO_TweenWdgtPudding(true, false)");
+    EXPECT_TRUE(wobble.playNotRandom);
 }
 
 TEST_F(TweenTest, RotationModesAndMissingSelves) {
