@@ -160,12 +160,6 @@ int InitPager(lua_State*) {
     return 0;
 }
 
-int SetDragMomentum(lua_State*) {
-    K7UIScrollEndless& pager = Self<K7UIScrollEndless>();
-    ViewOf(pager).momentumAmount = Get<float>(2);
-    return 0;
-}
-
 // Nil keeps the callback that the pager has.
 int SetOnDragingPage(lua_State*) {
     if (!IsType<K7UIScrollEndless>(1)) InvalidArguments("K7UIScrollEndless.OnDragingPage");
@@ -180,7 +174,7 @@ constexpr LuaBinding kScrollEndless[] = {
     {"GetTab", Bound<&K7UIScrollEndless::GetTab>},
     {"SetCapacity", Bound<&K7UIScrollEndless::SetCapacity>},
     {"SetDragScroll", Bound<&K7UIScrollEndless::SetDragScroll>},
-    {"SetDragMomentum", SetDragMomentum},
+    {"SetDragMomentum", Bound<&K7UIScrollEndless::SetDragMomentum>},
     {"SetCenterOnIndex", Bound<&K7UIScrollEndless::SetCenterOnIndex>},
     {"SetCenterOnChild", Bound<&K7UIScrollEndless::SetCenterOnChild>},
     {"SetGapOnSurface", Bound<&K7UIScrollEndless::SetGapOnSurf>},

@@ -120,6 +120,21 @@ TEST_F(ScriptHandlersTest, AHandlerMayReplaceItselfAndAnErrorIsLogged) {
     EXPECT_THAT(mLog.TakeErrors(), ElementsAre(HasSubstr("[PCall error]")));
 }
 
+TEST_F(ScriptHandlersTest, AHandlerMayDestroyItsListenerOrItsObject) {
+    lua.Run(R"(button:GO_SetScript("OnClick", function(o)
+                   o:GO_DeleteComponent("WdgtScriptListener", true)
+                   collectgarbage("collect")
+                   calls[#calls + 1] = "gone"
+               end)
+               target:GO_SetScript("OnPointerDown", function(o) o:GO_DestroySelf() end))");
+    Tap(At(0, 0));
+    Tap(At(0, 0));
+    Tap(At(0, 300));
+    EXPECT_EQ(Calls(), "gone");
+    EXPECT_EQ(Listener(), nullptr);
+    EXPECT_EQ(mRoot->GetTransform().Find("Target"), nullptr);
+}
+
 TEST_F(ScriptHandlersTest, DragAndDropHandlersGetTheItemAndWhatItWasDroppedOn) {
     lua.Run(R"(button:GO_SetScript("OnDragDropStart", function(o) calls[#calls + 1] = "start " .. tell(o) end)
                button:GO_SetScript("OnDragDropRelease", function(o, on)
