@@ -9,6 +9,7 @@
 #include "luaapi/game/LuaToGameFunc.h"
 #include "luaapi/objects/LuaToGameObject.h"
 #include "luaapi/scroll/LuaToScroll.h"
+#include "luaapi/services/LuaToHttpRequest.h"
 #include "luaapi/tween/LuaToGameObjectTween.h"
 #include "luahost/libraries/LuaToCString.h"
 #include "puzzle/BubblePuzzle.h"
@@ -24,6 +25,7 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
         LuaToWdgt::Register,
         LuaToGameObject::Register,
         LuaToGameObjectTween::Register,
+        GameMod::LuaToHttpRequest::Register,
         GameMod::LuaToVarnok::Register,
         GameMod::LuaToGameFunc::Register,
         LuaToCString::Register,
