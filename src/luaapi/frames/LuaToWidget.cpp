@@ -1,4 +1,5 @@
 #include "luaapi/frames/LuaToWidgets.h"
+#include "luaapi/objects/LuaToGameObject.h"
 #include "luahost/scene/K2UITools.h"
 #include "platform/widgets/Widget.h"
 
@@ -55,7 +56,7 @@ int LuaToWidget::SetDrawAlpha(lua_State* L) {
 }
 
 int LuaToWidget::SetWdgtDrawDepth(lua_State*) {
-    if (Widget* widget = GetSelfComponent<Widget>(3)) widget->SetDepth(Get<int>(2));
+    if (Widget* widget = LuaToGameObject::GetSelfComponent<Widget>(3)) widget->SetDepth(Get<int>(2));
     return 0;
 }
 
