@@ -282,7 +282,8 @@ TEST_F(Varnok, AFadeWithoutItsOverlayEndsAtOnce) {
 }
 
 // Every function, with every kind of bad argument, returns or raises a Lua error. Left out: what would leave the
-// sandbox (paths used as given, the network, the debug link) and the start-up's pools.
+// sandbox (paths used as given, the network, the debug link) and the start-up's pools; a name never comes with a true
+// full-path flag.
 TEST_F(Varnok, EveryFunctionSurvivesAnyArguments) {
     GameObject& gone = GameObject::Create("Gone");
     lua.Set("gone", gone);
@@ -295,7 +296,7 @@ TEST_F(Varnok, EveryFunctionSurvivesAnyArguments) {
         local function list(...) return { n = select("#", ...), ... } end
         local argumentLists = {
             list(), list(nil), list(nil, nil, nil, nil), list({}), list(huge, -huge, nan), list(nan, nan, nan, nan),
-            list(-1, -1, -1), list("x", "", "\0"), list(gone, gone), list(box, array), list(true, {}, nan),
+            list(-1, -1, -1), list("x", "", false, "\0"), list(gone, gone), list(box, array), list(true, {}, nan),
             list(print, print, print, print), list("gui/Badge", 5), list("trigger", nan),
         }
         calls = 0
