@@ -1,6 +1,8 @@
 #include "luaapi/frames/LuaUiScene.h"
 #include "platform/core/Application.h"
 
+#include <filesystem>
+
 namespace veldrane::test {
 namespace {
 
@@ -17,7 +19,13 @@ protected:
         lua.Run(R"(dead = test.Find("UI/Dead") frame = test.Get("UI/Frame", "LuaCSFrame")
                    picture = test.Get("UI/Picture", "WdgtLazyTexture") item = test.Get("UI/Item", "DragDropItem"))");
         DestroyNow(&Node("Dead").GetGameObject());
+        // Numbers are names of files too, and the snapshot writes them.
+        std::filesystem::current_path(Application::persistentDataPath);
     }
+    ~EveryFunctionTest() override { std::filesystem::current_path(mFolder); }
+
+private:
+    const std::filesystem::path mFolder = std::filesystem::current_path();
 };
 
 TEST_F(EveryFunctionTest, ReturnsOrRaisesALuaError) {
