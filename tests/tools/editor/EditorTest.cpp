@@ -1,9 +1,9 @@
 #include "assets/prefabs/PrefabPoolExtensions.h"
 #include "boardview/bubble/BubbleWidget.h"
+#include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
 #include "platform/input/Input.h"
-#include "luahost/frames/K2UI2DParent.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/controls/EventCamera.h"
 #include "platform/widgets/controls/EventListener.h"
@@ -339,8 +339,8 @@ TEST_F(EditorTest, TheMousePaintsAndErasesWhereItIs) {
     RunFrames();
     ASSERT_TRUE(creator.viewCamera);
     const auto pointAt = [&](BlockPoint cell) {
-        const Vec3 world = board->drawBoard->GetTransform().TransformPoint(
-            BubblesFooter::coordinate.PuzzleToWorld(cell, false));
+        const Vec3 world =
+            board->drawBoard->GetTransform().TransformPoint(BubblesFooter::coordinate.PuzzleToWorld(cell, false));
         const Vec3 screen = creator.viewCamera->WorldToScreenPoint(world);
         InputFeed::MouseMove({screen.x, screen.y});
     };
