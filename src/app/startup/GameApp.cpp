@@ -1,5 +1,10 @@
 #include "app/startup/GameApp.h"
 
+#include "app/ads/GoogleAdMobMgr.h"
+#include "app/ads/GoogleFirebaseMgr.h"
+#include "app/ads/GoogleGDPRMgr.h"
+#include "app/device/qv_gameware.h"
+#include "app/plugin/iap.h"
 #include "app/net/HTTPWrapMgr.h"
 #include "app/scenes/SceneLoad.h"
 #include "app/startup/GameAppLoad.h"
@@ -46,7 +51,12 @@ void GameApp::PreQualityDoInit() {
     Application::screenNeverSleeps = true;
 }
 
-void GameApp::PreIAPDoInit() {}
+void GameApp::PreIAPDoInit() {
+    iap::Init();
+    GoogleGDPRMgr::Init();
+    GoogleFirebaseMgr::Init();
+    GoogleAdMobMgr::Init();
+}
 
 void GameApp::ReportStartFailure() {
     if (onStartFailed) onStartFailed();
@@ -59,6 +69,8 @@ int GameApp::GetFPS() { return Application::targetFrameRate; }
 void GameApp::OnCreate() {
     mInstance = this;
     AppRoot::component = this;
+    K2UI2DParent::getCurTime = &qv_gameware::GetCurTime;
+    K2UI2DParent::pluginCommand = &iap::Command;
     LuaToAddonMgr::mStartTickCount = Clock::TickCount();
     LuaToAddonMgr::mBrowseMode = gamePlay == GameChoose::Browse;
     Orlin::AssetBundleManager::isSceneLoading = &SceneLoad::IsLoading;

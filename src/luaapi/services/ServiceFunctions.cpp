@@ -33,6 +33,4 @@ constexpr LuaBinding kServiceFunctions[] = {
 
 std::span<const LuaBinding> ServiceFunctions() { return kServiceFunctions; }
 
-void RegisterServiceFunctions(lua_State*) { RegisterModule("Varnok", kServiceFunctions); }
-
 }  // namespace veldrane::GameMod

@@ -7,10 +7,7 @@
 
 namespace veldrane::GameMod {
 
-// For the table "Varnok", bound right after `StrIsIP`.
+// For the table "Varnok": the game functions bind them in their place.
 std::span<const LuaBinding> ServiceFunctions();
-
-// Binds them into "Varnok" on their own, for as long as nothing binds the rest of that table.
-void RegisterServiceFunctions(lua_State* L);
 
 }  // namespace veldrane::GameMod

@@ -9,6 +9,8 @@
 namespace veldrane::test {
 namespace {
 
+void RegisterServices(lua_State*) { LuaRgsHelper::RegisterModule("Varnok", GameMod::ServiceFunctions()); }
+
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -49,7 +51,7 @@ protected:
 
     Server server;
     LogCapture log;
-    LuaHost lua{{GameMod::LuaToHttpRequest::Register, GameMod::RegisterServiceFunctions}};
+    LuaHost lua{{GameMod::LuaToHttpRequest::Register, RegisterServices}};
 };
 
 TEST_F(HttpBindings, RequestsAnswersAndFailuresReachTheScripts) {

@@ -11,6 +11,8 @@
 namespace veldrane::test {
 namespace {
 
+void RegisterServices(lua_State*) { LuaRgsHelper::RegisterModule("Varnok", GameMod::ServiceFunctions()); }
+
 // Half a second of 8-bit mono silence at 8000 Hz.
 std::string HalfSecondWav() {
     const std::string header =
@@ -27,7 +29,7 @@ protected:
         AudioSourceMgr::Init();
     }
 
-    LuaHost lua{{GameMod::RegisterServiceFunctions}};
+    LuaHost lua{{RegisterServices}};
 };
 
 TEST_F(SoundBindings, PlayByIdOrNameAndNothingForOtherValues) {
