@@ -1,5 +1,6 @@
 #include "luaapi/services/LuaToHttpRequest.h"
 
+#include "app/device/qv_gameware.h"
 #include "luahost/LuaRgsHelper.h"
 #include "platform/core/Unicode.h"
 
@@ -10,6 +11,7 @@ using namespace LuaRgsHelper;
 
 constexpr int kBeginSlot = 0;
 constexpr int kFinishSlot = 1;
+constexpr int kPingFailed = -1;
 
 // A request that the queue has released counts as dead too.
 HTTPRequest& LiveRequest(std::string_view member) {
@@ -97,6 +99,17 @@ int LuaToHttpRequest::NetWWWRequest(lua_State*) {
 int LuaToHttpRequest::NetStopWWWRequest(lua_State*) {
     Orlin::HTTPWrapMgr::StopHTTPRequest(Get<int>(1));
     return 0;
+}
+
+// A port that is not a number is a failure like any other.
+int LuaToHttpRequest::NetGetPing(lua_State*) {
+    const std::string server = Get<std::string>(1);
+    const int timeout = Get<int>(2);
+    try {
+        return Put(qv_gameware::MyPingByUDP(server, timeout));
+    } catch (const ClientException&) {
+        return Put(kPingFailed);
+    }
 }
 
 }  // namespace veldrane::GameMod
