@@ -1,6 +1,6 @@
 #include "app/ads/GoogleAdMobMgr.h"
 #include "app/ads/GoogleMobileAdsComponent.h"
-#include "luaapi/services/ServiceFunctions.h"
+#include "luaapi/game/LuaToGameFunc.h"
 #include "platform/services/standins/StandIn.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"
@@ -20,12 +20,10 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-void RegisterServices(lua_State*) { LuaRgsHelper::RegisterModule("Varnok", GameMod::ServiceFunctions()); }
-
 class AdsBindings : public testing::Test {
 protected:
     LogCapture log;
-    LuaHost lua{{RegisterServices}};
+    LuaHost lua{{GameMod::LuaToGameFunc::Register}};
 };
 
 TEST_F(AdsBindings, WithoutTheHolderOnlyGetInstanceAnswers) {

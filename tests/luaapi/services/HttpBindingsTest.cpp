@@ -1,15 +1,13 @@
 #include "app/net/LoopbackServer.h"
 #include "app/startup/GameApp.h"
 #include "luaapi/services/LuaToHttpRequest.h"
-#include "luaapi/services/ServiceFunctions.h"
+#include "luaapi/game/LuaToGameFunc.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"
 #include "support/LuaHost.h"
 
 namespace veldrane::test {
 namespace {
-
-void RegisterServices(lua_State*) { LuaRgsHelper::RegisterModule("Varnok", GameMod::ServiceFunctions()); }
 
 using namespace std::string_literals;
 using testing::ElementsAre;
@@ -51,7 +49,7 @@ protected:
 
     Server server;
     LogCapture log;
-    LuaHost lua{{GameMod::LuaToHttpRequest::Register, RegisterServices}};
+    LuaHost lua{{GameMod::LuaToHttpRequest::Register, GameMod::LuaToGameFunc::Register}};
 };
 
 TEST_F(HttpBindings, RequestsAnswersAndFailuresReachTheScripts) {

@@ -1,7 +1,7 @@
 #include "config/records/MBRecords.h"
 #include "foundation/base/GameGlobal.h"
 #include "foundation/services/AudioSourceMgr.h"
-#include "luaapi/services/ServiceFunctions.h"
+#include "luaapi/game/LuaToGameFunc.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Text.h"
 #include "support/Engine.h"
@@ -10,8 +10,6 @@
 
 namespace veldrane::test {
 namespace {
-
-void RegisterServices(lua_State*) { LuaRgsHelper::RegisterModule("Varnok", GameMod::ServiceFunctions()); }
 
 // Half a second of 8-bit mono silence at 8000 Hz.
 std::string HalfSecondWav() {
@@ -29,7 +27,7 @@ protected:
         AudioSourceMgr::Init();
     }
 
-    LuaHost lua{{RegisterServices}};
+    LuaHost lua{{GameMod::LuaToGameFunc::Register}};
 };
 
 TEST_F(SoundBindings, PlayByIdOrNameAndNothingForOtherValues) {
