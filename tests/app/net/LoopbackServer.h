@@ -18,6 +18,8 @@ public:
     Server() {
         mServer.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             Record(request);
+            // "/redirect?to=URL" sends the client on.
+            if (request.path == "/redirect") return response.set_redirect(request.get_param_value("to"));
             response.status = request.path == "/missing" ? 404 : 200;
             response.set_content("answer" + request.path, "text/plain");
         });
