@@ -90,7 +90,9 @@ int LuaToHttpRequest::NetWWWRequest(lua_State*) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) url.insert(0, "http://");
     std::string body = Get<std::string>(2);
     auto holder = std::make_shared<RefWeaks>();
-    holder->functions = {Get<LuaFunction>(3), Get<LuaFunction>(4)};
+    // An absent callback is none, as nil is.
+    const auto callback = [](int index) { return IsArg(index) ? Get<LuaFunction>(index) : LuaFunction(); };
+    holder->functions = {callback(3), callback(4)};
     std::optional<std::string> post = body.empty() ? std::nullopt : std::optional(std::move(body));
     return Put(Orlin::HTTPWrapMgr::CreateHTTPRequest(std::move(url), std::move(post), std::move(holder), OnHTTPBegin,
                                                      OnHTTPComplete));
