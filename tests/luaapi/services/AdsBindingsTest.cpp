@@ -1,18 +1,11 @@
 #include "app/ads/GoogleAdMobMgr.h"
 #include "app/ads/GoogleMobileAdsComponent.h"
+#include "app/net/LoopbackServer.h"
 #include "luaapi/game/LuaToGameFunc.h"
 #include "platform/services/standins/StandIn.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"
 #include "support/LuaHost.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <thread>
 
 namespace veldrane::test {
 namespace {
@@ -78,45 +71,6 @@ TEST_F(AdsBindings, ResetStoresTheIdsAndStartsTheSdkInTestModeWithTheTestApp) {
     EXPECT_EQ(ads->bannerId, "");
     EXPECT_THAT(StandIn::TakeCalls(), testing::IsSupersetOf({"AdmobInit(test-ad-app, 3)", "AdmobInit(app2, 3)"}));
 }
-
-// Answers every datagram to its sender.
-class UdpEcho {
-public:
-    UdpEcho() : mSocket(socket(AF_INET, SOCK_DGRAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t length = sizeof address;
-        bind(mSocket, reinterpret_cast<sockaddr*>(&address), length);
-        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &length);
-        mPort = ntohs(address.sin_port);
-        const timeval wait{.tv_sec = 0, .tv_usec = 20000};
-        setsockopt(mSocket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        mThread = std::thread([this] {
-            char buffer[512];
-            while (!mStop) {
-                sockaddr_in from{};
-                socklen_t fromLength = sizeof from;
-                const ssize_t size =
-                    recvfrom(mSocket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
-                if (size > 0)
-                    sendto(mSocket, buffer, static_cast<size_t>(size), 0, reinterpret_cast<sockaddr*>(&from),
-                           fromLength);
-            }
-        });
-    }
-    UdpEcho(const UdpEcho&) = delete;
-    ~UdpEcho() {
-        mStop = true;
-        mThread.join();
-        close(mSocket);
-    }
-    int Port() const { return mPort; }
-
-private:
-    int mSocket;
-    int mPort = 0;
-    std::atomic<bool> mStop = false;
-    std::thread mThread;
-};
 
 TEST_F(AdsBindings, PingByUdp) {
     const UdpEcho echo;
