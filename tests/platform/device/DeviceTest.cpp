@@ -24,9 +24,12 @@ public:
         int numberPipe[2];
         if (pipe(numberPipe) != 0) Fail("no pipe");
         const std::string descriptor = std::to_string(numberPipe[1]);
-        const char* arguments[] = {"Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "800x600x24", "-noreset",
-                                   "-fbdir", Application::persistentDataPath.c_str(), nullptr};
-        if (posix_spawnp(&mServer, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) Fail("no Xvfb");
+        const char* arguments[] = {"Xvfb",     "-displayfd", descriptor.c_str(),
+                                   "-screen",  "0",          "800x600x24",
+                                   "-noreset", "-fbdir",     Application::persistentDataPath.c_str(),
+                                   nullptr};
+        if (posix_spawnp(&mServer, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+            Fail("no Xvfb");
         close(numberPipe[1]);
         std::string display = ":";
         for (char digit; read(numberPipe[0], &digit, 1) == 1 && digit != '\n';) display += digit;
@@ -77,7 +80,8 @@ TEST(Window, ShowsTheSceneTakesTheMouseAndEndsOnSigterm) {
 }
 
 TEST(Window, SaysWhenThereIsNoDisplay) {
-    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) unsetenv(variable);
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+        unsetenv(variable);
     EXPECT_THAT([] { Window("Test"); }, testing::ThrowsMessage<ClientException>(testing::HasSubstr("no display")));
 }
 
@@ -98,9 +102,13 @@ TEST(Preferences, OutliveTheRunAndADamagedFile) {
 
 TEST(SystemInfo, LanguageOfLocale) {
     using enum SystemLanguage;
-    const std::pair<std::string_view, SystemLanguage> cases[] = {
-        {"de_DE.UTF-8", German}, {"JA", Japanese}, {"zh", Chinese}, {"zh_CN.UTF-8", ChineseSimplified},
-        {"zh-Hant-HK", ChineseTraditional}, {"C", Other}, {"", Other}};
+    const std::pair<std::string_view, SystemLanguage> cases[] = {{"de_DE.UTF-8", German},
+                                                                 {"JA", Japanese},
+                                                                 {"zh", Chinese},
+                                                                 {"zh_CN.UTF-8", ChineseSimplified},
+                                                                 {"zh-Hant-HK", ChineseTraditional},
+                                                                 {"C", Other},
+                                                                 {"", Other}};
     for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
 

@@ -1,5 +1,4 @@
 #include "platform/input/Input.h"
-
 #include "support/Engine.h"
 
 namespace veldrane::test {

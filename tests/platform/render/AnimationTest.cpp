@@ -27,7 +27,8 @@ TEST(Curve, IsStraightOrSmoothBetweenKeysAndHeldOutsideThem) {
 }
 
 TEST_F(Animating, AnAnimatorFollowsItsParametersAndLeavesNoPoseBehind) {
-    Define("rise", R"({"type": "AnimationClip", "tracks": [{"path": "Wing", "property": "Y", "curve": [[0, 0], [1, 60]]}]})");
+    Define("rise",
+           R"({"type": "AnimationClip", "tracks": [{"path": "Wing", "property": "Y", "curve": [[0, 0], [1, 60]]}]})");
     Define("spin", R"({"type": "AnimationClip", "loop": true,
                        "tracks": [{"path": "Wing", "property": "Rotation", "curve": [[0, 0], [0.5, 180]]}]})");
     Define("wing", R"({"type": "AnimatorController",
@@ -36,7 +37,8 @@ TEST_F(Animating, AnAnimatorFollowsItsParametersAndLeavesNoPoseBehind) {
         "transitions": [{"from": "idle", "to": "flying", "when": "fly"}, {"to": "opening", "when": "Open"},
                         {"from": "flying", "to": "idle", "when": "fly", "is": false}, {"from": "opening", "to": "idle"}]})");
     GameObject& bird = Spawn(R"({"components": {"Animator": {"controller": "wing"}},
-                                 "children": [{"name": "Wing", "position": [0, 5]}]})", resolve);
+                                 "children": [{"name": "Wing", "position": [0, 5]}]})",
+                             resolve);
     Animator& animator = bird.RequireComponent<Animator>();
     const Transform& wing = bird.GetTransform().Child(0);
     RunFrames(5);
@@ -64,12 +66,13 @@ TEST_F(Animating, AnAnimatorFollowsItsParametersAndLeavesNoPoseBehind) {
     animator.Rebind();
     EXPECT_EQ(wing.LocalPosition().y, 5);
 
-    EXPECT_THROW(Define("bad", R"({"type": "AnimatorController", "transitions": [{"to": "nowhere"}]})"), ClientException);
+    EXPECT_THROW(Define("bad", R"({"type": "AnimatorController", "transitions": [{"to": "nowhere"}]})"),
+                 ClientException);
 }
 
 TEST_F(Animating, ASpriteAnimatorHoldsItsLastFrameAndReplays) {
-    assets["fire"] = MakeAsset<Atlas>(MakeAsset<Texture>(Image(1, 1)),
-                                      std::vector<AtlasSprite>{{"f_2"}, {"g"}, {"f_1"}, {"e"}});
+    assets["fire"] =
+        MakeAsset<Atlas>(MakeAsset<Texture>(Image(1, 1)), std::vector<AtlasSprite>{{"f_2"}, {"g"}, {"f_1"}, {"e"}});
     Define("burn", R"({"type": "AnimationClip", "atlas": "fire", "prefix": "f_", "frameRate": 10})");
     GameObject& flame = Spawn(R"({"components": {"SpriteRenderer": {}, "SpriteAnimator": {"clip": "burn"}}})", resolve);
     const std::string& shown = flame.RequireComponent<SpriteRenderer>().SpriteName();

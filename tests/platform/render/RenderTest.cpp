@@ -41,8 +41,9 @@ protected:
 
     template <class T>
     T& Add(Vec2 at, std::string_view fields) {
-        const std::string json = fmt::format(R"({{"position": [{}, {}], "components": {{"{}": {{"atlas": "a", {}}}}}}})",
-                                             at.x, at.y, TypeOf<T>().Name(), fields);
+        const std::string json =
+            fmt::format(R"({{"position": [{}, {}], "components": {{"{}": {{"atlas": "a", {}}}}}}})", at.x, at.y,
+                        TypeOf<T>().Name(), fields);
         return Spawn(json, [this](std::string_view) { return atlas.Get(); }).template RequireComponent<T>();
     }
 
@@ -60,7 +61,8 @@ TEST_F(Render, SpritesParticlesAndALineShowInOneDrawCallWithoutAllocating) {
     AddSprite({80, 170}, "all", R"(, "flipX": true, "color": [1, 1, 1, 0.5])");
     AddSprite({150, 170}, "red");
     AddSprite({150, 170}, "green", R"(, "additive": true)");
-    Add<LineRenderer>({}, R"("sprite": "blue", "points": [[10, 100], [100, 100], [190, 120]], "startWidth": 10, "endWidth": 10)");
+    Add<LineRenderer>(
+        {}, R"("sprite": "blue", "points": [[10, 100], [100, 100], [190, 120]], "startWidth": 10, "endWidth": 10)");
     Add<ParticleSystem>({20, 40}, R"("sprites": ["green"], "bursts": [{"count": 1}], "size": 16, "speed": 60,
                                     "direction": 0, "spread": 0, "lifetime": 5)");
     RunFrames(60);
@@ -72,9 +74,8 @@ TEST_F(Render, SpritesParticlesAndALineShowInOneDrawCallWithoutAllocating) {
 
     const Image shot = Screenshot("renderers");
     const std::tuple<int, int, Color32> expected[] = {
-        {20, 180, kRed},           {40, 180, kGreen}, {20, 160, kBlue},    {70, 180, {0, 128, 0}},
-        {150, 170, {255, 255, 0}}, {50, 103, kBlue},  {50, 107, kNothing}, {145, 110, kBlue},
-        {80, 40, kGreen},          {20, 40, kNothing}};
+        {20, 180, kRed},  {40, 180, kGreen},   {20, 160, kBlue},  {70, 180, {0, 128, 0}}, {150, 170, {255, 255, 0}},
+        {50, 103, kBlue}, {50, 107, kNothing}, {145, 110, kBlue}, {80, 40, kGreen},       {20, 40, kNothing}};
     for (const auto& [x, y, color] : expected) EXPECT_THAT(shot.Pixel(x, y), LooksLike(color)) << x << "," << y;
 }
 
@@ -157,7 +158,8 @@ TEST_F(Render, NestedClipsFadeAndMask) {
 }
 
 TEST_F(Render, ALineScrollsAnAtlasSpriteWithoutLeavingIt) {
-    auto& line = Add<LineRenderer>({}, R"("sprite": "all", "points": [[0, 100], [200, 100]], "startWidth": 40, "endWidth": 40)");
+    auto& line =
+        Add<LineRenderer>({}, R"("sprite": "all", "points": [[0, 100], [200, 100]], "startWidth": 40, "endWidth": 40)");
     line.SetSharedMaterial(MakeAsset<Material>().Get());
     line.SharedMaterial()->mainTextureOffset.x = 0.5f;
     const Image shot = Graphics::Capture();
@@ -199,9 +201,9 @@ TEST_F(Render, RawFormats) {
     using namespace std::string_view_literals;
     // The compressed block is the colour (136, 0, 0) with the smallest brightening, 2, on every pixel.
     const std::tuple<TextureFormat, std::string_view, Color32> cases[] = {
-        {Alpha8, "\x80"sv, {128, 128, 128}},     {Rgb24, "\0\xff\0"sv, kGreen},
-        {Argb32, "\xff\0\0\xff"sv, kBlue},       {Rgb565, "\xe0\x07"sv, kGreen},
-        {Rgba4444, "\x0f\xf0"sv, kRed},          {Etc1Rgb, "\x88\0\0\0\0\0\0\0"sv, {138, 2, 2}}};
+        {Alpha8, "\x80"sv, {128, 128, 128}}, {Rgb24, "\0\xff\0"sv, kGreen},
+        {Argb32, "\xff\0\0\xff"sv, kBlue},   {Rgb565, "\xe0\x07"sv, kGreen},
+        {Rgba4444, "\x0f\xf0"sv, kRed},      {Etc1Rgb, "\x88\0\0\0\0\0\0\0"sv, {138, 2, 2}}};
     OverlayImage& overlay = GameObject::Create("Picture").AddComponent<OverlayImage>();
     for (const auto& [format, bytes, color] : cases) {
         overlay.texture = MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .format = format, .bytes = bytes});
@@ -213,8 +215,10 @@ TEST_F(Render, BadPicturesAreRefusedByName) {
     const std::string png = Image(8, 8, kRed).EncodePng();
     std::string flipped = png;
     flipped[png.size() - 20] ^= 1;
-    for (const std::string& bytes : {std::string(), png.substr(0, png.size() - 5), flipped, std::string("\xff\xd8\xff")}) {
-        EXPECT_THAT([&] { Assets::Decode("art/hurt.png", bytes, {}); }, ThrowsMessage<ClientException>(HasSubstr("hurt")));
+    for (const std::string& bytes :
+         {std::string(), png.substr(0, png.size() - 5), flipped, std::string("\xff\xd8\xff")}) {
+        EXPECT_THAT([&] { Assets::Decode("art/hurt.png", bytes, {}); },
+                    ThrowsMessage<ClientException>(HasSubstr("hurt")));
     }
 
     const std::string bytes(2 * 2 * 4, '\0');
