@@ -72,18 +72,19 @@ protected:
     Ref<CrossBoard> grid;
 };
 
+// The nine kinds, apart on a board of 16 rows, and their widths in cells and pixels.
+constexpr struct {
+    int type, x, y;
+    float cells, extra;
+} kEveryKind[] = {
+    {BlackCat, 1, 1, 1.8f, 0}, {Dog, 4, 1, 2, 0},       {Sparrow, 7, 1, 2, 0}, {Tree, 1, 5, 3, -10}, {Owl, 4, 5, 3, 0},
+    {Snake, 7, 5, 3, 0},       {Glowworm, 1, 9, 2, 16}, {Spider, 4, 9, 2, 16}, {Worm, 5, 13, 3, 0},
+};
+
 TEST_F(CreaturesTest, EveryKindStandsOnItsCarrierAtItsSizeAndCasts) {
-    const struct {
-        int type, x, y;
-        float cells, extra;
-    } kinds[] = {
-        {BlackCat, 1, 1, 1.8f, 0}, {Dog, 4, 1, 2, 0},     {Sparrow, 7, 1, 2, 0},
-        {Tree, 1, 5, 3, -10},      {Owl, 4, 5, 3, 0},     {Snake, 7, 5, 3, 0},
-        {Glowworm, 1, 9, 2, 16},   {Spider, 4, 9, 2, 16}, {Worm, 5, 13, 3, 0},
-    };
     for (int y = 0; y < 16; ++y) Fill(y, y % 3);
     std::vector<Ref<EntityAIHandler>> creatures;
-    for (const auto& kind : kinds) {
+    for (const auto& kind : kEveryKind) {
         EntityAIHandler& creature = Creature(Add(kind.x, kind.y, kind.type));
         creatures.emplace_back(creature);
         EXPECT_TRUE(creature.mSprite->HasSprite()) << kind.type;
@@ -105,6 +106,15 @@ TEST_F(CreaturesTest, EveryKindStandsOnItsCarrierAtItsSizeAndCasts) {
     RunSeconds(2);
     Screenshot("creatures-after-casting");
     TakeSounds();
+}
+
+TEST_F(CreaturesTest, IdleCreaturesAllocateNothing) {
+    for (int y = 0; y < 16; ++y) Fill(y, y % 3);
+    for (const auto& kind : kEveryKind) Add(kind.x, kind.y, kind.type);
+    RunSeconds(20);
+    const size_t before = AllocationCount();
+    RunSeconds(5);
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 TEST_F(CreaturesTest, ACatCastsAndJumpsOnItsPeriodsAndAnswersAHitWithAJump) {
@@ -157,6 +167,7 @@ TEST_F(CreaturesTest, AFatalHitLeavesNoLifeAndTheDeathTakesTheCarrierAway) {
     EXPECT_FALSE(cat.mLifeBar->GetGameObject().ActiveSelf());
     // Its turns pass it by from now on.
     RunSeconds(0.5f);
+    Screenshot("cat-dying");
     TakeSounds();
     cat.SpellCast();
     RunSeconds(0.6f);
