@@ -117,6 +117,26 @@ TEST_F(CreaturesTest, IdleCreaturesAllocateNothing) {
     EXPECT_EQ(AllocationCount(), before);
 }
 
+TEST_F(CreaturesTest, ALevelLoadInTheMiddleOfTheSpellsLeavesNothingOut) {
+    for (int y = 0; y < 16; ++y) Fill(y, y % 3);
+    std::vector<Ref<EntityAIHandler>> creatures;
+    for (const auto& kind : kEveryKind) creatures.emplace_back(Creature(Add(kind.x, kind.y, kind.type)));
+    for (const Ref<EntityAIHandler>& creature : creatures) creature->InitBoard();
+    for (const float seconds : {1.5f, 1.5f, 0.35f}) {
+        for (const Ref<EntityAIHandler>& creature : creatures) creature->SpellCast();
+        RunSeconds(seconds);
+    }
+    // As a level load does, with the bubbles, the effects and the falls on one layer.
+    puzzle->StopAllRoutines();
+    RecycleBubblesUnder(board.Get());
+    EmptyBoard();
+    grid->ClearRecycleBubble();
+    RunSeconds(5);
+    EXPECT_EQ(board->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(PrefabPoolExtensions::HandedOutCount(), 0);
+    TakeSounds();
+}
+
 TEST_F(CreaturesTest, ACatCastsAndJumpsOnItsPeriodsAndAnswersAHitWithAJump) {
     constexpr int kFog = 804, kJump = 801;
     const struct {
