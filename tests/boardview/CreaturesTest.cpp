@@ -167,7 +167,13 @@ TEST_F(CreaturesTest, AWormLaysNoMoreBubblesThanTheRowBelowHasRoomFor) {
     for (int y = 0; y < 5; ++y) Fill(y);
     BubbleWidget& carrier = Add(5, 2, Worm);
     for (const int x : {3, 6}) RecycleBubble(grid->Destroy({x, 4}));
-    for (int turn = 0; turn < 3; ++turn) Turn(Creature(carrier));
+    EntityAIHandler& worm = Creature(carrier);
+    Turn(worm);
+    Turn(worm);
+    worm.SpellCast();
+    RunSeconds(0.1f);
+    Screenshot("worm-laying");
+    RunSeconds(1.6f);
     for (int x = 0; x < BubblesFooter::coordinate.mWidth; ++x) {
         if (!grid->IsValidPoint(x, 4)) continue;
         ASSERT_TRUE(grid->Get(x, 4)) << x;
