@@ -137,29 +137,34 @@ TEST_F(CreaturesTest, ALevelLoadInTheMiddleOfTheSpellsLeavesNothingOut) {
     TakeSounds();
 }
 
-TEST_F(CreaturesTest, ACatCastsAndJumpsOnItsPeriodsAndAnswersAHitWithAJump) {
-    constexpr int kFog = 804, kJump = 801;
+TEST_F(CreaturesTest, HoppersCastAndJumpOnTheirPeriodsAndAnswerAHitWithAJump) {
+    constexpr int kJump = 801;
     const struct {
-        int hitBefore;
+        int type, ropes, hitBefore, castSound;
         std::vector<int> casts, jumps;
     } cases[] = {
-        {0, {3, 6, 9, 12}, {7, 14}},
-        {3, {4, 7, 10, 13}, {3, 11}},
+        {BlackCat, 0, 0, 804, {3, 6, 9, 12}, {7, 14}},
+        {BlackCat, 0, 3, 804, {4, 7, 10, 13}, {3, 11}},
+        {Dog, 0, 0, 811, {3, 6, 9, 12}, {7, 14}},
+        // Its own webs count: after three it spins no more.
+        {Spider, 0, 0, 812, {3, 6, 9}, {7, 13}},
+        {Spider, 3, 0, 812, {}, {5, 10}},
     };
-    for (const auto& [hitBefore, casts, jumps] : cases) {
+    for (const auto& [type, ropes, hitBefore, castSound, casts, jumps] : cases) {
         EmptyBoard();
         grid->Init();
         for (int y = 0; y < 5; ++y) Fill(y);
-        const Ref<EntityAIHandler> cat = Creature(Add(4, 3, BlackCat));
+        for (int x = 0; x < ropes; ++x) Add(x, 0, Rope);
+        const Ref<EntityAIHandler> creature = Creature(Add(4, 3, type));
         std::vector<int> cast, jumped;
         for (int turn = 1; turn <= 14; ++turn) {
-            if (turn == hitBefore) cat->Hitted(kDamage);
-            const std::vector<int> sounds = Turn(*cat);
-            if (std::ranges::count(sounds, kFog)) cast.push_back(turn);
+            if (turn == hitBefore) creature->Hitted(kDamage);
+            const std::vector<int> sounds = Turn(*creature);
+            if (std::ranges::count(sounds, castSound)) cast.push_back(turn);
             if (std::ranges::count(sounds, kJump)) jumped.push_back(turn);
         }
-        EXPECT_EQ(cast, casts) << "hit before turn " << hitBefore;
-        EXPECT_EQ(jumped, jumps) << "hit before turn " << hitBefore;
+        EXPECT_EQ(cast, casts) << type << " hit before turn " << hitBefore << " with " << ropes << " ropes";
+        EXPECT_EQ(jumped, jumps) << type << " hit before turn " << hitBefore << " with " << ropes << " ropes";
     }
 }
 
