@@ -4,6 +4,7 @@
 #include "boardview/creatures/OwlAIHandler.h"
 #include "boardview/creatures/SnakeAIHandler.h"
 #include "boardview/creatures/TreeDemonAIHandler.h"
+#include "boardview/creatures/WormAIHandler.h"
 #include "foundation/services/GameDefine.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/controls/Slider.h"
@@ -165,6 +166,40 @@ TEST_F(CreaturesTest, HoppersCastAndJumpOnTheirPeriodsAndAnswerAHitWithAJump) {
         }
         EXPECT_EQ(cast, casts) << type << " hit before turn " << hitBefore << " with " << ropes << " ropes";
         EXPECT_EQ(jumped, jumps) << type << " hit before turn " << hitBefore << " with " << ropes << " ropes";
+    }
+}
+
+TEST_F(CreaturesTest, ASparrowInFlightLetsItsTurnPass) {
+    for (int y = 0; y < 5; ++y) Fill(y);
+    BubbleWidget& carrier = Add(4, 3, Sparrow);
+    EntityAIHandler& sparrow = Creature(carrier);
+    constexpr int kSwap = 602;
+    std::vector<int> swaps;
+    for (int turn = 1; turn <= 4; ++turn) {
+        carrier.mBubbleState = turn == 3 ? BubbleState::Fly : BubbleState::Stay;
+        if (std::ranges::count(Turn(sparrow), kSwap)) swaps.push_back(turn);
+    }
+    EXPECT_THAT(swaps, ElementsAre(4));
+}
+
+TEST_F(CreaturesTest, AWormHopsOnlyWhereTheCellBeyondItsHeadIsOnTheBoard) {
+    for (int y = 0; y < 4; ++y) Fill(y);
+    const auto& left = Creature<WormAIHandler>(Add(1, 2, Worm));
+    const struct {
+        int offset, column;
+    } fromColumnOne[] = {{-2, 1}, {-3, 1}, {-4, 1}, {2, 3}, {3, 4}, {4, 5}};
+    for (const auto& [offset, column] : fromColumnOne) {
+        EXPECT_EQ(left.CheckJumpPoint(offset), (BlockPoint{column, 2})) << offset;
+    }
+    EmptyBoard();
+    grid->Init();
+    for (int y = 0; y < 4; ++y) Fill(y);
+    const auto& right = Creature<WormAIHandler>(Add(7, 2, Worm));
+    const struct {
+        int offset, column;
+    } fromColumnSeven[] = {{2, 7}, {3, 7}, {-2, 5}, {-4, 3}};
+    for (const auto& [offset, column] : fromColumnSeven) {
+        EXPECT_EQ(right.CheckJumpPoint(offset), (BlockPoint{column, 2})) << offset;
     }
 }
 
