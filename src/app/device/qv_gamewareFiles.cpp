@@ -29,7 +29,7 @@ bool IsRecordName(std::string_view name) {
            name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
 }
 
-std::string BillFile(std::string_view name) { return std::string(kBillFolder) + "/" + std::string(name); }
+std::string BillFile(std::string_view name) { return "bill/" + std::string(name); }
 
 // A payload's four fields: the last one runs to its end, blanks and all. None for fewer.
 std::optional<std::array<std::string_view, 4>> PayloadFields(std::string_view payload) {
