@@ -116,6 +116,19 @@ TEST_F(IapTest, HeadAndShareResultsAreLogged) {
     EXPECT_THAT(logs.TakeNotes(), ElementsAre("head fail!!!", "head ok: 200", "share_rst 1"));
 }
 
+TEST_F(IapTest, HowASharedLinkFaredIsLogged) {
+    iap::ShareCallback({.cancelled = true});
+    iap::ShareCallback({.error = "offline"});
+    iap::ShareCallback({.postId = "p1"});
+    iap::ShareCallback({});
+    EXPECT_THAT(logs.TakeNotes(),
+                ElementsAre("FB share fail: ", "FB share fail: offline", "FB share ok. p1", "FB share ok."));
+    // Without the version config there is no link to share.
+    Line("share_rst 2");
+    EXPECT_THAT(logs.TakeErrors(), ElementsAre("no route share_Android to share"));
+    EXPECT_THAT(StandIn::TakeCalls(), IsEmpty());
+}
+
 TEST_F(IapTest, AdsNoticesWithoutTheAdsAreDropped) {
     Line("admob_banner onAdLoaded");
     GoogleAdMobMgr::Init();
