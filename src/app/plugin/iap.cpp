@@ -27,12 +27,12 @@ constexpr std::string_view kReceiverName = "iap_apple";
 constexpr std::string_view kDevIdFile = "dev_id.txt";
 
 // The text before the first blank, and all after it; none for a line without a blank.
-struct Split {
+struct Halves {
     std::string_view head;
     std::optional<std::string_view> rest;
 };
 
-Split SplitFirst(std::string_view text) {
+Halves SplitFirst(std::string_view text) {
     const size_t blank = text.find(' ');
     if (blank == std::string_view::npos) return {text, std::nullopt};
     return {text.substr(0, blank), text.substr(blank + 1)};
