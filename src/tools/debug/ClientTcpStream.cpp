@@ -1,6 +1,7 @@
 #include "tools/debug/ClientTcpStream.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Unicode.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +27,9 @@ void ClientTcpStream::CheckLimitThenThrow(size_t size) {
 }
 
 std::string ClientTcpStream::MakeSendData(std::string_view text, size_t dataSize) {
-    CheckLimitThenThrow(text.size());
+    // The limit is on the worst case of the text's encoding: three bytes for each UTF-16 unit, and three more.
+    constexpr size_t kBytesPerUnit = 3;
+    CheckLimitThenThrow(kBytesPerUnit * Utf16Length(text) + kBytesPerUnit);
     CheckLimitThenThrow(dataSize);
     std::string frame(k_pkg_head_size, '\0');
     PutLittleEndian(frame.data(), static_cast<uint32_t>(text.size()));

@@ -96,14 +96,23 @@ std::string LocalTimeText(Clock::time_point time) {
     return {text.data(), std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local)};
 }
 
-// Names go in unescaped, so the result is JSON only while no name holds a quote or a backslash.
+// A file name may hold a quote or a backslash, which must not break the listing's JSON.
+std::string EscapedName(std::string_view name) {
+    std::string escaped;
+    for (const char c : name) {
+        if (c == '"' || c == '\\') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
 void AppendListing(std::string& out, const std::string& folder) {
     out += '{';
     bool first = true;
     for (const FileEntry& entry : Files::List(folder)) {
         if (!first) out += ',';
         first = false;
-        AppendFormat(out, "\"{0}\":", std::array{FormatArg(entry.name)});
+        AppendFormat(out, "\"{0}\":", std::array{FormatArg(EscapedName(entry.name))});
         if (entry.isFolder) {
             AppendListing(out, folder + "/" + entry.name);
         } else {

@@ -90,7 +90,10 @@ TEST(ClientTcpStreamTest, AHeadWithImpossibleLengthsClosesTheStream) {
 TEST(ClientTcpStreamTest, ChecksTheLimitsBeforeSending) {
     Peer peer;
     auto stream = Connect(peer);
-    EXPECT_THROW(stream->SendText(std::string(0x200001, 'a')), ClientException);
+    // The text's limit is on its worst-case encoding, three bytes a UTF-16 unit and three more.
+    EXPECT_THROW(stream->SendText(std::string(699050, 'a')), ClientException);
+    EXPECT_NO_THROW(stream->SendText(std::string(699049, 'a')));
+    peer.ReadFrame();
     EXPECT_THROW(stream->SendText("{}", std::string(0x200001, 'd')), ClientException);
     stream->SendText("{}", std::string(0x200000, 'd'));
     const auto frame = peer.ReadFrame();

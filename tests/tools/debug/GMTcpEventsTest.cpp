@@ -44,10 +44,15 @@ TEST_F(GMTcpEventsTest, StoresListsFetchesAndDeletesFiles) {
     Run(R"({"event":"data_file","kind":"put","name":"saves/empty","isdir":"true"})");
     peer.ReadFrame();
 
+    Run(R"({"event":"data_file","kind":"put","name":"saves/say \\\"hi\\\"","time":"133000000000000000"})", "hi");
+    peer.ReadFrame();
+
     Run(R"({"event":"data_file","kind":"list","name":"saves"})");
     const Json listing = ParseJson(peer.ReadJson()["data"].get<std::string>());
     EXPECT_EQ(listing["a.txt"][1], 5);
     EXPECT_EQ(listing["empty"], Json::object());
+    EXPECT_EQ(listing["say \\\"hi\\\""][1], 2);
+    Files::Delete(Data("saves/say \\\"hi\\\""));
 
     // The root, then each entry, depth first, named from the root.
     Run(R"({"event":"data_file","kind":"get","name":""})");
