@@ -170,10 +170,10 @@ TEST_F(IapTest, APurchaseGoesFromTheCommandToItsRecordAndBack) {
     ASSERT_EQ(bought.size(), 1u);
     const std::string key = qv_gameware::BillKey(bought[0].substr(bought[0].find(", ") + 2));
     EXPECT_THAT(key, testing::StartsWith("DSK."));
-    EXPECT_EQ(bought[0], "IAP_RST_OK(" + key + ", desktop " + key + " gems_10 sandbox-receipt)");
+    EXPECT_EQ(bought[0], "IAP_RST_OK(" + key + ", gems_10 " + key + " desktop sandbox-receipt)");
     qv_gameware::CheckBill();
     EXPECT_THAT(events.Take(),
-                ElementsAre("IAP_RST_RESTORE(" + key + ", desktop " + key + " gems_10 sandbox-receipt)"));
+                ElementsAre("IAP_RST_RESTORE(" + key + ", gems_10 " + key + " desktop sandbox-receipt)"));
     qv_gameware::DeleteBill(key);
     qv_gameware::CheckBill();
     EXPECT_THAT(events.Take(), IsEmpty());
