@@ -1,6 +1,11 @@
 -- The phone's services as the sample game meets them on a desktop, through the plugin's stand-in: a purchase is granted
--- once under its key however often its line comes, and leaves no bill behind; the consent answer and a new device id
--- reach the scripts. To enable once the client boots.
+-- once under its key however often its line comes, and leaves no bill behind; one whose game was stopped before it
+-- could grant it is granted at the next start; the consent answer and a new device id reach the scripts. To enable
+-- once the client boots.
+-- drive:
+-- drive:
+
+local run = tonumber(os.getenv("DRIVE_RUN")) or 1
 
 local function count(name)
     local found = 0
@@ -8,6 +13,22 @@ local function count(name)
         if event[1] == name then found = found + 1 end
     end
     return found
+end
+
+local function expectNoErrors()
+    for _, line in ipairs(drive.logs()) do
+        assert(line.level ~= "error", line.text)
+    end
+end
+
+if run == 2 then
+    -- The first scene load has checked the bills, and the one left over has been granted.
+    assert(Progress.Count("coins") == Progress.Get("expectedCoins"), "the bill of the stopped game was not granted")
+    Varnok.CheckBill()
+    drive.frames(1)
+    assert(count("IAP_RST_RESTORE") == 0, "a granted bill was kept")
+    expectNoErrors()
+    return
 end
 
 -- The stand-in answers a purchase a moment later.
@@ -40,3 +61,13 @@ drive.plugin("eea 1")
 drive.wait("VELDRANE_FLUSH_EEA")
 drive.plugin("uuid phone-7")
 assert(Varnok.GetDeviceID() == "phone-7", "the plugin's device id was not taken")
+
+-- The game stops after the purchase is written down and before the scripts have granted it.
+Progress.Set("expectedCoins", coins + 500 + 1100)
+local grant = Purchases.OnBill
+Purchases.OnBill = function() end -- luacheck: ignore 122
+Purchases.Buy("coins_1100", function() end)
+drive.wait("IAP_RST_OK", 5)
+Purchases.OnBill = grant -- luacheck: ignore 122
+assert(Progress.Count("coins") == coins + 500)
+expectNoErrors()
