@@ -14,6 +14,7 @@
 #include "luahost/libraries/LuaToCString.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/level/BubbleGlobal.h"
+#include "tools/editor/BubbleCreatorScene.h"
 #include "ui/widgets/buttons/WdgtPopupAnimation.h"
 
 namespace veldrane {
@@ -44,6 +45,7 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
         WdgtPopupAnimation::Register,
         BubbleGlobal::Register,
         BubblePuzzle::Register,
+        BubbleCreatorScene::Register,
         LocalSave::Register,
     };
     // clang-format on

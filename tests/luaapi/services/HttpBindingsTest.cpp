@@ -1,7 +1,7 @@
 #include "app/net/LoopbackServer.h"
 #include "app/startup/GameApp.h"
-#include "luaapi/services/LuaToHttpRequest.h"
 #include "luaapi/game/LuaToGameFunc.h"
+#include "luaapi/services/LuaToHttpRequest.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"
 #include "support/LuaHost.h"
