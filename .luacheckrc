@@ -3,7 +3,7 @@ max_line_length = 140
 
 -- What the client gives every script.
 read_globals = {
-    "BubbleGlobal", "BubblePuzzle", "Gmx", "LocalSave", "Varnok", "WdgtPopup", "cjson", "numunit",
+    "BubbleCreator", "BubbleGlobal", "BubblePuzzle", "Gmx", "LocalSave", "ScrollView", "Varnok", "WdgtPopup", "cjson", "numunit",
     -- The sample game's shared modules, and the table that holds its frames' addons.
     "Ads", "Analytics", "Dialog", "Frame", "Nav", "Progress", "Purchases", "Sound", "Tables", "Text", "Timer", "UI", "ui",
 }
@@ -12,3 +12,6 @@ globals = { "Qgui", "_PreloadMB" }
 -- What an addon defines at its top level lands in its module table, where the client looks for it by name.
 files["content"] = { allow_defined_top = true, ignore = { "131" } }
 files["tests"] = { allow_defined_top = true, ignore = { "131" }, globals = { "drive" } }
+
+-- The updater's script runs in a Lua state of its own, which has only these.
+files["content/updater"] = { std = "lua51", read_globals = { "r2aux", "cjson" }, globals = { "onDownloadFinished", "onDialogButtonClick" } }

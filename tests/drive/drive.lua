@@ -50,6 +50,12 @@ function drive.wait(name, seconds)
     error(("%s was not raised within %s s"):format(name, seconds), 2)
 end
 
+-- The line reaches the bridge in the next frame; what it raises counts for the wait that follows.
+function drive.plugin(line)
+    drive.sendPluginLine(line)
+    pass(1)
+end
+
 function drive.tap(path)
     local x, y = drive.locate(path)
     drive.touch("down", x, y)

@@ -19,6 +19,7 @@ public:
     static void EventLevelUp(int64_t level, const std::string& character);
 
     void OnStart() override;
+    void OnApplicationQuit() override;
 };
 
 }  // namespace veldrane

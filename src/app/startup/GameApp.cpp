@@ -1,5 +1,11 @@
 #include "app/startup/GameApp.h"
 
+#include "app/ads/GoogleAdMobMgr.h"
+#include "app/ads/GoogleFirebaseMgr.h"
+#include "app/ads/GoogleGDPRMgr.h"
+#include "app/device/qv_gameware.h"
+#include "app/net/HTTPWrapMgr.h"
+#include "app/plugin/iap.h"
 #include "app/scenes/SceneLoad.h"
 #include "app/startup/GameAppLoad.h"
 #include "app/startup/GameAppVers.h"
@@ -45,7 +51,12 @@ void GameApp::PreQualityDoInit() {
     Application::screenNeverSleeps = true;
 }
 
-void GameApp::PreIAPDoInit() {}
+void GameApp::PreIAPDoInit() {
+    iap::Init();
+    GoogleGDPRMgr::Init();
+    GoogleFirebaseMgr::Init();
+    GoogleAdMobMgr::Init();
+}
 
 void GameApp::ReportStartFailure() {
     if (onStartFailed) onStartFailed();
@@ -58,6 +69,8 @@ int GameApp::GetFPS() { return Application::targetFrameRate; }
 void GameApp::OnCreate() {
     mInstance = this;
     AppRoot::component = this;
+    K2UI2DParent::getCurTime = &qv_gameware::GetCurTime;
+    K2UI2DParent::pluginCommand = &iap::Command;
     LuaToAddonMgr::mStartTickCount = Clock::TickCount();
     LuaToAddonMgr::mBrowseMode = gamePlay == GameChoose::Browse;
     Orlin::AssetBundleManager::isSceneLoading = &SceneLoad::IsLoading;
@@ -68,6 +81,7 @@ void GameApp::OnCreate() {
     Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity);
     if (attachDebugClient) attachDebugClient(*GetGameObject());
     FWDebugUtil::LogNote("GameApp Awake");
+    Orlin::HTTPWrapMgr::Create();
 
     if (gamePlay == GameChoose::Updater) GameAppVers::PreloadUpdateBundle();
 }
@@ -94,8 +108,13 @@ void GameApp::OnFixedUpdate() {
     K2UI2DParent::gc();
 }
 
-void GameApp::OnApplicationQuit() { GameGlobal::IsAppExit = true; }
+void GameApp::OnApplicationQuit() {
+    GameGlobal::IsAppExit = true;
+    Orlin::HTTPWrapMgr::Destroy();
+}
 
-void GameApp::OnDestroy() {}
+void GameApp::OnDestroy() {
+    if (!Application::isExiting) Orlin::HTTPWrapMgr::Destroy();
+}
 
 }  // namespace veldrane

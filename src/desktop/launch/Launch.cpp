@@ -9,6 +9,7 @@
 #include "platform/device/SystemInfo.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Bundle.h"
+#include "tools/debug/TcpClient.h"
 
 #include <CLI/CLI.hpp>
 
@@ -50,8 +51,20 @@ void WatchStartFailure() {
     };
 }
 
+// The game's log lines go to the debug tool, and nowhere else.
+void ForwardLogToDebugClient() {
+    static const FWDebugUtil::Sink earlier = FWDebugUtil::SetSink([](LogType type, std::string_view line) {
+        GM_TOOL::TcpClient::fprintf(static_cast<GM_TOOL::LOG_TYPE>(type), line);
+        if (earlier) earlier(type, line);
+    });
+}
+
 // Where a lower layer has to reach a higher one.
-void SetHooks() { LuaToAddonMgr::mLibraries = LuaLibraries(); }
+void SetHooks() {
+    LuaToAddonMgr::mLibraries = LuaLibraries();
+    GameApp::attachDebugClient = GM_TOOL::TcpClient::Load;
+    ForwardLogToDebugClient();
+}
 
 }  // namespace
 

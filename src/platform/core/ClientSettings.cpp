@@ -6,9 +6,32 @@
 
 namespace veldrane {
 
+void StandInSettings::Describe(Type<StandInSettings>& type) {
+    type.Field("answerDelay", &StandInSettings::answerDelay)
+        .Field("deviceId", &StandInSettings::deviceId)
+        .Field("advertisingId", &StandInSettings::advertisingId)
+        .Field("npa", &StandInSettings::npa)
+        .Field("isCN", &StandInSettings::isCN)
+        .Field("adHeight", &StandInSettings::adHeight)
+        .Field("adWidth", &StandInSettings::adWidth)
+        .Field("consentArea", &StandInSettings::consentArea)
+        .Field("adsFill", &StandInSettings::adsFill)
+        .Field("rewardType", &StandInSettings::rewardType)
+        .Field("rewardAmount", &StandInSettings::rewardAmount)
+        .Field("purchasePayload", &StandInSettings::purchasePayload)
+        .Field("analyticsStatus", &StandInSettings::analyticsStatus);
+}
+
 void ClientSettings::Describe(Type<ClientSettings>& type) {
     type.Field("updatePublicKey", &ClientSettings::updatePublicKey);
     type.Field("sharedStorageRoot", &ClientSettings::sharedStorageRoot);
+    type.Field("debugServerAddress", &ClientSettings::debugServerAddress);
+    type.Field("fileCipherKey", &ClientSettings::fileCipherKey);
+    type.Field("standIns", &ClientSettings::standIns);
+}
+
+void ClientSettings::OnAfterRead() const {
+    if (fileCipherKey.empty()) Fail("the setting fileCipherKey must not be empty");
 }
 
 ClientSettings& ClientSettings::Get() {

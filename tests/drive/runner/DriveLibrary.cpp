@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
 #include "platform/render/Graphics.h"
+#include "platform/services/standins/PhonePluginStandIn.h"
 
 namespace veldrane::test {
 namespace {
@@ -60,6 +61,11 @@ void PressKey(std::string_view name) {
     InputFeed::KeyPress(*key);
 }
 
+// Reaches the bridge at the start of the next frame, as the phone's own lines do.
+void SendPluginLine(std::string line) {
+    if (!PhonePluginStandIn::Send(std::move(line))) throw ScriptError("the phone plugin has no receiver yet");
+}
+
 // Where on the screen the middle of an object is.
 int Locate(lua_State*) {
     const auto path = Get<std::string_view>(1);
@@ -72,13 +78,10 @@ int Locate(lua_State*) {
 }
 
 constexpr LuaBinding kDrive[] = {
-    {"events", Events},
-    {"logs", Logs},
-    {"sounds", Sounds},
-    {"touch", Bound<&Touch>},
-    {"key", Bound<&PressKey>},
-    {"locate", Locate},
-    {"screenshot", Bound<&Graphics::SaveScreenshot>},
+    {"events", Events},        {"logs", Logs},
+    {"sounds", Sounds},        {"touch", Bound<&Touch>},
+    {"key", Bound<&PressKey>}, {"sendPluginLine", Bound<&SendPluginLine>},
+    {"locate", Locate},        {"screenshot", Bound<&Graphics::SaveScreenshot>},
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ protected:
     static void Record(std::string_view name, const std::vector<std::string>& arguments = {});
     // At the start of a later frame, once the delay of the settings has passed; in the order of asking.
     static void AnswerLater(std::function<void()> answer);
+    // The same after that many seconds, 0 for the next frame.
+    static void AnswerAfter(float seconds, std::function<void()> answer);
 };
 
 }  // namespace veldrane

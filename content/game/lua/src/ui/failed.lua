@@ -1,0 +1,36 @@
+-- The dialog when the shots run out: buy more of them with coins or a video, try again, or give up.
+
+local EXTRA_MOVES = 5
+local CONTINUE_COINS = 120
+
+local function continueWith(self)
+    Dialog.Close(self)
+    self.result.onContinue(EXTRA_MOVES)
+end
+
+function OnOpen(self, result)
+    self.result = result
+    Text.Set(self.u_text, "play.FAILED_TEXT", EXTRA_MOVES)
+    Text.Set(self.u_buy:GO_GetFontString("Text"), "play.CONTINUE", CONTINUE_COINS)
+    self.u_video.GO_active = Ads.IsVideoReady()
+
+    UI.OnTap(self.u_buy, function()
+        if not Progress.Spend("coins", CONTINUE_COINS) then
+            UI.Refuse(self.u_buy)
+            return Dialog.Open("Store")
+        end
+        continueWith(self)
+    end)
+    UI.OnTap(self.u_video, function()
+        if not Ads.ShowVideo(function() continueWith(self) end) then UI.Refuse(self.u_video) end
+    end)
+    UI.OnTap(self.u_retry, function()
+        Dialog.Close(self)
+        result.onRetry()
+    end)
+end
+
+function OnDismiss(self)
+    Dialog.Close(self)
+    self.result.onLeave()
+end

@@ -1,0 +1,31 @@
+-- The updater's script. It runs in a Lua state of its own, with r2aux, print and cjson. This build talks to no update
+-- server: replacing files in the data folder's update/ is how new content arrives. So the script only shows the
+-- version, fills the bar while it looks at what it was given, and hands over to the game.
+
+local STEPS = 40
+
+local step = 0
+
+local function text(id, ...)
+    local values = { ... }
+    return (r2aux.GetLocaleText(id):gsub("{(%d)}", function(index) return values[index + 1] end))
+end
+
+r2aux.SetVerInfo(text("VERSION", r2aux.currentVer ~= "" and r2aux.currentVer or r2aux.appVer))
+r2aux.FireProgress(text("CHECKING"), 0)
+
+-- Answering a function means "not yet": the client calls it, and asks again at its next step.
+local function notYet() end
+
+function onDownloadFinished()
+    step = step + 1
+    if step < STEPS then
+        r2aux.FireProgress(text("CHECKING"), step / STEPS)
+        return notYet
+    end
+    r2aux.FireProgress(text("READY"), 1)
+    return 0
+end
+
+function onDialogButtonClick()
+end

@@ -1,0 +1,83 @@
+#include "luaapi/game/LuaToGameFunc.h"
+
+#include "app/startup/GameAppLoad.h"
+#include "luaapi/services/ServiceFunctions.h"
+#include "luahost/LuaRgsHelper.h"
+
+namespace veldrane::GameMod {
+namespace {
+
+using F = LuaToGameFunc;
+
+constexpr LuaBinding kVarnok[] = {
+    {"LoadModule", F::LoadModule},
+    {"AddonLoadRetry", F::RetryLoadModule},
+    {"AddonLoadCallback", F::AddonLoadCallback},
+    {"PCallLuaFile", F::PCallLuaFile},
+    {"PCall", F::PCall},
+    {"Check", F::Check},
+    {"LoadXCode", LuaToXCode::LoadXCode},
+    {"LoadLangFile", F::LoadLangFile},
+    {"MakeLangAssetUri", F::MakeLangAssetUri},
+    {"LuaGcSet", F::LuaGcSet},
+    {"IsDir", F::IsDir},
+    {"IsFileExists", F::IsFileExists},
+    {"VerifyFileDir", F::VerifyFileDir},
+    {"VerifyDir", F::VerifyDir},
+    {"SaveDataText", F::SaveDataText},
+    {"LoadDataText", F::LoadDataText},
+    {"LoadEncryptDataText", F::LoadEncryptDataText},
+    {"SaveEncryptDataText", F::SaveEncryptDataText},
+    {"DeleteFile", F::DeleteFile},
+    {"DeleteFileByType", F::DeleteFileByType},
+    {"GetPwdMD5", F::GetPwdMD5},
+    {"GetDeviceID", F::GetDeviceID},
+    {"IsCN", F::IsCN},
+    {"IsJP", F::IsJP},
+    {"GetRandomName", F::GetRandomName},
+    {"GetTickCount", F::GetTickCount},
+    {"GetUpdateTickCount", F::GetUpdateTickCount},
+    {"GetPerfTick", F::GetPerfTick},
+    {"LoadScene", F::SceneLoad_Load},
+    {"SceneLoad_GetProgress", F::SceneLoad_GetProgress},
+    {"SceneLoad_IsLoading", F::SceneLoad_IsLoading},
+    {"SceneLoad_Preload", F::SceneLoad_Preload},
+    {"SceneLoad_PreloadClear", F::SceneLoad_PreloadClear},
+    {"CameraFade_StartAlphaFade", F::CameraFade_StartAlphaFade},
+    {"AppLoad_PostRequest", GameAppLoad::TOLUA_PostRequest},
+    {"AppLoad_WaitRequest", GameAppLoad::TOLUA_WaitRequest},
+    {"AppLoad_SetTicker", GameAppLoad::TOLUA_SetLoadTicker},
+    {"AppLoad_SetStarted", GameAppLoad::TOLUA_SetStarted},
+    {"AppLoad_GetInstance", GameAppLoad::TOLUA_GetInstance},
+    {"PoolManager_LoadData", GameAppLoad::PoolManager_LoadData},
+    {"_Internal_CreateTimer", F::_Internal_CreateTimer},
+    {"_Internal_GetTimerQueue", F::_Internal_GetTimerQueue},
+    {"_Internal_InsertEvent", F::_Internal_InsertEvent},
+    {"FlushGold", F::FlushGold},
+    {"LoadAsset", LuaToLoadAsset::LoadAsset},
+    {"UnloadAsset", LuaToLoadAsset::UnloadAsset},
+    {"CacheAsset", LuaToLoadAsset::CacheAsset},
+    {"Log", LuaToLogger::Log},
+    {"LogNote", LuaToLogger::LogNote},
+    {"LogError", LuaToLogger::LogError},
+    {"LogWarning", LuaToLogger::LogWarning},
+    {"LogPerf", LuaToLogger::LogPerf},
+};
+
+// After the rows of the ads, HTTP and sound.
+constexpr LuaBinding kVarnokLate[] = {
+    {"Game_EncryptString", F::Game_EncryptString},
+    {"Game_iOSSaveImg2Photo", F::iOSSaveImg2Photo},
+    {"IsIOS", F::IsIOS},
+};
+
+}  // namespace
+
+void LuaToGameFunc::Register(lua_State*) {
+    const LuaRgsHelper::RgsModule scope = LuaRgsHelper::RgsM("Varnok");
+    LuaRgsHelper::Bind(kVarnok);
+    LuaRgsHelper::Bind(ServiceFunctions());
+    LuaRgsHelper::Bind(kVarnokLate);
+}
+
+}  // namespace veldrane::GameMod

@@ -1,0 +1,37 @@
+// A debug client on the application's root object, wired to the game's log as the program wires it.
+#pragma once
+
+#include "foundation/base/AppRoot.h"
+#include "foundation/base/FWDebugUtil.h"
+#include "tools/debug/Peer.h"
+#include "tools/debug/TcpClient.h"
+
+#include <gmock/gmock.h>
+
+namespace veldrane::test {
+
+constexpr uint16_t kToolPort = 37406;
+
+// Stands in for the application's component, on whose object a reconnecting client lives.
+struct TestRoot final : Behaviour {
+    static void Describe(Type<TestRoot>& type) { type.Base<Behaviour>(); }
+};
+
+// The client's log lines reach the tool as the program wires them.
+class DebugClientTest : public testing::Test {
+protected:
+    DebugClientTest() {
+        AppRoot::component = &root.AddComponent<TestRoot>();
+        FWDebugUtil::SetSink([](LogType type, std::string_view line) {
+            GM_TOOL::TcpClient::fprintf(static_cast<GM_TOOL::LOG_TYPE>(type), line);
+        });
+    }
+    ~DebugClientTest() override {
+        GM_TOOL::TcpClient::DisconnectServer();
+        FWDebugUtil::SetSink(nullptr);
+    }
+
+    GameObject& root = GameObject::Create("Root");
+};
+
+}  // namespace veldrane::test
