@@ -120,5 +120,16 @@ TEST_F(TurnTest, AShotWhoseCellIsTakenInFlightFallsAndTheTurnGoesOn) {
     EXPECT_THAT(Bubbles(), Contains(Cell{4, 2, 2, Normal}));
 }
 
+TEST_F(TurnTest, ABoardThatHoldsItsOwnSpinnerStaysWhereItIs) {
+    // A screen may turn the bubbles by a child of the board.
+    Transform& spinner = puzzle->kSpinnerBoard->GetTransform();
+    spinner.SetParent(&board->GetTransform());
+    board->drawBoard->GetTransform().SetParent(&spinner);
+    Play(Level({"R R G"}, {0, 1}, {0}, 3));
+    EXPECT_EQ(board->GetTransform().Parent(), &board->TopSticker->GetTransform());
+    ShootAt({0, 1});
+    EXPECT_THAT(Bubbles(), ElementsAre(Cell{2, 0, 1, Normal}));
+}
+
 }  // namespace
 }  // namespace veldrane::test
