@@ -59,38 +59,52 @@ protected:
         return std::ranges::find(list, name) != list.end();
     }
 
+    void PlayRandomly(const std::vector<BubbleData::LEVEL>& levels) {
+        for (size_t index = 0; index < levels.size(); ++index) {
+            SCOPED_TRACE(fmt::format("level {} seed {}", index + 1, GetParam()));
+            Random::Pin(GetParam() * 100 + index);
+            Play(levels[index]);
+            ended.clear();
+            for (int shot = 0; shot < kShotsPerLevel && puzzle->mIsGameState == GAME_STATE::PLAY; ++shot) {
+                SCOPED_TRACE(fmt::format("shot {}", shot));
+                PlayShot();
+                if (HasFatalFailure()) return;
+            }
+            if (puzzle->mIsGameState != GAME_STATE::PLAY) FinishLevel();
+            TakeSounds();
+        }
+    }
+
+    void PlayShot() {
+        const int moves = puzzle->remainCount;
+        const int64_t score = puzzle->mComboScore.score;
+        Aim(Random::Range(12.0f, 168.0f));
+        ASSERT_TRUE(Release()) << "the turn hangs";
+        TakeEvents();
+        EXPECT_EQ(puzzle->remainCount, moves - 1);
+        EXPECT_GE(puzzle->mComboScore.score, score);
+        if (puzzle->mIsGameState != GAME_STATE::PLAY) return;
+        // At rest: the bounce has settled, the falls have ended and their bonus is credited.
+        RunSeconds(5);
+        TakeEvents();
+        ASSERT_TRUE(IsAtRest());
+        EXPECT_THAT(RestProblems(), IsEmpty());
+        EXPECT_FALSE(puzzle->IsClear(false)) << "a cleared board at rest";
+        if (puzzle->mComboScore.popCombo == -1) EXPECT_EQ(puzzle->mComboScore.dropCombo, -1);
+    }
+
     std::vector<std::string> ended;
     std::vector<std::string> stars;
 };
 
-TEST_P(RandomPlayTest, EveryShotEndsItsTurnOnASoundBoard) {
-    const std::vector<BubbleData::LEVEL> levels = FixtureLevels();
-    for (size_t index = 0; index < levels.size(); ++index) {
-        SCOPED_TRACE(fmt::format("level {} seed {}", index, GetParam()));
-        Random::Pin(GetParam() * 100 + index);
-        Play(levels[index]);
-        ended.clear();
-        for (int shot = 0; shot < kShotsPerLevel && puzzle->mIsGameState == GAME_STATE::PLAY; ++shot) {
-            SCOPED_TRACE(fmt::format("shot {}", shot));
-            const int moves = puzzle->remainCount;
-            const int64_t score = puzzle->mComboScore.score;
-            Aim(Random::Range(12.0f, 168.0f));
-            ASSERT_TRUE(Release()) << "the turn hangs";
-            TakeEvents();
-            EXPECT_EQ(puzzle->remainCount, moves - 1);
-            EXPECT_GE(puzzle->mComboScore.score, score);
-            if (puzzle->mIsGameState != GAME_STATE::PLAY) break;
-            // At rest: the bounce has settled, the falls have ended and their bonus is credited.
-            RunSeconds(5);
-            TakeEvents();
-            ASSERT_TRUE(IsAtRest());
-            EXPECT_THAT(RestProblems(), IsEmpty());
-            EXPECT_FALSE(puzzle->IsClear(false)) << "a cleared board at rest";
-            if (puzzle->mComboScore.popCombo == -1) EXPECT_EQ(puzzle->mComboScore.dropCombo, -1);
-        }
-        if (puzzle->mIsGameState != GAME_STATE::PLAY) FinishLevel();
-        TakeSounds();
-    }
+TEST_P(RandomPlayTest, EveryShotOnTheFixtureLevelsEndsItsTurnOnASoundBoard) { PlayRandomly(FixtureLevels()); }
+
+// The sample game's own levels, as its play screen loads them.
+TEST_P(RandomPlayTest, EveryShotOnTheSampleLevelsEndsItsTurnOnASoundBoard) {
+    BubbleGlobal::LoadPackage("NOVICE");
+    const std::vector<BubbleData::LEVEL> levels = BubbleGlobal::GetLevels();
+    ASSERT_FALSE(levels.empty());
+    PlayRandomly(levels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Values(1, 2, 3, 4, 5, 6));
