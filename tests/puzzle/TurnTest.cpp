@@ -120,6 +120,27 @@ TEST_F(TurnTest, AShotWhoseCellIsTakenInFlightFallsAndTheTurnGoesOn) {
     EXPECT_THAT(Bubbles(), Contains(Cell{4, 2, 2, Normal}));
 }
 
+TEST_F(TurnTest, AClearedLevelLeavesNothingBehindForTheNext) {
+    // The wood is no target: the reds clear the level, and the wood falls at the clear with three bonus bubbles.
+    BubbleData::LEVEL cleared = Level({"R R . G G"}, {0, 1}, {0, 1, 0, 1}, 4);
+    cleared.bubbles.push_back({2, 0, 0, Wood});
+    cleared.bubbles.erase(cleared.bubbles.begin() + 2, cleared.bubbles.begin() + 4);
+    Play(cleared);
+    ShootAt({0, 1});
+    ASSERT_TRUE(RunUntil("VELDRANE_PUZZLE_CLEARED"));
+    EXPECT_THAT(Bubbles(), IsEmpty());
+    RunSeconds(2);
+    // A fall that starts after play has ended earns nothing; each bonus bubble earns 500.
+    EXPECT_EQ(puzzle->mComboScore.score, 30 + 3 * 500);
+
+    Play(Level({"G G B B", " Y Y"}, {1, 2, 3}, {3, 3}, 7));
+    EXPECT_THAT(RestProblems(), IsEmpty());
+    ShootAt({2, 1});
+    RunSeconds(1);
+    EXPECT_THAT(RestProblems(), IsEmpty());
+    EXPECT_EQ(puzzle->mComboScore.score, 30);
+}
+
 TEST_F(TurnTest, ABoardThatHoldsItsOwnSpinnerStaysWhereItIs) {
     // A screen may turn the bubbles by a child of the board.
     Transform& spinner = puzzle->kSpinnerBoard->GetTransform();
