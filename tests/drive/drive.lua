@@ -110,9 +110,12 @@ end
 
 function drive.shoot(first, second)
     local x, y = drive.aimSpot(first, second)
+    local moves = drive.board().moves
     drive.touch("down", x, y)
     pass(HOLD_FRAMES)
     drive.touch("up", x, y)
     pass(LIFT_FRAMES)
     passUntil(drive.turnEnded, TURN_SECONDS, "the turn did not end")
+    -- Every shot takes a move, boosters too.
+    if drive.board().moves == moves then error("the touch fired no shot", 2) end
 end

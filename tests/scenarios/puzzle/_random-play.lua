@@ -36,7 +36,7 @@ for level = 1, LEVELS do
     for shot = 1, SHOTS_PER_LEVEL do
         local before = drive.board()
         if before.state ~= "PLAY" then break end
-        drive.shoot(12 + math.random() * 156)
+        drive.shoot(20 + math.random() * 140)
         collect()
         local after = drive.board()
         check(after.moves == before.moves - 1, level, shot, "moves went from %d to %d", before.moves, after.moves)
