@@ -141,6 +141,29 @@ TEST_F(TurnTest, AClearedLevelLeavesNothingBehindForTheNext) {
     EXPECT_EQ(puzzle->mComboScore.score, 30);
 }
 
+TEST_F(TurnTest, AWheelTurnsItsRingWithTheCoversAndSpawnersOnIt) {
+    // The wheel at (4,2); its ring from the upper left: (3,1) (4,1) (5,2) (4,3) (3,3) (3,2).
+    BubbleData::LEVEL level =
+        Level({"G G G G G G G G G G", " B R B R B R B R B", "R B R B R . R B R B", " . . . R", "."}, {0, 1, 2}, {1, 1});
+    level.covers.push_back({4, 2, 0, RotaryWheel});
+    level.covers.push_back({3, 1, 0, Rope});
+    level.creators.push_back({3, 1, 0, Ladybird});
+    Play(level);
+    // Everything moves one place on: the roped red with its spawner from (3,3) to (3,2), and the blue there to (3,1).
+    const Ref<BubbleWidget> roped = board->Get({3, 3});
+    const Ref<BubbleWidget> blue = board->Get({3, 2});
+    puzzle->SetRotaryWheelBubble();
+    RunSeconds(1);
+    EXPECT_EQ(board->Get({3, 2}), roped);
+    ASSERT_TRUE(board->GetCover({3, 2}) && board->GetCreator({3, 2}));
+    EXPECT_EQ(board->GetCover({3, 2})->mBubbleInfo.t, Rope);
+    EXPECT_EQ(board->GetCreator({3, 2})->mBubbleInfo.t, Ladybird);
+    EXPECT_EQ(board->Get({3, 3}), nullptr);
+    EXPECT_EQ(board->GetCreator({3, 3}), nullptr);
+    EXPECT_EQ(board->Get({3, 1}), blue);
+    EXPECT_THAT(RestProblems(), IsEmpty());
+}
+
 TEST_F(TurnTest, ABoardThatHoldsItsOwnSpinnerStaysWhereItIs) {
     // A screen may turn the bubbles by a child of the board.
     Transform& spinner = puzzle->kSpinnerBoard->GetTransform();
