@@ -125,7 +125,7 @@ protected:
         return records;
     }
 
-    // `extra` records are in board rows, from the top, like the picture's lines; `top` is the picture's last line.
+    // Records that a test adds to the level count their rows from the bottom, as a file does.
     static BubbleData::LEVEL Level(std::initializer_list<std::string_view> rows, std::vector<int> colors = {0, 1, 2},
                                    std::vector<int> startColor = {}, int moves = 20) {
         BubbleData::LEVEL level;
@@ -267,7 +267,9 @@ protected:
         std::vector<Ref<BubbleWidget>> shown;
         puzzle->GetGameObject().GetComponentsInChildren(shown, true);
         for (const Ref<BubbleWidget>& bubble : shown) {
-            if (pool.IsHandedOut(bubble->GetGameObject()) && !inUse.contains(bubble.Get())) {
+            // A wheel's turn may have dropped some just now.
+            const bool isFalling = bubble->GetTransform().IsChildOf(puzzle->kDropPosition->GetTransform());
+            if (pool.IsHandedOut(bubble->GetGameObject()) && !inUse.contains(bubble.Get()) && !isFalling) {
                 note("forgotten", bubble.Get());
             }
         }
