@@ -199,8 +199,8 @@ protected:
     }
 
     bool IsAtRest() const {
-        return puzzle->mShooterState == ShooterState::Stay && puzzle->mCurrentPump == &puzzle->mIdlePump &&
-               puzzle->mBallChangeState == BallChangeState::None;
+        return puzzle->mIsGameState == GAME_STATE::PLAY && puzzle->mShooterState == ShooterState::Stay &&
+               puzzle->mCurrentPump == &puzzle->mIdlePump && puzzle->mBallChangeState == BallChangeState::None;
     }
 
     // The objects of a layer, row by row from the top.
@@ -297,7 +297,14 @@ protected:
 
         BubbleList loose;
         board->GetUnLinkBubble(loose, 0);
-        for (const Ref<BubbleWidget>& bubble : loose) note("hangs from nothing", bubble.Get());
+        for (const Ref<BubbleWidget>& bubble : loose) {
+            // A rope holds up nothing on its own, and a spider may have webbed a bubble so after this turn's drop.
+            const BubbleWidget* cover = board->GetCover(bubble->GetIsPoint());
+            BubbleList neighbors;
+            board->GetNeighborBubbles(neighbors, bubble->GetIsPoint());
+            if (cover && CrossBoard::IsCoverFixedType(*cover) && neighbors.Count() == 0) continue;
+            note("hangs from nothing", bubble.Get());
+        }
 
         const ComboPopScore& score = puzzle->mComboScore;
         if (!score.matchBubbles.empty()) note("bubbles still matching", nullptr);
