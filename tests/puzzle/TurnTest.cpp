@@ -107,6 +107,23 @@ TEST_F(TurnTest, ALoadInMidTurnStopsEverythingOfTheOldLevel) {
     }
 }
 
+TEST_F(TurnTest, ReloadsAtAnyMomentLeaveNoObjectBehind) {
+    const BubbleData::LEVEL level = Level(
+        {"R R R R G G B B G G", " R R R R R G G B B", "B B B B B B G G G G", " Y Y G G", "."}, {0, 1, 2, 3}, {2, 1, 3});
+    Play(level);
+    const int handedOut = PrefabManager::objectsPool()->HandedOutCount();
+    for (int frames = 1; frames < 120; frames += 13) {
+        SCOPED_TRACE(frames);
+        AimAt({4, 4});
+        Fire();
+        RunFrames(frames);
+        Play(level);
+        RunSeconds(1);
+        EXPECT_THAT(RestProblems(), IsEmpty());
+        EXPECT_EQ(PrefabManager::objectsPool()->HandedOutCount(), handedOut);
+    }
+}
+
 TEST_F(TurnTest, AShotWhoseCellIsTakenInFlightFallsAndTheTurnGoesOn) {
     Play(Level({"R R G G B", " B B B B"}, {0, 1, 2}, {0, 1}, 5));
     AimAt({4, 2});
