@@ -14,6 +14,7 @@
 #include "luahost/libraries/LuaToCString.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/level/BubbleGlobal.h"
+#include "tools/editor/BubbleCreatorScene.h"
 #include "ui/widgets/buttons/WdgtPopupAnimation.h"
 
 namespace veldrane {
@@ -42,6 +43,7 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
         LuaToHttpTexture::Register,
         numunit::Register,
         WdgtPopupAnimation::Register,
+        BubbleCreatorScene::Register,
         BubbleGlobal::Register,
         BubblePuzzle::Register,
         LocalSave::Register,

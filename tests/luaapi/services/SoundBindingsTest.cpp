@@ -1,7 +1,7 @@
 #include "config/records/MBRecords.h"
 #include "foundation/base/GameGlobal.h"
 #include "foundation/services/AudioSourceMgr.h"
-#include "luaapi/services/ServiceFunctions.h"
+#include "luaapi/game/LuaToGameFunc.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Text.h"
 #include "support/Engine.h"
@@ -27,7 +27,7 @@ protected:
         AudioSourceMgr::Init();
     }
 
-    LuaHost lua{{GameMod::RegisterServiceFunctions}};
+    LuaHost lua{{GameMod::LuaToGameFunc::Register}};
 };
 
 TEST_F(SoundBindings, PlayByIdOrNameAndNothingForOtherValues) {
