@@ -2,7 +2,7 @@
 
 local OFFER = "addons/parts/Offer"
 local DEFINE_VIDEO_COINS = 504
-local ICONS = { advert = "ICON-VIDEO", coins = "COIN", noads = "ICON-CLOSE", pack = "GIFT" }
+local ICONS = { advert = "VIDEO-AD", coins = "COIN", noads = "NO-ADS", pack = "GIFT" }
 
 local function showCoins(self)
     self.u_coins:GO_GetFontString("Text").text = Text.Number(Progress.Count("coins"))
