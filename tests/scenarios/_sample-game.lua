@@ -8,9 +8,9 @@ local run = tonumber(os.getenv("DRIVE_RUN")) or 1
 local pictures = os.getenv("SCREENSHOTS")
 local languages = { "en_us", "zh_cn", "ja_jp" }
 
--- Frames live under the scene's UI root.
+-- A frame's objects are found under its name; the client names the title's frame "Backstage.glue".
 local function tap(frame, path)
-    drive.tap("GUI/" .. frame .. "/" .. path)
+    drive.tap(frame .. "/" .. path)
 end
 
 local function picture(name)
@@ -36,7 +36,7 @@ end
 
 -- The title: the scenario starts once it has loaded.
 picture("title")
-tap("GlueScreen", "Play")
+tap("Backstage.glue", "Play")
 drive.wait("SCENE_LOAD_FINISHED")
 
 -- The map, and the dialogs that it opens.
