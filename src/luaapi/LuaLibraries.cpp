@@ -9,10 +9,12 @@
 #include "luaapi/game/LuaToGameFunc.h"
 #include "luaapi/objects/LuaToGameObject.h"
 #include "luaapi/scroll/LuaToScroll.h"
+#include "luaapi/services/LuaToHttpRequest.h"
 #include "luaapi/tween/LuaToGameObjectTween.h"
 #include "luahost/libraries/LuaToCString.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/level/BubbleGlobal.h"
+#include "tools/editor/BubbleCreatorScene.h"
 #include "ui/widgets/buttons/WdgtPopupAnimation.h"
 
 namespace veldrane {
@@ -24,6 +26,7 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
         LuaToWdgt::Register,
         LuaToGameObject::Register,
         LuaToGameObjectTween::Register,
+        GameMod::LuaToHttpRequest::Register,
         GameMod::LuaToVarnok::Register,
         GameMod::LuaToGameFunc::Register,
         LuaToCString::Register,
@@ -42,6 +45,7 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
         WdgtPopupAnimation::Register,
         BubbleGlobal::Register,
         BubblePuzzle::Register,
+        BubbleCreatorScene::Register,
         LocalSave::Register,
     };
     // clang-format on

@@ -4,6 +4,7 @@
 #include "app/ads/GoogleFirebaseMgr.h"
 #include "app/ads/GoogleGDPRMgr.h"
 #include "app/device/qv_gameware.h"
+#include "app/net/HTTPWrapMgr.h"
 #include "app/plugin/iap.h"
 #include "app/scenes/SceneLoad.h"
 #include "app/startup/GameAppLoad.h"
@@ -80,6 +81,7 @@ void GameApp::OnCreate() {
     Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity);
     if (attachDebugClient) attachDebugClient(*GetGameObject());
     FWDebugUtil::LogNote("GameApp Awake");
+    Orlin::HTTPWrapMgr::Create();
 
     if (gamePlay == GameChoose::Updater) GameAppVers::PreloadUpdateBundle();
 }
@@ -106,8 +108,13 @@ void GameApp::OnFixedUpdate() {
     K2UI2DParent::gc();
 }
 
-void GameApp::OnApplicationQuit() { GameGlobal::IsAppExit = true; }
+void GameApp::OnApplicationQuit() {
+    GameGlobal::IsAppExit = true;
+    Orlin::HTTPWrapMgr::Destroy();
+}
 
-void GameApp::OnDestroy() {}
+void GameApp::OnDestroy() {
+    if (!Application::isExiting) Orlin::HTTPWrapMgr::Destroy();
+}
 
 }  // namespace veldrane

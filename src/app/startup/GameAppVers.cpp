@@ -1,5 +1,6 @@
 #include "app/startup/GameAppVers.h"
 
+#include "app/net/HTTPWrapMgr.h"
 #include "app/scenes/SceneLoad.h"
 #include "app/updater/GameUpdater.h"
 #include "assets/AssetBundleManager.h"
@@ -154,6 +155,11 @@ Routine GameAppVers::UnloadAll() {
     if (SceneLoad::HasScene()) {
         FWDebugUtil::LogNote("VarnokUpdater.UnloadAll: waiting for Unload Scene");
         co_yield SceneLoad::UnloadRoutine();
+    }
+    try {
+        Orlin::HTTPWrapMgr::Destroy();
+    } catch (const ClientException& error) {
+        FWDebugUtil::Exception(error);
     }
     co_yield AssetBundleManager::WaitForUnloadUnusedAssets();
     co_yield kNextFrame;

@@ -231,6 +231,17 @@ private:
     void SetWaterBomb();
     void SetWaterballoon();
     void SetWaterFog();
+    // The creatures: each spawns its kind as the widget's decoration.
+    void SetCreateCatAI();
+    void SetCreateDogAI();
+    void SetCreateWormAI();
+    void SetCreateSparrowAI();
+    void SetCreateTreeAI();
+    void SetCreateOwlAI();
+    void SetCreateFireflyAI();
+    void SetCreateSnakeAI();
+    void SetCreateSpiderAI();
+    void WearCreature(EntityAIHandler* creature, float size);
 
     // Steps the routine for as long as this use of the widget lasts. The steps below count on it.
     Routine WhileInUse(Routine steps);

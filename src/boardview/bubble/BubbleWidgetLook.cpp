@@ -89,6 +89,15 @@ void BubbleWidget::BuildLook() {
         case BubbleType::BalloonRocket: return SetItemBubble(ItemBubbleHandler::CreateRocket(self));
         case BubbleType::BalloonRainbow: return SetItemBubble(ItemBubbleHandler::CreateRainbow(self));
         case BubbleType::WaterFog: return SetWaterFog();
+        case BubbleType::BlackCat: return SetCreateCatAI();
+        case BubbleType::Dog: return SetCreateDogAI();
+        case BubbleType::Worm: return SetCreateWormAI();
+        case BubbleType::Sparrow: return SetCreateSparrowAI();
+        case BubbleType::Tree: return SetCreateTreeAI();
+        case BubbleType::Owl: return SetCreateOwlAI();
+        case BubbleType::Glowworm: return SetCreateFireflyAI();
+        case BubbleType::Snake: return SetCreateSnakeAI();
+        case BubbleType::Spider: return SetCreateSpiderAI();
         case BubbleType::Fusion:
         case BubbleType::Pinata:
         case BubbleType::Bee:

@@ -3,9 +3,12 @@
 #include "boardview/ViewTools.h"
 #include "boardview/bubble/BubbleSound.h"
 #include "boardview/bubble/BubbleWidget.h"
+#include "boardview/decorations/SpikePinkHandler.h"
 #include "boardview/effects/BurningHandler.h"
+#include "config/records/MBRecords.h"
 #include "foundation/base/CoroutineTool.h"
 #include "luahost/scene/K2UIPrefs.h"
+#include "platform/core/Random.h"
 #include "platform/widgets/SpriteAnimation.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/controls/Slider.h"
@@ -23,9 +26,122 @@ constexpr int kLifeBarDepthStep = 3;
 constexpr int kBurnSound = 802;
 constexpr Color kDying{1, 0, 0, 1};
 
+// A spell's frames, and how far below the creature its missiles start.
+constexpr int kSpellFramesPerSecond = 6;
+constexpr float kThrowDrop = 20;
+constexpr float kThrowSeconds = 0.3f;
+constexpr float kThrowGrowSeconds = 0.2f;
+// Two rows above the lowest one out of view still count as on screen.
+constexpr int kCandidateRows = -2;
+
 }  // namespace
 
+ChosenBubble::ChosenBubble(BubbleWidget& bubble) : mBubble(bubble), mTicket(bubble.GetGameObject()) {}
+
+BubbleWidget* ChosenBubble::Get() const {
+    const BubblePuzzle* puzzle = CrossBoard::PC();
+    BubbleWidget* bubble = mBubble.Get();
+    if (!bubble || mTicket.Get() != &bubble->GetGameObject() || !puzzle || !puzzle->grid) return nullptr;
+    return puzzle->grid->Holds(*bubble) ? bubble : nullptr;
+}
+
 void EntityAIHandler::Describe(Type<EntityAIHandler>& type) { type.Base<Behaviour>(); }
+
+EntityAIHandler::Row EntityAIHandler::TakeRow(int kindType, Row fallback) {
+    Row row = fallback;
+    if (const auto* record = mb_data_monster_list::Find(kindType)) {
+        row = {record->health, record->CastRound, record->JumpRound, record->CoverCount};
+    }
+    HEALTH = static_cast<float>(row.health);
+    mLifeValue = row.health;
+    FOG_ROUND = Period(row.castRound);
+    mCastRoundCount = FOG_ROUND - 1;
+    return row;
+}
+
+bool EntityAIHandler::Advance(int& counter, int period) {
+    counter = (counter + 1) % period;
+    return counter == period - 1;
+}
+
+void EntityAIHandler::Jump(int sound) {
+    BubblePuzzle* puzzle = Puzzle();
+    BubbleWidget* carrier = mBubbleParent.Get();
+    if (!puzzle || !carrier || carrier->GetIsFly()) return;
+    BubbleSound::Play(sound);
+    puzzle->BossAIBubble_Wing(*carrier);
+}
+
+Routine EntityAIHandler::CoThrowCover(int sound, int coverType, int coverDepth, float startScale) {
+    if (!mAnimCtrl) co_return;
+    BubbleList candidates;
+    mIsSpellCast = true;
+    co_yield CoroutineTool::waitForEndOfFrame;
+
+    CrossBoard::BossAIBubble_PlayAnimation(*mAnimCtrl, "spell-", false, kSpellFramesPerSecond);
+    co_yield CoroutineTool::waitForSeconds_0_2;
+    BubbleSound::Play(sound);
+    BubblePuzzle* puzzle = Puzzle();
+    if (puzzle && puzzle->grid) puzzle->grid->GetRemainCoverableBubbles(candidates, kCandidateRows, true);
+    BubbleWidget* cover = nullptr;
+    if (candidates.Count() > 0 && mBubbleParent) {
+        const BlockPoint cell = candidates[Random::Range(0, candidates.Count())]->GetIsPoint();
+        cover = puzzle->grid->CreateFogCover(cell, coverType, coverDepth);
+    }
+    if (!cover) {
+        co_yield CoroutineTool::waitForSeconds_0_8;
+        mIsSpellCast = false;
+        co_return;
+    }
+
+    const SpawnTicket ticket(cover->GetGameObject());
+    const std::string id = cover->GameObjectUniqueIDStr();
+    Transform& place = cover->GetTransform();
+    place.SetLocalPosition(mBubbleParent->GetTransform().LocalPosition() - Vec3(0, kThrowDrop, 0));
+    place.SetLocalScale({startScale, startScale, 1});
+    co_yield CoroutineTool::waitForSeconds_0_12;
+
+    // A level load may have taken the cover back meanwhile.
+    if (ticket) {
+        Tweens::Kill(id);
+        Tweens::NewSequence()
+            .SetId(id)
+            .Append(Tweens::LocalMove(place, BubblesFooter::CellPosition(cover->GetIsPoint()), kThrowSeconds))
+            .Insert(0, Tweens::Scale(place, Vec3(1), kThrowGrowSeconds));
+    }
+    co_yield CoroutineTool::waitForSeconds_0_8;
+    mIsSpellCast = false;
+}
+
+Routine EntityAIHandler::CoBlink(Ref<SpriteAnimation> eye) {
+    constexpr int kBlinkFramesPerSecond = 8;
+    while (GetGameObject().ActiveInHierarchy()) {
+        co_yield PickForLook(SpikePinkHandler::ArrayYieldWait);
+        if (eye) CrossBoard::BossAIBubble_PlayAnimation(*eye, "eye-", false, kBlinkFramesPerSecond);
+        co_yield CoroutineTool::waitForSeconds_0_6;
+    }
+}
+
+void EntityAIHandler::Restart(std::string_view name, Routine routine) {
+    if (GetGameObject().ActiveInHierarchy()) StartSpell(name, std::move(routine));
+}
+
+void EntityAIHandler::FlashHit(int sound) {
+    if (mSprite) TwxExtension::DOHittedColor(*mSprite, kDying);
+    BubbleSound::Play(sound);
+}
+
+void EntityAIHandler::StartSpell(std::string_view name, Routine routine) {
+    StopRoutine(name);
+    StartRoutine(name, CoroutineTool::BoostCoroutine(std::string(name), std::move(routine)));
+}
+
+BubblePuzzle* EntityAIHandler::Puzzle() const { return CrossBoard::PC(); }
+
+bool EntityAIHandler::IsOnBoard(const BubbleWidget* bubble) const {
+    const BubblePuzzle* puzzle = Puzzle();
+    return bubble && puzzle && puzzle->grid && puzzle->grid->Holds(*bubble) && !bubble->GetIsFly();
+}
 
 void EntityAIHandler::FindParts(std::string_view bodyName) {
     mSprite = K2UIPrefs::FindCallSprite(GetGameObject(), bodyName);

@@ -2,14 +2,30 @@
 // it acts and when it is hit, and the kinds say how.
 #pragma once
 
+#include "assets/prefabs/PrefabPoolExtensions.h"
 #include "platform/scene/Behaviour.h"
 
 namespace veldrane {
 
+class BubblePuzzle;
 class BubbleWidget;
 class ProgressBar;
 class SpriteWidget;
 class SpriteAnimation;
+
+// A bubble that a spell chose, for the steps after a wait: by then it may have left the board, or be another use of the
+// same pooled widget.
+class ChosenBubble {
+public:
+    ChosenBubble() = default;
+    explicit ChosenBubble(BubbleWidget& bubble);
+    // Null unless it is the same use, and still in its cell.
+    BubbleWidget* Get() const;
+
+private:
+    Ref<BubbleWidget> mBubble;
+    SpawnTicket mTicket;
+};
 
 class EntityAIHandler : public Behaviour {
 public:
@@ -44,8 +60,39 @@ public:
     bool mIsNeighborPark = false;
 
 protected:
+    // A kind's row of the creature table; a missing row gives the kind's own values.
+    struct Row {
+        int health = 100;
+        int castRound = 3;
+        int jumpRound = 0;
+        int coverCount = 0;
+    };
+
     // Finds the body, which is the child of that name, and the life bar. Each kind calls it when it is created.
     void FindParts(std::string_view bodyName);
+    // Reads the row of the carrier's kind, takes full life and the cast period, and rewinds the cast counter.
+    // Periods below one turn count as one.
+    Row TakeRow(int kindType, Row fallback);
+    static int Period(int turns) { return std::max(1, turns); }
+    // One turn of a counter of that period: true on every period-th advance.
+    static bool Advance(int& counter, int period);
+    bool IsBusy() const { return mIsSpellCast || IsDead(); }
+    // The red flash of a hit, and the kind's cry.
+    void FlashHit(int sound);
+    // The spell's routine replaces one of the same name that still runs.
+    void StartSpell(std::string_view name, Routine routine);
+    // The controller, when it is in a scene with this creature's carrier.
+    BubblePuzzle* Puzzle() const;
+    // On the board in its cell, and not in flight.
+    bool IsOnBoard(const BubbleWidget* bubble) const;
+    // To a free cell at the edge of the screen, unless the carrier is in flight.
+    void Jump(int sound);
+    // Blinks the eye at random moments for as long as the creature is on.
+    Routine CoBlink(Ref<SpriteAnimation> eye);
+    // Restarts the routine of that name, on a creature that is on.
+    void Restart(std::string_view name, Routine routine);
+    // Throws a cover of that type over a random bubble that can take one: the cat's fog and the spider's web.
+    Routine CoThrowCover(int sound, int coverType, int coverDepth, float startScale);
 
     virtual void OnSetSpriteDepth(int /*depth*/) {}
     // False when the hit does nothing.

@@ -1,6 +1,7 @@
 #include "luaapi/game/LuaToGameFunc.h"
 
 #include "app/startup/GameAppLoad.h"
+#include "luaapi/services/ServiceFunctions.h"
 #include "luahost/LuaRgsHelper.h"
 
 namespace veldrane::GameMod {
@@ -75,6 +76,7 @@ constexpr LuaBinding kVarnokLate[] = {
 void LuaToGameFunc::Register(lua_State*) {
     const LuaRgsHelper::RgsModule scope = LuaRgsHelper::RgsM("Varnok");
     LuaRgsHelper::Bind(kVarnok);
+    LuaRgsHelper::Bind(ServiceFunctions());
     LuaRgsHelper::Bind(kVarnokLate);
 }
 

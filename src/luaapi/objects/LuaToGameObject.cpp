@@ -19,17 +19,20 @@ using GameMod::UpdateComponent;
 
 constexpr int kSelector = 2;
 
-// The getters' shared step: component T of the selected object, or nil. `missing` is raised for no object at all;
-// without it that fails in the trap.
-template <class T>
-int PushSelected(int selector, std::string_view missing = {}) {
+// The getters' shared step: the selected object's component of the type, or nil. `missing` is raised for no object
+// at all; without it that fails in the trap.
+int PushSelected(const TypeInfo& type, int selector, std::string_view missing = {}) {
     const std::optional<GameObject*> selected = SelectChild(GetGameObject(1), selector);
     if (!selected) return PutNil();
     if (!*selected) {
         if (!missing.empty()) throw ScriptError(std::string(missing));
         Fail("self is not a live scene object");
     }
-    return Put((*selected)->GetComponent<T>());
+    return Put((*selected)->GetComponent(type));
+}
+template <class T>
+int PushSelected(std::string_view missing = {}) {
+    return PushSelected(TypeOf<T>(), kSelector, missing);
 }
 
 const TypeInfo& RequireType(int index) {
@@ -44,7 +47,8 @@ Vec3 ReadXYZ(const Vec3& current) { return {Get<float>(2), Get<float>(3), Option
 }  // namespace
 
 int LuaToGameObject::GO_Find(lua_State*) {
-    Transform* const found = SelfTransform().Find(Get<std::string_view>(2));
+    Transform& transform = SelfTransform();
+    Transform* const found = transform.Find(RequireString(2));
     return found ? Put(found->GetGameObject()) : PutNil();
 }
 
@@ -56,26 +60,20 @@ int LuaToGameObject::GO_GetChild(lua_State*) {
     return Put(transform.Child(index).GetGameObject());
 }
 
-int LuaToGameObject::GO_GetComponent(lua_State*) {
-    const TypeInfo& type = RequireType(2);
-    const std::optional<GameObject*> selected = SelectChild(GetGameObject(1), 3);
-    if (!selected) return PutNil();
-    if (!*selected) Fail("self is not a live scene object");
-    return Put((*selected)->GetComponent(type));
-}
+int LuaToGameObject::GO_GetComponent(lua_State*) { return PushSelected(RequireType(2), 3); }
 
-int LuaToGameObject::GO_GetWdgtLazyTexture(lua_State*) { return PushSelected<WdgtLazyTexture>(kSelector); }
+int LuaToGameObject::GO_GetWdgtLazyTexture(lua_State*) { return PushSelected<WdgtLazyTexture>(); }
 
 int LuaToGameObject::GO_GetFontString(lua_State*) {
-    return PushSelected<Label>(kSelector, "Cann't find text arguments: Component:GetFontString");
+    return PushSelected<Label>("Cann't find text arguments: Component:GetFontString");
 }
 
 int LuaToGameObject::GO_GetWdgtTexture(lua_State*) {
-    return PushSelected<SpriteWidget>(kSelector, "Cann't find texture arguments: GameObject:GetTexture");
+    return PushSelected<SpriteWidget>("Cann't find texture arguments: GameObject:GetTexture");
 }
 
 int LuaToGameObject::GO_GetWdgtSlider(lua_State*) {
-    return PushSelected<Slider>(kSelector, "Cann't find texture arguments: GameObject:GetSlider");
+    return PushSelected<Slider>("Cann't find texture arguments: GameObject:GetSlider");
 }
 
 int LuaToGameObject::GO_AddChild(lua_State*) {
@@ -267,8 +265,8 @@ constexpr LuaBinding kGameObject[] = {
 }  // namespace
 
 void LuaToGameObject::Register(lua_State*) {
-    // Neither table gets GetClassType: scripts name these types by their registered names.
-    { const RgsObject objectScope = RgsClass<Object>("Gmx.Object"); }
+    // The base table only has to exist. Neither gets GetClassType: scripts name these types by their registered names.
+    static_cast<void>(RgsClass<Object>("Gmx.Object"));
     {
         const RgsObject scope = RgsClass<GameObject, Object>("Gmx.GameObject");
         Bind(kGameObject);

@@ -47,9 +47,9 @@ TEST_F(GameObjectTest, FindsChildrenComponentsAndWidgetsBySelector) {
         {"row.GO_GetWdgtSlider()", "error: Cann't find texture arguments: GameObject:GetSlider"},
         {"row.GO_childCount, deep.GO_childCount, a.GO_parent == row, ui.GO_parent", "2, 0, true, nil"},
     });
-    ExpectTrapped({"row:GO_GetChild(-1)", "row.GO_Find({}, 'A')", "row:GO_GetComponent('WdgtLazyTexture', -1)",
-                   "row:GO_GetComponent(nil)", "row.GO_GetWdgtLazyTexture()", "row.GO_GetFontString(nil, 0)",
-                   "row.GO_GetChild(nil, 0)"});
+    ExpectTrapped({"row:GO_GetChild(-1)", "row.GO_Find({}, 'A')", "row:GO_Find()", "row:GO_Find({})",
+                   "row:GO_GetComponent('WdgtLazyTexture', -1)", "row:GO_GetComponent(nil)",
+                   "row.GO_GetWdgtLazyTexture()", "row.GO_GetFontString(nil, 0)", "row.GO_GetChild(nil, 0)"});
 }
 
 TEST_F(GameObjectTest, PlacesScalesAndTurns) {

@@ -153,5 +153,48 @@ TEST_F(ScrollBindingsTest, ThePagerHandsOutItsSlotsAndReportsPages) {
     ExpectTrapped({"pager.SetCapacity(ui, 1)", "pager.SetDragMomentum(list, 1)"});
 }
 
+// Every function and property of the object, event and scroll libraries, with selves and arguments of every kind:
+// each call returns or raises a Lua error.
+TEST_F(ScrollBindingsTest, EveryFunctionSurvivesMisuse) {
+    lua.Run("dead = ui:GO_Find('Unset')");
+    DestroyNow(&Node("Unset").GetGameObject());
+    lua.Run(R"(
+        local objects = {row = ui, list = list, pager = pager, slot = pager:GetTab()[0], view = view}
+        local libraries = {}
+        for name, object in pairs(objects) do libraries[name] = getmetatable(object) end
+        libraries.module = ScrollView
+        local values = {n = 12, nil, true, false, 0, -1, 1.5, 1e300, -1e300, 0 / 0, math.huge, "", "x", "0", "A/B",
+                        "OnClick", "Gmx.BoxCollider", "\0\255", {}, {x = 0 / 0, y = 1e300}, print, dead}
+        local selves = {ui, list, pager, objects.slot, dead, {}, 5}
+        calls = 0
+        local function try(f, ...)
+            calls = calls + 1
+            pcall(f, ...)
+        end
+        for _, library in pairs(libraries) do
+            for name, entry in pairs(library) do
+                if type(name) == "string" and name:sub(1, 2) ~= "__" then
+                    for s = 1, #selves do
+                        for v = 1, values.n do
+                            local self, value = selves[s], values[v]
+                            if type(entry) == "function" then
+                                try(entry, self, value, value, value)
+                                try(entry, self, value)
+                            else
+                                if entry[1] then try(entry[1], self, value) end
+                                if entry[2] then try(entry[2], self, nil, value) end
+                            end
+                        end
+                    end
+                end
+            end
+        end
+        dead = nil)");
+    EXPECT_GT(std::stoi(lua.Eval("calls")), 10'000);
+    RunFrames(2);
+    mLog.TakeErrors();
+    mEngineLog.Take();
+}
+
 }  // namespace
 }  // namespace veldrane::test

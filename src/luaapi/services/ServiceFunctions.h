@@ -1,0 +1,13 @@
+// The functions of "Varnok" that reach the game's services: ads, HTTP and sound, in their place in its order.
+#pragma once
+
+#include "luahost/binding/Registration.h"
+
+#include <span>
+
+namespace veldrane::GameMod {
+
+// For the table "Varnok", bound right after `StrIsIP`.
+std::span<const LuaBinding> ServiceFunctions();
+
+}  // namespace veldrane::GameMod

@@ -1,0 +1,176 @@
+#include "app/saves/BrevikSave.h"
+#include "app/saves/Encrypt.h"
+#include "app/saves/LocalSave.h"
+#include "platform/core/Files.h"
+#include "support/Engine.h"
+#include "support/LogCapture.h"
+#include "support/LuaHost.h"
+
+#include <unistd.h>
+
+namespace veldrane::test {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string Main() { return BrevikSave::GetInstance().mConfigUri; }
+std::string Tmp() { return BrevikSave::GetInstance().mConfigTmpUri; }
+
+// What the next start would read.
+std::string ReadAsNewRun() {
+    BrevikSave save;
+    save.Read();
+    return save.mFruitsGameSave;
+}
+
+void Save(std::string text) { LocalSave::DoFruitsGameSave(std::move(text)); }
+
+TEST(LevelSave, EveryKeyClassRoundTripsEveryCharacter) {
+    std::string text;
+    for (int c = 1; c < 0x80; ++c) text += static_cast<char>(c);
+    text += "\0é漢字🎈"s;
+    std::set<int> keyClasses;
+    for (int round = 0; round < 64; ++round) {
+        const std::string bytes = Orlin::Encrypt::EncryptString(text);
+        ASSERT_EQ(bytes.size(), text.size() + 1);
+        keyClasses.insert(bytes[0] & 3);
+        EXPECT_EQ(Orlin::Encrypt::DecryptString(bytes), text);
+    }
+    EXPECT_EQ(keyClasses.size(), 4u);
+    EXPECT_EQ(Orlin::Encrypt::EncryptString(""), "");
+    EXPECT_EQ(Orlin::Encrypt::DecryptString("\x01"), "");
+}
+
+TEST(LevelSave, SavesRoundTripThroughBothFiles) {
+    LogCapture log;
+    for (const std::string& text : {"{\"level\":12}"s, "a\0b"s, std::string(100000, 'x'), "\n\"\\"s}) {
+        Save(text);
+        EXPECT_EQ(ReadAsNewRun(), text);
+        // Either file alone carries the save.
+        Files::Delete(Tmp());
+        EXPECT_EQ(ReadAsNewRun(), text);
+    }
+    // Bytes that are not UTF-8 do not stop the save.
+    Save("ok\xFF");
+    EXPECT_EQ(ReadAsNewRun().substr(0, 2), "ok");
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+TEST(LevelSave, TheTmpFileCountsOnlyWhenItHoldsASave) {
+    LogCapture log;
+    Files::MakeFolder(UJsonBaseC::ConfigDir());
+    const std::string good = Orlin::Encrypt::EncryptString(R"({"LevelSave":"tmp"})");
+    const struct {
+        const char* what;
+        std::optional<std::string> tmp;
+        std::string expected;
+    } cases[] = {
+        {"a good Tmp file wins", good, "tmp"},
+        {"a plain one too", R"({"LevelSave":"plain"})", "plain"},
+        {"a missing one", std::nullopt, "main"},
+        {"a torn one", good.substr(0, 8), "main"},
+        {"a lone digit", "5", "main"},
+        {"a scrambled digit", Orlin::Encrypt::EncryptString("5"), "main"},
+        {"an empty one", "", "main"},
+        {"a null save", R"({"LevelSave":null})", "main"},
+        {"no save key", R"({"other":"x"})", "main"},
+        {"an array", R"(["LevelSave"])", "main"},
+    };
+    for (const auto& [what, tmp, expected] : cases) {
+        Files::Replace(Main(), Orlin::Encrypt::EncryptString(R"({"LevelSave":"main"})"));
+        Files::Delete(Tmp());
+        if (tmp) Files::Replace(Tmp(), *tmp);
+        EXPECT_EQ(ReadAsNewRun(), expected) << what;
+    }
+    log.TakeErrors();
+
+    // Something that cannot be read in place of the Tmp file leaves the main one.
+    Files::Delete(Tmp());
+    Files::MakeFolder(Tmp());
+    EXPECT_EQ(ReadAsNewRun(), "main");
+    Files::DeleteFolder(Tmp());
+
+    Files::Delete(Main());
+    EXPECT_EQ(ReadAsNewRun(), "");
+}
+
+struct Cut {
+    bool tmpFile;
+    WriteStep step;
+};
+constexpr Cut kCuts[] = {
+    {true, WriteStep::Write},  {true, WriteStep::Flush},  {true, WriteStep::Rename},
+    {false, WriteStep::Write}, {false, WriteStep::Flush}, {false, WriteStep::Rename},
+};
+
+void CutSaveAt(const Cut& cut, const std::function<void()>& action) {
+    const std::string target = cut.tmpFile ? Tmp() : Main();
+    Files::SetWriteProbe([target, step = cut.step, action](const std::string& file, WriteStep at) {
+        if (file == target && at == step) action();
+    });
+}
+
+TEST(LevelSave, AKilledSaveLeavesTheOldOrTheNewOne) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const bool tornMain : {false, true}) {
+        for (const Cut& cut : kCuts) {
+            Files::SetWriteProbe({});
+            Save("old");
+            if (tornMain) Files::Replace(Main(), "\x03garbage");
+            EXPECT_EXIT(
+                {
+                    CutSaveAt(cut, [] { _exit(0); });
+                    Save("new");
+                },
+                testing::ExitedWithCode(0), "");
+            EXPECT_THAT(ReadAsNewRun(), testing::AnyOf("old", "new"));
+            for (const FileEntry& entry : Files::List(UJsonBaseC::ConfigDir()))
+                EXPECT_THAT(entry.name, testing::EndsWith(".db"));
+        }
+    }
+}
+
+TEST(LevelSave, AFailedSaveIsLoggedAndLeavesTheOldOrTheNewOne) {
+    LogCapture log;
+    for (const bool tornMain : {false, true}) {
+        for (const Cut& cut : kCuts) {
+            Files::SetWriteProbe({});
+            Save("old");
+            if (tornMain) Files::Replace(Main(), "\x03garbage");
+            CutSaveAt(cut, [] { Fail("the disk is full"); });
+            Save("new");
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith("BrevikSave error : ")));
+            EXPECT_THAT(ReadAsNewRun(), testing::AnyOf("old", "new"));
+            // And it is tried again at the next save.
+            Files::SetWriteProbe({});
+            Save("again");
+            EXPECT_EQ(ReadAsNewRun(), "again");
+        }
+    }
+}
+
+TEST(LevelSave, TheScriptsLibrary) {
+    LuaHost lua({LocalSave::Register});
+    const struct {
+        const char* call;
+        const char* result;
+    } cases[] = {
+        {"LocalSave.GetFruitsGameSave()", "false"},
+        {"LocalSave.SyncLoadDataStream('{\"LevelSave\":\"synced\"}')", "true"},
+        {"LocalSave.GetFruitsGameSave()", "true, synced"},
+        {"LocalSave.SyncLoadDataStream('{\"other\":1}')", "true"},
+        {"LocalSave.SyncLoadDataStream('not json')", "false"},
+        {"LocalSave.SyncLoadDataStream('')", "false"},
+        {"LocalSave.GetFruitsGameSave()", "true, synced"},
+        {"LocalSave.GetUpLoadStream()", R"({"LevelSave":"synced"})"},
+        {"LocalSave.FruitsGameSaveToJson('stored')", ""},
+    };
+    for (const auto& [call, result] : cases) EXPECT_EQ(lua.Eval(call), result) << call;
+    // Only memory changes on a sync; the handed-over text is written.
+    EXPECT_EQ(ReadAsNewRun(), "stored");
+}
+
+}  // namespace
+}  // namespace veldrane::test

@@ -1,0 +1,126 @@
+#include "app/saves/BrevikSave.h"
+#include "app/saves/LocalSave.h"
+#include "app/scenes/SceneLoad.h"
+#include "app/startup/GameApp.h"
+#include "assets/AssetBundleWorker.h"
+#include "platform/core/Application.h"
+#include "support/Engine.h"
+#include "support/LogCapture.h"
+#include "support/LuaHost.h"
+#include "support/TestContent.h"
+
+namespace veldrane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Scenes "a" and "b" with two templates each, "bad" with an index that does not parse, "gaps" with a template that
+// is missing.
+class SceneLoading : public testing::Test {
+protected:
+    SceneLoading() {
+        TestContent content;
+        for (const char* scene : {"a", "b"}) {
+            const std::string path = fmt::format("ScenesList/{}/", scene);
+            content
+                .Raw(path + "index",
+                     fmt::format(R"({{"GUI": {{"files": ["Panel{0}"]}}, "GameNode": {{"files": ["Board{0}"]}}}})",
+                                 scene))
+                .Template(fmt::format("{}gui/Panel{}", path, scene), "{}")
+                .Template(fmt::format("{}independent/Board{}", path, scene), "{}");
+        }
+        content.Raw("ScenesList/bad/index", "{not json")
+            .Raw("ScenesList/gaps/index", R"({"GUI": {"files": ["Panel", "Missing"]}, "GameNode": {"files": []}})")
+            .Template("ScenesList/gaps/gui/Panel", "{}");
+        content.StartWithPools();
+        Spawn(R"({"components": {"GameApp": {"gamePlay": "Browse"}}})");
+        GameApp::mSaveFPS = 45;
+    }
+
+    void RunUntilSettled() {
+        for (int frame = 0; frame < 600; ++frame) {
+            Orlin::AssetBundleWorker::WaitForReads();
+            RunFrames();
+        }
+    }
+
+    // The children of a root of the scene.
+    static std::vector<std::string> Under(std::string_view root) {
+        std::vector<std::string> names;
+        const GameObject* object = GameObject::Find(root);
+        if (!object) return names;
+        for (int i = 0; i < object->GetTransform().ChildCount(); ++i)
+            names.push_back(object->GetTransform().Child(i).GetGameObject().Name());
+        return names;
+    }
+
+    LogCapture log;
+    EventCapture events;
+};
+
+TEST_F(SceneLoading, AScenesTemplatesGoUnderItsRootsAndTheNextLoadReplacesThem) {
+    SceneLoad::Load("a", false);
+    EXPECT_TRUE(SceneLoad::IsLoading());
+    RunUntilSettled();
+    EXPECT_THAT(events.Take(), ElementsAre("SCENE_LOAD_FINISHED(a)"));
+    EXPECT_THAT(Under("GUI"), ElementsAre("Panela"));
+
+    SceneLoad::Load("b", true);
+    RunUntilSettled();
+    EXPECT_THAT(events.Take(), ElementsAre("SCENE_UNLOAD(b)", "SCENE_LOAD_FINISHED(b)"));
+    EXPECT_THAT(Under("GameNode"), ElementsAre("Boardb"));
+    EXPECT_FALSE(GameObject::Find("GUI/Panela"));
+    EXPECT_FALSE(SceneLoad::IsLoading());
+    EXPECT_EQ(Application::targetFrameRate, 45);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+TEST_F(SceneLoading, ALoadThatReplacesAnotherLeavesNothingOfIt) {
+    // At each phase of the first load: fade, assets, build, and the settle phase after its event (0).
+    for (const int framesBefore : {1, 4, 8, 0}) {
+        SceneLoad::Load("a", false);
+        if (framesBefore > 0) RunFrames(framesBefore);
+        while (framesBefore == 0 && events.Take().empty()) RunFrames();
+        SceneLoad::Load("b", false);
+        RunUntilSettled();
+        EXPECT_THAT(events.Take(), testing::Contains("SCENE_LOAD_FINISHED(b)")) << framesBefore;
+        EXPECT_THAT(events.Take(), IsEmpty());
+        EXPECT_THAT(Under("GUI"), ElementsAre("Panelb")) << framesBefore;
+        EXPECT_EQ(Orlin::AssetBundleManager::RequestCount(), 0) << framesBefore;
+        EXPECT_FALSE(SceneLoad::IsLoading());
+        EXPECT_EQ(Application::targetFrameRate, 45);
+    }
+}
+
+TEST_F(SceneLoading, ABadIndexStopsARunningLoadCleanly) {
+    SceneLoad::Load("a", false);
+    RunFrames(4);
+    SceneLoad::Load("bad", false);
+    EXPECT_FALSE(SceneLoad::IsLoading());
+    EXPECT_EQ(Application::targetFrameRate, 45);
+    RunUntilSettled();
+    EXPECT_THAT(events.Take(), IsEmpty());
+    EXPECT_EQ(Orlin::AssetBundleManager::RequestCount(), 0);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith("Bad scene json file ScenesList/bad/index")));
+
+    SceneLoad::Load("missing", false);
+    EXPECT_FALSE(SceneLoad::IsLoading());
+}
+
+TEST_F(SceneLoading, AMissingTemplateIsLoggedAndTheSaveIsStillRead) {
+    Files::MakeFolder(UJsonBaseC::ConfigDir());
+    Files::Replace(BrevikSave::GetInstance().mConfigUri, R"({"LevelSave":"progress"})");
+    SceneLoad::Load("gaps", true);
+    RunUntilSettled();
+    EXPECT_THAT(events.Take(), ElementsAre("SCENE_LOAD_FINISHED(gaps)"));
+    EXPECT_THAT(Under("GUI"), ElementsAre("Panel"));
+    EXPECT_FALSE(GameObject::Find("GameNode"));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::Contains(testing::HasSubstr("failed load async asset ScenesList/gaps/gui/Missing")));
+    EXPECT_TRUE(LocalSave::mArchiveIsLoaded);
+    EXPECT_EQ(BrevikSave::GetInstance().mFruitsGameSave, "progress");
+}
+
+}  // namespace
+}  // namespace veldrane::test
