@@ -7,9 +7,9 @@ _G.Nav = Nav
 local WITH_TITLE, WITHOUT_TITLE = 11000, 0
 
 local SCENES = {
-    login = { music = "Sounds/music-map" },
-    map = { frame = "Map", music = "Sounds/music-map", back = "login" },
-    play = { frame = "Play", music = "Sounds/music-play" },
+    login = { music = "music-map" },
+    map = { frame = "Map", music = "music-map", back = "login" },
+    play = { frame = "Play", music = "music-play" },
     editor = { frame = "Editor", back = "login" },
 }
 
