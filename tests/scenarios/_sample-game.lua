@@ -80,9 +80,16 @@ tap("Cleared", "Body/Map")
 drive.wait("SCENE_LOAD_FINISHED")
 assert(Progress.IsCleared(1), "the clear of level 1 was not kept")
 
--- Back to the title, where Escape asks before it quits.
+-- Back to the title, and into the level editor and out of it.
 tap("Map", "Top/Back")
 drive.wait("SCENE_LOAD_FINISHED")
+tap("Backstage.glue", "Editor")
+drive.wait("SCENE_LOAD_FINISHED")
+picture("editor")
+tap("Editor", "Top/Back")
+drive.wait("SCENE_LOAD_FINISHED")
+
+-- On the title, Escape asks before it quits.
 drive.key("Escape")
 drive.frames(20)
 assert(Qgui.Confirm, "Escape on the title did not ask")
