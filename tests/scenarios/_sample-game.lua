@@ -42,12 +42,12 @@ drive.wait("SCENE_LOAD_FINISHED")
 -- The map, and the dialogs that it opens.
 picture("map")
 if run > 1 then assert(Progress.Stars(1) > 0, "the stars of level 1 did not survive a restart") end
-openDialog("Map", "Settings", function() tap("Map", "Bottom/Settings") end)
-openDialog("Map", "Store", function() tap("Map", "Bottom/Store") end)
-openDialog("Map", "LuckySpin", function() tap("Map", "Bottom/Spin") end)
+openDialog("Map", "Settings", function() tap("Map", "Bottom/Gear") end)
+openDialog("Map", "Store", function() tap("Map", "Bottom/Shop") end)
+openDialog("Map", "LuckySpin", function() tap("Map", "Bottom/Wheel") end)
 
 -- Level 1, with its tutorial: a tap closes it, and play begins.
-tap("Map", "Bottom/Play")
+tap("Map", "Bottom/Start")
 drive.wait("VELDRANE_INIT_TUTORIAL")
 drive.frames(30)
 picture("tutorial")
