@@ -15,7 +15,6 @@ namespace {
 
 const RegisteredType<TcpClient> kTcpClientType;
 
-constexpr uint16_t port = 37406;
 constexpr std::string_view kConfigFolder = "zq";
 constexpr std::string_view kConfigFile = "zq/GMTool.json";
 constexpr std::string_view kServerIpKey = "server_ip";

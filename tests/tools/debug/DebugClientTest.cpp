@@ -119,7 +119,6 @@ TEST(ClientTcpStreamTest, ABufferMadeOnceIsSentAgainAsItIs) {
 }
 
 TEST_F(DebugClientTest, ReportsTheDeviceThenForwardsLogLines) {
-    Peer peer(kToolPort);
     TcpClient::Load(root);
     ASSERT_TRUE(peer.Accept());
 
@@ -139,7 +138,6 @@ TEST_F(DebugClientTest, ReportsTheDeviceThenForwardsLogLines) {
 }
 
 TEST_F(DebugClientTest, LinesFromManyThreadsArriveWhole) {
-    Peer peer(kToolPort);
     TcpClient::Load(root);
     ASSERT_TRUE(peer.Accept());
     peer.ReadFrame();
@@ -166,6 +164,7 @@ TEST_F(DebugClientTest, LinesFromManyThreadsArriveWhole) {
 }
 
 TEST_F(DebugClientTest, NothingIsKeptForAToolThatIsNotThere) {
+    peer.StopListening();
     TcpClient::Load(root);
     TcpClient::Load(root);
     std::vector<Ref<TcpClient>> clients;
@@ -177,18 +176,19 @@ TEST_F(DebugClientTest, NothingIsKeptForAToolThatIsNotThere) {
     EXPECT_TRUE(TcpClient::instance->IsConnecting());
     EXPECT_FALSE(TcpClient::Connected());
 
-    Peer peer(kToolPort);
+    peer.Listen();
     EXPECT_FALSE(peer.Accept(400));
 }
 
 TEST_F(DebugClientTest, AReconnectingClientTriesAgainEveryFiveSeconds) {
+    peer.StopListening();
     TcpClient::ReconnectServer("127.0.0.1");
     const Ref<TcpClient> first = TcpClient::instance;
     RunSeconds(1);
     // Refused, so a fresh client waits to try again.
     EXPECT_FALSE(first);
     ASSERT_TRUE(TcpClient::instance);
-    Peer peer(kToolPort);
+    peer.Listen();
     RunSeconds(3);
     EXPECT_FALSE(TcpClient::Connected());
     ASSERT_TRUE(peer.Accept(120));
@@ -197,7 +197,6 @@ TEST_F(DebugClientTest, AReconnectingClientTriesAgainEveryFiveSeconds) {
 }
 
 TEST_F(DebugClientTest, APeerThatClosesIsNotCalledAgain) {
-    Peer peer(kToolPort);
     TcpClient::Load(root);
     ASSERT_TRUE(peer.Accept());
     peer.CloseConnection();
@@ -209,7 +208,6 @@ TEST_F(DebugClientTest, APeerThatClosesIsNotCalledAgain) {
 }
 
 TEST_F(DebugClientTest, ASlowPeerNeitherStallsTheGameNorGrowsItsMemory) {
-    Peer peer(kToolPort);
     TcpClient::Load(root);
     ASSERT_TRUE(peer.Accept());
     const std::string line(100000, 'z');

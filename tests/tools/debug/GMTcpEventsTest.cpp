@@ -27,8 +27,6 @@ protected:
     }
 
     static std::string Data(std::string_view name) { return Application::persistentDataPath + "/" + std::string(name); }
-
-    Peer peer{kToolPort};
 };
 
 TEST_F(GMTcpEventsTest, StoresListsFetchesAndDeletesFiles) {
