@@ -14,6 +14,11 @@
 #include "luahost/libraries/LuaToCString.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/level/BubbleGlobal.h"
+#include "ui/screens/luckyspin/LuckySpinPopupHandler.h"
+#include "ui/screens/map/BallAnimationHandler.h"
+#include "ui/screens/map/BlockFlowHandler.h"
+#include "ui/screens/map/BubbleLINE.h"
+#include "ui/screens/store/BubbleStoreHandler.h"
 #include "ui/widgets/buttons/WdgtPopupAnimation.h"
 
 namespace veldrane {
@@ -42,6 +47,11 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
         LuaToHttpTexture::Register,
         numunit::Register,
         WdgtPopupAnimation::Register,
+        LuckySpinPopupHandler::Register,
+        BubbleStoreHandler::Register,
+        BubbleLINE::Register,
+        BlockFlowHandler::Register,
+        BallAnimationHandler::Register,
         BubbleGlobal::Register,
         BubblePuzzle::Register,
         LocalSave::Register,
