@@ -228,19 +228,26 @@ Routine LuckySpinPopupHandler::CoAnimationMarquee() {
 // ---- A round
 
 void LuckySpinPopupHandler::ClickStop() {
-    GetRandomElement();
+    RequireSegments();
     SetWheelSpinPopup();
     StartRound();
 }
 
-int LuckySpinPopupHandler::GetRandomElement() const {
+int LuckySpinPopupHandler::RequireSegments() const {
     int sum = 0;
     for (const int weight : probabilities) sum += std::max(weight, 0);
     if (sum <= 0) throw ScriptError("LuckySpinPopup: the wheel has no segments yet; call ClickEnterPopup first");
-    const int r = Random::Range(0, sum);
+    return sum;
+}
+
+int LuckySpinPopupHandler::GetRandomElement() const {
+    return PickSegment(probabilities, Random::Range(0, RequireSegments()));
+}
+
+int LuckySpinPopupHandler::PickSegment(std::span<const int, MAX_COUNT> weights, int r) {
     int running = 0;
     for (int k = 0; k < MAX_COUNT; ++k) {
-        running += std::max(probabilities[static_cast<size_t>(k)], 0);
+        running += std::max(weights[static_cast<size_t>(k)], 0);
         if (running > r) return k;
     }
     return MAX_COUNT - 1;
@@ -316,18 +323,18 @@ void LuckySpinPopupHandler::FinishAnimation() {
 void LuckySpinPopupHandler::AnimationReward() {
     AudioSourceMgr::PlaySound(kSoundReward);
     SetRewardItem();
-    if (!luckyReward) return;
-    Transform& panel = luckyReward->GetTransform();
-    Tweens::Kill(panel);
-    panel.SetLocalScale(Vec3(0));
-    luckyReward->SetActive(true);
-    Tweens::NewSequence()
-        .SetTarget(GetGameObject())
-        .Append(Tweens::Scale(panel, Vec3(1), kRewardPopSeconds).SetEase(Ease::OutSine))
-        .InsertCallback(kClaimDelaySeconds, [this] {
-            SetShown(claimButton, true);
-            if (!mIsSecondChance) K2UI2DParent::CallOnEvent("VELDRANE_LUCKYSPIN_CLAIM");
-        });
+    const Sequence reward = Tweens::NewSequence().SetTarget(GetGameObject());
+    if (luckyReward) {
+        Transform& panel = luckyReward->GetTransform();
+        Tweens::Kill(panel);
+        panel.SetLocalScale(Vec3(0));
+        luckyReward->SetActive(true);
+        reward.Append(Tweens::Scale(panel, Vec3(1), kRewardPopSeconds).SetEase(Ease::OutSine));
+    }
+    reward.InsertCallback(kClaimDelaySeconds, [this] {
+        SetShown(claimButton, true);
+        if (!mIsSecondChance) K2UI2DParent::CallOnEvent("VELDRANE_LUCKYSPIN_CLAIM");
+    });
 }
 
 void LuckySpinPopupHandler::SetRewardItem() {

@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 
 #include <array>
+#include <span>
 
 struct lua_State;
 
@@ -48,6 +49,8 @@ public:
     void StartRound();
     // A segment drawn by weight, or a script error when the weights add up to nothing.
     int GetRandomElement() const;
+    // The first segment whose running sum of weights exceeds `r`, a draw from [0, sum).
+    static int PickSegment(std::span<const int, MAX_COUNT> weights, int r);
     // Turns the wheel for this frame of a spin from `startAngle` through `rotation` degrees; true once it is over.
     bool UpdateRotation(float startAngle, float rotation, double startTime);
     // The forward turn of a spin: at least one and less than two full turns.
@@ -89,6 +92,8 @@ private:
     Routine CoClosePopup(bool isClose);
     Routine CoCoinAnimation();
 
+    // The sum of the weights; a script error when it is nothing.
+    int RequireSegments() const;
     void KillTweens();
     void SetLight(int index, bool on);
     void AllLightsOff();
