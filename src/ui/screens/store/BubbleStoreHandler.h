@@ -33,7 +33,7 @@ public:
     // The row of the list that started last; null when there is none or it is gone.
     static BubbleStoreItem* GetStoreItem(int id);
 
-    // Nothing before the rows are built.
+    // Rows stand at (0, y, 0), y counting down from 0; a missing row takes no room. Nothing before the rows are built.
     void ShowLess();
     void ShowMore();
 
@@ -44,8 +44,8 @@ private:
     Routine CoBuildList();
     // Names the row, scales it to one, fills it and files it under `id` unless that id has a row already.
     void AddRow(BubbleStoreItem* row, int id, std::string name);
-    // Rows go to (0, y, 0); the scroll list is then brought back to its base.
     static BubbleStoreItem* Row(int id);
+    // Brings the scroll list back to its base, within the view.
     void FinishLayout();
 
     // Shared by every list: the rows of the one that started last. Weak, since the rows die with their screen.
