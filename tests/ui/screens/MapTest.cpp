@@ -1,5 +1,6 @@
 #include "assets/prefabs/PrefabPoolExtensions.h"
 #include "boardview/bubble/BubbleWidget.h"
+#include "platform/render/Screen.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/controls/Slider.h"
 #include "support/LuaHost.h"
@@ -198,6 +199,37 @@ TEST_F(MapTest, TheBlockFlowAreaIsMeasuredBetweenItsMarkersAfterTheStretch) {
     EXPECT_EQ(BlockFlowHandler::main(), newer.GetComponent<BlockFlowHandler>());
     DestroyNow(&newer);
     EXPECT_EQ(BlockFlowHandler::main(), nullptr);
+}
+
+TEST_F(MapTest, TheMeasurementsFollowTheScreen) {
+    struct Case {
+        int width, height;
+        // In the root's units.
+        Vec2 area;
+    };
+    for (const Case& screen : {Case{720, 1280, {720, 1280}}, {1080, 2400, {720, 1600}}, {768, 1024, {960, 1280}}}) {
+        SCOPED_TRACE(screen.width);
+        Screen::SetSize(screen.width, screen.height);
+        const auto pinned = [](std::string_view name, std::string_view side, std::string_view children = "") {
+            return fmt::format(R"({{"name": "{}", "components": {{"DelegateSticker": {{"widgetContainer": "Stretch",
+                "side": "{}"}}}}, "children": [{}]}})",
+                               name, side, children);
+        };
+        Build(fmt::format(R"({{"name": "Stretch", "components": {{"StretchedSticker": {{}}}}}},
+            {{"name": "Area", "components": {{"BlockFlowHandler": {{"topPosition": "Area/Top",
+                "bottomPosition": "Area/Bottom", "Container": "Stretch"}}}}, "children": [{}, {}]}},
+            {{"name": "Intro", "components": {{"BallAnimationHandler": {{"Container": "Stretch", "kRabbit": "Intro/Corner/R"}}}},
+             "children": [{}]}})",
+                          pinned("Top", "TopRight"), pinned("Bottom", "BottomLeft"),
+                          pinned("Corner", "TopRight", R"({"name": "R"})")));
+        RunFrames(2);
+        EXPECT_EQ(Get<BlockFlowHandler>("Area").RawWidth(), screen.area.x);
+        EXPECT_EQ(Get<BlockFlowHandler>("Area").RawHeight(), screen.area.y);
+        RunSeconds(2.2f);
+        // The rabbit's place is held by its pinned parent, since the intro hides the rabbit itself.
+        EXPECT_THAT(Place("Intro/Corner"), IsAt(screen.area.x / 2, screen.area.y / 2));
+        EXPECT_THAT(Place("Intro/Corner/R"), IsAt(0, 0, 0.5f));
+    }
 }
 
 TEST_F(MapTest, TheRabbitAndTheBallsFlyIntoTheirPlacesAgainOnEachShow) {
