@@ -47,13 +47,13 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
         LuaToHttpTexture::Register,
         numunit::Register,
         WdgtPopupAnimation::Register,
-        LuckySpinPopupHandler::Register,
-        BubbleStoreHandler::Register,
-        BubbleLINE::Register,
-        BlockFlowHandler::Register,
-        BallAnimationHandler::Register,
         BubbleGlobal::Register,
         BubblePuzzle::Register,
+        BlockFlowHandler::Register,
+        BubbleLINE::Register,
+        BubbleStoreHandler::Register,
+        BallAnimationHandler::Register,
+        LuckySpinPopupHandler::Register,
         LocalSave::Register,
     };
     // clang-format on
