@@ -14,6 +14,7 @@
 #include "luahost/libraries/LuaToCString.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/level/BubbleGlobal.h"
+#include "tools/editor/BubbleCreatorScene.h"
 #include "ui/screens/luckyspin/LuckySpinPopupHandler.h"
 #include "ui/screens/map/BallAnimationHandler.h"
 #include "ui/screens/map/BlockFlowHandler.h"
@@ -47,6 +48,7 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
         LuaToHttpTexture::Register,
         numunit::Register,
         WdgtPopupAnimation::Register,
+        BubbleCreatorScene::Register,
         BubbleGlobal::Register,
         BubblePuzzle::Register,
         BlockFlowHandler::Register,

@@ -1,7 +1,7 @@
 // Level packages as the level editor writes them, read through the asset system and the scripts' library.
 #include "puzzle/level/BubbleGlobal.h"
-#include "puzzle/level/BubbleScore.h"
 #include "puzzle/level/BubbleKinds.h"
+#include "puzzle/level/BubbleScore.h"
 #include "support/LogCapture.h"
 #include "support/LuaHost.h"
 #include "support/TestContent.h"
@@ -61,8 +61,7 @@ TEST_F(LevelPackageTest, LevelNumbersFromOneAreValidAndAnEmptyPackageTakesZero) 
     lua.Run(R"(BubbleGlobal.LoadPackage("mixed"))");
     EXPECT_EQ(lua.Eval("BubbleGlobal.IsValidLevel(0), BubbleGlobal.IsValidLevel(3), BubbleGlobal.IsValidLevel(4)"),
               "false, true, false");
-    EXPECT_EQ(lua.Eval(R"(BubbleGlobal.IsValidPackage("MIXED"), BubbleGlobal.IsValidPackage("none"))"),
-              "true, false");
+    EXPECT_EQ(lua.Eval(R"(BubbleGlobal.IsValidPackage("MIXED"), BubbleGlobal.IsValidPackage("none"))"), "true, false");
     // A missing one loads as empty.
     lua.Run(R"(BubbleGlobal.LoadPackage("none"))");
     EXPECT_TRUE(BubbleGlobal::GetLevels().empty());

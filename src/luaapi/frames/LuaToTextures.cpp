@@ -15,7 +15,7 @@ constexpr std::string_view kNormalShader = "Unlit/Transparent Colored";
 
 void MakePixelPerfect(Widget& widget) {
     widget.SetAspectSource(AspectSource::Free);
-    widget.MakePixelPerfect();
+    LuaToWidget::MakePixelPerfect(widget);
 }
 
 // ---- "TextureGraphic"

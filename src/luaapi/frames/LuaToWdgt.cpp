@@ -14,7 +14,7 @@ constexpr size_t kFrameStackRoom = 8;
 const Camera* UiCamera() { return K2UI2DParent::WdgtCamera ? K2UI2DParent::WdgtCamera->GetCamera() : nullptr; }
 
 int CreateFrame(lua_State* L) {
-    if (lua_gettop(L) != 2) throw ScriptError("Usage: CreateFrame(\"name\", \"prefab\")");
+    luaL_argcheck(L, 2, "Usage: CreateFrame(\"name\", \"prefab\")");
     const std::string name = IsType<std::string>(1) ? Get<std::string>(1) : std::string();
     const ClientObject* object = LuaToAddonMgr::Weak::GetObject(2);
     if (!object || !object->Engine()) return PutNil();

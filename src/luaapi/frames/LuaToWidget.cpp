@@ -1,4 +1,5 @@
 #include "luaapi/frames/LuaToWidgets.h"
+#include "luaapi/objects/LuaToGameObject.h"
 #include "luahost/scene/K2UITools.h"
 #include "platform/widgets/Widget.h"
 
@@ -13,12 +14,25 @@ void SetBasedOn(std::string_view method, AspectSource source) {
     if (!CheckTypes<Widget>(1)) InvalidArguments(method);
     Widget& widget = Self<Widget>();
     const int size = Get<int>(2);
-    widget.MakePixelPerfect();
+    LuaToWidget::MakePixelPerfect(widget);
     widget.SetAspectSource(source);
     source == AspectSource::Width ? widget.SetWidth(size) : widget.SetHeight(size);
 }
 
 }  // namespace
+
+void LuaToWidget::MakePixelPerfect(Widget& widget) {
+    RequireWholeReach(widget.GetTransform().LocalPosition(), widget.Name());
+    widget.MakePixelPerfect();
+}
+
+void LuaToWidget::RequireWholeReach(const Vec3& point, std::string_view what) {
+    // A billion units, so that an overshooting ease stays in range too.
+    constexpr float kWholeReach = 1 << 30;
+    if (!glm::all(glm::lessThan(glm::abs(point), Vec3(kWholeReach)))) {
+        Fail("{} lies too far out to be placed on whole units", what);
+    }
+}
 
 int LuaToWidget::GetName(lua_State* L) {
     luaL_argcheck(L, 1, "Usage: GetName()");
@@ -42,7 +56,7 @@ int LuaToWidget::SetDrawAlpha(lua_State* L) {
 }
 
 int LuaToWidget::SetWdgtDrawDepth(lua_State*) {
-    if (Widget* widget = GetSelfComponent<Widget>(3)) widget->SetDepth(Get<int>(2));
+    if (Widget* widget = LuaToGameObject::GetSelfComponent<Widget>(3)) widget->SetDepth(Get<int>(2));
     return 0;
 }
 

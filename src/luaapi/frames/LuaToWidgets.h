@@ -5,6 +5,10 @@
 
 #include "luahost/LuaRgsHelper.h"
 
+namespace veldrane {
+class Widget;
+}  // namespace veldrane
+
 namespace veldrane::Wdgt::ToLua {
 
 // Fills the class table of T, whose base is the component type. With `classType` it gets "GetClassType" too.
@@ -24,6 +28,12 @@ public:
     static int SetWdgtDrawDepth(lua_State* L);
     static int SetBaseOnWidth(lua_State* L);
     static int SetBaseOnHeight(lua_State* L);
+
+    // Takes the picture's own size at a whole position.
+    static void MakePixelPerfect(Widget& widget);
+    // Rounding to whole units is defined only for points well inside the range of an int: fails for any other, and
+    // for infinities and NaN.
+    static void RequireWholeReach(const Vec3& point, std::string_view what);
 };
 
 class LuaToFrame {

@@ -34,8 +34,8 @@ public:
     }
 
 private:
-    void Note(const GameObject& object) {
-        mLayers.emplace_back(const_cast<GameObject*>(&object), object.Layer());
+    void Note(GameObject& object) {
+        mLayers.emplace_back(&object, object.Layer());
         for (const Transform* child : object.GetTransform().Children()) Note(child->GetGameObject());
     }
 

@@ -20,6 +20,7 @@ constexpr LuaBinding kVarnok[] = {
     {"LoadLangFile", F::LoadLangFile},
     {"MakeLangAssetUri", F::MakeLangAssetUri},
     {"LuaGcSet", F::LuaGcSet},
+    {"OpenUrl", F::OpenUrl},
     {"IsDir", F::IsDir},
     {"IsFileExists", F::IsFileExists},
     {"VerifyFileDir", F::VerifyFileDir},
@@ -34,6 +35,12 @@ constexpr LuaBinding kVarnok[] = {
     {"GetDeviceID", F::GetDeviceID},
     {"IsCN", F::IsCN},
     {"IsJP", F::IsJP},
+    {"GetLang", F::GetLang},
+    {"GetIMEI", F::GetIMEI},
+    {"FBLogin", F::FBLogin},
+    {"StringCompress", F::StringCompress},
+    {"StringUncompress", F::StringUncompress},
+    {"MyShare", F::MyShare},
     {"GetRandomName", F::GetRandomName},
     {"GetTickCount", F::GetTickCount},
     {"GetUpdateTickCount", F::GetUpdateTickCount},
@@ -62,13 +69,26 @@ constexpr LuaBinding kVarnok[] = {
     {"LogError", LuaToLogger::LogError},
     {"LogWarning", LuaToLogger::LogWarning},
     {"LogPerf", LuaToLogger::LogPerf},
+    {"GMReconnect", LuaToGMConfig::GMReconnect},
+    {"GMLoad", LuaToGMConfig::GMLoad},
+    {"SetGMConfig", LuaToGMConfig::SetGMConfig},
+    {"GetGMConfig", LuaToGMConfig::GetGMConfig},
+    {"GetGMConnected", LuaToGMConfig::GetGMConnected},
+    {"StrIsIP", LuaToNetwork::StrIsIP},
 };
 
 // After the rows of the ads, HTTP and sound.
 constexpr LuaBinding kVarnokLate[] = {
     {"Game_EncryptString", F::Game_EncryptString},
     {"Game_iOSSaveImg2Photo", F::iOSSaveImg2Photo},
+    {"BuyItem", F::BuyItem},
+    {"Restore", F::Restore},
     {"IsIOS", F::IsIOS},
+    {"DeleteBill", F::DeleteBill},
+    {"CheckBill", F::CheckBill},
+    {"OpenGDPR", F::OpenGDPR},
+    {"Firebase_LogEvent", F::Firebase_LogEvent},
+    {"FirebaseEventLevelUp", F::FirebaseEventLevelUp},
 };
 
 }  // namespace

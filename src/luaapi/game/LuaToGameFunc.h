@@ -51,6 +51,23 @@ public:
     static int GetUpdateTickCount(lua_State* L);
     static int GetPerfTick(lua_State* L);
 
+    // ---- The phone's services (LuaToGameFuncServices.cpp)
+
+    static int GetLang(lua_State* L);
+    static int GetIMEI(lua_State* L);
+    static int StringCompress(lua_State* L);
+    static int StringUncompress(lua_State* L);
+    static int OpenUrl(lua_State* L);
+    static int FBLogin(lua_State* L);
+    static int MyShare(lua_State* L);
+    static int BuyItem(lua_State* L);
+    static int Restore(lua_State* L);
+    static int DeleteBill(lua_State* L);
+    static int CheckBill(lua_State* L);
+    static int OpenGDPR(lua_State* L);
+    static int Firebase_LogEvent(lua_State* L);
+    static int FirebaseEventLevelUp(lua_State* L);
+
     // ---- Scenes, timers and events (LuaToGameFuncScenes.cpp)
 
     static int SceneLoad_Load(lua_State* L);
@@ -86,6 +103,21 @@ public:
     static int LogWarning(lua_State* L);
     static int LogError(lua_State* L);
     static int LogPerf(lua_State* L);
+};
+
+// The debug tool's link and its settings.
+class LuaToGMConfig {
+public:
+    static int GMReconnect(lua_State* L);
+    static int GMLoad(lua_State* L);
+    static int SetGMConfig(lua_State* L);
+    static int GetGMConfig(lua_State* L);
+    static int GetGMConnected(lua_State* L);
+};
+
+class LuaToNetwork {
+public:
+    static int StrIsIP(lua_State* L);
 };
 
 }  // namespace veldrane::GameMod

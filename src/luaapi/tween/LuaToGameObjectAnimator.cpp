@@ -1,4 +1,5 @@
 #include "foundation/base/FWDebugUtil.h"
+#include "luaapi/objects/LuaToGameObject.h"
 #include "luaapi/tween/LuaToGameObjectTween.h"
 #include "platform/render/animation/Animator.h"
 
@@ -33,14 +34,14 @@ int LuaToGameObjectTween::GO_PlayAnimation(lua_State*) {
 
 int LuaToGameObjectTween::Animator_Play(lua_State*) {
     const auto state = Get<std::string>(2);
-    Animator& animator = RequireAnimator(GetSelfComponent<Animator>(3));
+    Animator& animator = RequireAnimator(LuaToGameObject::GetSelfComponent<Animator>(3));
     animator.SetEnabled(true);
     animator.Play(state);
     return 0;
 }
 
 int LuaToGameObjectTween::Animator_Stop(lua_State*) {
-    RequireAnimator(GetSelfComponent<Animator>(2)).SetEnabled(false);
+    RequireAnimator(LuaToGameObject::GetSelfComponent<Animator>(2)).SetEnabled(false);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets/prefabs/PrefabPoolExtensions.h"
 #include "boardview/feedback/Fx_CoinRouteeHandler.h"
+#include "luaapi/frames/LuaToWidgets.h"
 #include "luahost/ticks/Rotate2DComponent.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Panel.h"
@@ -45,6 +46,12 @@ std::array<Vec3, 3> ThreePoints(const Vec3& from, const Vec3& to, const Vec3& bo
     return {from, (from + to) * 0.5f + bow, to};
 }
 
+// A tween that snaps to whole units rounds every point on its way.
+void RequireSnappable(const Transform& transform, const Vec3& to) {
+    Wdgt::ToLua::LuaToWidget::RequireWholeReach(transform.LocalPosition(), transform.Name());
+    Wdgt::ToLua::LuaToWidget::RequireWholeReach(to, "the end of a move");
+}
+
 template <class T>
 T* ComponentOfSelf() {
     const GameObject* object = GetGameObject(1);
@@ -60,6 +67,7 @@ int LuaToGameObjectTween::GO_TweenPosition(lua_State*) {
     const float seconds = Get<float>(3);
     const Ease ease = EaseAt(4, Ease::Linear);
     const bool speedBased = FlagAt(5);
+    RequireSnappable(*transform, to);
     Tweens::Kill(*transform);
     Tweens::LocalMove(*transform, to, seconds).SetSnapping().SetEase(ease).SetSpeedBased(speedBased);
     return 0;
@@ -86,9 +94,11 @@ int LuaToGameObjectTween::GO_TweenWdgtSwing(lua_State*) {
     const float seconds = Get<float>(3);
     const Ease ease = EaseAt(4, Ease::Linear);
     const int loops = Optional<int>(5, kLoopForever);
-    Tweens::Kill(*transform);
     const Vec3 from = transform->LocalPosition();
-    Tweens::LocalMove(*transform, {from.x + offset.x, from.y + offset.y, 0}, seconds)
+    const Vec3 to{from.x + offset.x, from.y + offset.y, 0};
+    RequireSnappable(*transform, to);
+    Tweens::Kill(*transform);
+    Tweens::LocalMove(*transform, to, seconds)
         .SetSnapping()
         .SetAutoKill(loops > 0)
         .SetEase(ease)

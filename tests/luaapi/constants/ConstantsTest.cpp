@@ -1,15 +1,19 @@
+#include "app/startup/GameAppVers.h"
+#include "assets/AssetBundleUri.h"
 #include "foundation/base/GameGlobal.h"
 #include "luaapi/constants/LuaToVarnok.h"
 #include "platform/core/Application.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"
 #include "support/LuaHost.h"
+#include "support/TestContent.h"
 
 namespace veldrane {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class ConstantsTest : public testing::Test {
 protected:
@@ -60,6 +64,20 @@ TEST_F(ConstantsTest, ATableWhoseMetatableItIsHasReadOnlyProperties) {
 
     EXPECT_EQ(lua.Eval("Varnok.CONST.__index({}, 'x'), Varnok.CONST.__newindex({}, 'x', 1)"), "nil");
     EXPECT_THAT(log.TakeErrors(), ElementsAre("failed get Varnok metatable", "failed get Varnok metatable"));
+}
+
+TEST_F(ConstantsTest, ThePrivacyLinkIsARouteOfTheClientConfig) {
+    PackageWriter config;
+    config.AddRaw("update/clicfg", R"({"Pro": {"privacy": "https://example.invalid/p", "terms": null, "size": 3}})");
+    test::TestContent().ArchiveFile("vers-config.qom3", config.Finish()).Write();
+    Files::MakeFolder(Orlin::AssetBundleUri::Get().m_dir_update);
+    ASSERT_TRUE(GameAppVers::LoadConfig());
+
+    EXPECT_EQ(lua.Eval("Varnok.CONST.GetPrivacyUrl('privacy'), Varnok.CONST.GetPrivacyUrl('terms'), "
+                       "Varnok.CONST.GetPrivacyUrl('size')"),
+              "https://example.invalid/p, nil, 3");
+    EXPECT_THAT(lua.Eval("Varnok.CONST.GetPrivacyUrl('cookies')"), StartsWith("error: [SafeCall] : exception \n"));
+    log.TakeWarnings();
 }
 
 }  // namespace

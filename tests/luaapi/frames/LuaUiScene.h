@@ -2,8 +2,11 @@
 // widget libraries.
 #pragma once
 
+#include "luaapi/constants/LuaToVarnok.h"
 #include "luaapi/frames/LuaToWdgt.h"
 #include "luaapi/frames/LuaToWidgets.h"
+#include "luaapi/objects/LuaToGameObject.h"
+#include "luaapi/tween/LuaToGameObjectTween.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/widgets/controls/EventCamera.h"
 #include "support/LuaHost.h"
@@ -16,8 +19,8 @@ protected:
     // OnLoad subscribes the frame to "PING"; every call is noted in `calls`.
     static constexpr std::string_view kScreen = R"(
         function OnLoad(self) self.Component:RegisterEvent("PING") end
-        function OnEvent(self, ...) table.insert(calls, self.gameObject.name .. ":" .. table.concat({...}, " ")) end
-        function OnDestroy(self) table.insert(calls, self.gameObject.name .. ":gone") end)";
+        function OnEvent(self, ...) table.insert(calls, self.Component:GetName() .. ":" .. table.concat({...}, " ")) end
+        function OnDestroy(self) table.insert(calls, self.Component:GetName() .. ":gone") end)";
 
     LuaUiScene() {
         mContent.Raw("lua/src/module", R"({"lua_core": {}, "screen": {"files": ["lua/src/screen"]}})")
@@ -50,7 +53,8 @@ protected:
         return lua.Eval("taken");
     }
 
-    LuaHost lua{{Wdgt::ToLua::LuaToWdgt::Register, Wdgt::ToLua::LuaToFrame::Register,
+    LuaHost lua{{Wdgt::ToLua::LuaToWdgt::Register, LuaToGameObject::Register, LuaToGameObjectTween::Register,
+                 GameMod::LuaToVarnok::Register, Wdgt::ToLua::LuaToFrame::Register,
                  Wdgt::ToLua::LuaToFontString::Register, Wdgt::ToLua::LuaToSlider::Register,
                  Wdgt::ToLua::LuaToTexture::Register, Wdgt::ToLua::LuaToInputField::Register,
                  Wdgt::ToLua::LuaToDragDropItem::Register, Wdgt::ToLua::LuaToCheckButton::Register,

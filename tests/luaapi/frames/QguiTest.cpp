@@ -102,11 +102,15 @@ TEST_F(QguiTest, PointsAndTouchesGiveNoValueWithoutACameraOrATouch) {
 
 class Snapshot : public QguiTest {
 protected:
-    // A box 200 wide whose right half lies beyond the screen's right edge, with a child on a layer of its own.
+    // A red box 200 wide whose right half lies beyond the screen's right edge, with a child on a layer of its own,
+    // under a green one of another panel.
     Snapshot() {
         Build(R"({"name": "Panel", "components": {"Panel": {}}, "children": [
             {"name": "Box", "position": [360, 0, 0], "components": {)" +
-              Box(200, 100, "#ff0000") + R"(}, "children": [{"name": "Mark", "layer": "Wdgt"}]}]})");
+              Box(200, 100, "#ff0000") + R"(}, "children": [{"name": "Mark", "layer": "Wdgt"}]}]},
+            {"name": "Cover", "components": {"Panel": {"depth": 5}}, "children": [
+            {"name": "Green", "position": [360, 0, 0], "components": {)" +
+              Box(200, 100, "#00ff00") + "}}]}");
         lua.Run("box = test.Find('UI/Panel/Box')");
     }
     std::string Folder() const { return Application::persistentDataPath + "/shots"; }
@@ -118,8 +122,7 @@ TEST_F(Snapshot, TheRectangleEndsAtTheScreensEdgeAndTheNameChoosesTheFormat) {
     lua.Set("png", png);
     lua.Set("jpeg", jpeg);
     EXPECT_EQ(lua.Eval("Qgui.ScreenSnapshot(box, png, true)"), "100, 100");
-    const Image shot = Image::Decode(Files::Read(png));
-    EXPECT_THAT(shot.Pixel(50, 50), LooksLike(kRed));
+    EXPECT_THAT(Image::Decode(Files::Read(png)).Pixel(50, 50), LooksLike(kGreen));
 
     EXPECT_EQ(lua.Eval("Qgui.ScreenSnapshot(box, jpeg)"), "100, 100");
     EXPECT_FALSE(ImageFile::Inspect(Files::Read(jpeg)).isPng);
@@ -133,6 +136,7 @@ TEST_F(Snapshot, AnIsolatedShotGivesEveryObjectItsOwnLayerBack) {
     const int mask = camera.cullingMask;
     lua.Set("file", Folder() + "/alone.png");
     EXPECT_EQ(lua.Eval("Qgui.ScreenSnapshot(box, file, true, true)"), "100, 100");
+    EXPECT_THAT(Image::Decode(Files::Read(Folder() + "/alone.png")).Pixel(50, 50), LooksLike(kRed));
     EXPECT_EQ(Node("Panel").GetGameObject().Layer(), mRoot->Layer());
     EXPECT_EQ(Node("Panel/Box/Mark").GetGameObject().Layer(), 5);
     EXPECT_EQ(camera.cullingMask, mask);

@@ -1,5 +1,6 @@
 #include "luaapi/frames/LuaUiScene.h"
 #include "platform/core/Files.h"
+#include "platform/render/Shader.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/text/BitmapFont.h"
@@ -51,7 +52,8 @@ TEST_F(WidgetClassesTest, TheClassTablesReachTheirWidgets) {
         {"text.text, input.text, toggle:GetChecked(), bar.value", "hello, , false, 0"},
         {"toggle:GetCheckedTexture() == toggle.gameObject, plain:GetCheckedTexture()", "false, nil"},
         {"input:GetTextField() == test.Get('UI/Input/Text', 'Label'), text:GetIsTypingEffect()", "true, true"},
-        {"lazy.GetClassType() == WdgtLazyTexture.GetClassType(), FontString.GetClassType", "true, nil"},
+        {"lazy.GetClassType() == WdgtLazyTexture.GetClassType(), rawget(getmetatable(FontString), 'GetClassType')",
+         "true, nil"},
         // Misused, each says so in its own words.
         {"FontString.text", "error: Unknown member name text"},
         {"accessor(FontString, 'text', 2)(7, 'x')", "error: Attempt to index text on a nil value"},
@@ -108,6 +110,22 @@ TEST_F(WidgetClassesTest, OptionalArgumentsOfTheWrongKindTakeTheirDefaults) {
     EXPECT_EQ(std::tuple(widget.Width(), widget.Height(), widget.GetFlip()), std::tuple(50, 25, Flip::Both));
     EXPECT_EQ(std::tuple(Get<SpriteWidget>("Sprite").GetFlip(), widget.Depth()), std::tuple(Flip::None, 9));
     EXPECT_THAT(lua.Eval("lazy:SetDrawDepth(9, 'nobody')"), testing::StartsWith("error: [SafeCall] : exception \n"));
+
+    // Whole pixels are out of reach of a widget so far out.
+    Node("Lazy").SetLocalPosition({0, 1e20f, 0});
+    EXPECT_THAT(lua.Eval("lazy:SetBaseOnWidth(5)"), testing::StartsWith("error: [SafeCall] : exception \n"));
+    EXPECT_EQ(widget.Width(), 50);
+}
+
+TEST_F(WidgetClassesTest, ALazyTextureTakesItsColourFillAndGrey) {
+    WdgtLazyTexture& widget = Get<WdgtLazyTexture>("Lazy");
+    lua.Run("lazy:SetTextureColor({r = 1, g = 0, b = 0, a = 0.5}) lazy:SetFillAmount(2) lazy:SetGrayscale(1)");
+    EXPECT_EQ(std::tuple(widget.GetColor(), widget.FillAmount(), widget.GetShader()->Kind()),
+              std::tuple(Color{1, 0, 0, 0.5f}, 1.f, ShaderKind::Gray));
+    lua.Run("lazy:SetGrayscale(false)");
+    EXPECT_NE(widget.GetShader()->Kind(), ShaderKind::Gray);
+    EXPECT_EQ(lua.Eval("lazy:SetFillAmount('half')"),
+              "error: invalid arguments to method: WdgtLazyTexture:SetFillAmount");
 }
 
 TEST_F(WidgetClassesTest, TheTypewriterRestartsFinishesAndTakesARate) {
@@ -130,6 +148,14 @@ TEST_F(WidgetClassesTest, ASliderCallsItsScriptWhileTheFingerMovesItUntilTheFunc
     lua.Run("bar.OnValueChanged = nil bar.value = 0.25");
     Release(At(25, -300));
     EXPECT_EQ(lua.Eval("#moves, bar.value"), "2, 0.25");
+
+    // A function may take its own place while it runs.
+    lua.Run(R"(bar.OnValueChanged = function()
+                   table.insert(moves, "first")
+                   bar.OnValueChanged = function() table.insert(moves, "second") bar.OnValueChanged = nil end
+               end
+               bar.value = 0.5 bar.value = 0.6 bar.value = 0.7)");
+    EXPECT_EQ(lua.Eval("table.concat(moves, ' ', 3)"), "first second");
 }
 
 TEST_F(WidgetClassesTest, ADragItemAndItsButtonAreSwitchedTogether) {

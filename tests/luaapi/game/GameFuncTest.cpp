@@ -281,5 +281,37 @@ TEST_F(Varnok, AFadeWithoutItsOverlayEndsAtOnce) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("[PCall error]")));
 }
 
+// Every function, with every kind of bad argument, returns or raises a Lua error. Left out: what would leave the
+// sandbox (paths used as given, the network, the debug link) and the start-up's pools; a name never comes with a true
+// full-path flag.
+TEST_F(Varnok, EveryFunctionSurvivesAnyArguments) {
+    GameObject& gone = GameObject::Create("Gone");
+    lua.Set("gone", gone);
+    lua.Set("array", std::vector<int>{1});
+    DestroyNow(&gone);
+    lua.Run(R"(
+        local skipped = { VerifyDir = true, VerifyFileDir = true, GMLoad = true, NetWWWRequest = true,
+                          NetGetPing = true, PoolManager_LoadData = true, OpenUrl = true }
+        local huge, nan = 1e308, 0 / 0
+        local function list(...) return { n = select("#", ...), ... } end
+        local argumentLists = {
+            list(), list(nil), list(nil, nil, nil, nil), list({}), list(huge, -huge, nan), list(nan, nan, nan, nan),
+            list(-1, -1, -1), list("x", "", false, "\0"), list(gone, gone), list(box, array), list(true, {}, nan),
+            list(print, print, print, print), list("gui/Badge", 5), list("trigger", nan),
+        }
+        calls = 0
+        for name, fn in pairs(Varnok) do
+            if type(fn) == "function" and not skipped[name] then
+                for _, arguments in ipairs(argumentLists) do
+                    pcall(fn, unpack(arguments, 1, arguments.n))
+                    calls = calls + 1
+                end
+            end
+        end)");
+    EXPECT_GT(std::stoi(lua.Eval("calls")), 60 * 14);
+    test::RunFrames(30);
+    log.TakeErrors();
+}
+
 }  // namespace
 }  // namespace veldrane::GameMod

@@ -9,6 +9,8 @@
 #include "support/LogCapture.h"
 #include "support/LuaHost.h"
 #include "support/TestContent.h"
+#include "ui/widgets/animation/AnimatePudding.h"
+#include "ui/widgets/animation/AnimateUpDown.h"
 
 namespace veldrane {
 namespace {
@@ -82,6 +84,16 @@ TEST_F(TweenTest, MovesSnapToWholeUnitsAndASwingLoopsUntilKilled) {
     EXPECT_FALSE(IsTweening());
 }
 
+TEST_F(TweenTest, AMoveInWholeUnitsRefusesWhatNoWholeNumberReaches) {
+    for (const char* call :
+         {"thing:GO_TweenPosition({x = 1e300, y = 0, z = 0}, 1)", "thing:GO_TweenWdgtSwing({x = 0/0, y = 0}, 1)"}) {
+        EXPECT_THAT(lua.Eval(call), StartsWith(kTrap)) << call;
+    }
+    object->GetTransform().SetLocalPosition({3e9f, 0, 0});
+    EXPECT_THAT(lua.Eval("thing:GO_TweenWdgtSwing({x = 1, y = 0}, 1)"), StartsWith(kTrap));
+    EXPECT_FALSE(IsTweening());
+}
+
 TEST_F(TweenTest, EasesGoByNameInAnyCase) {
     lua.Run("thing:GO_TweenPosition({x = 100, y = 0, z = 0}, 1, 'inquad')");
     test::RunSeconds(0.5f);
@@ -139,6 +151,19 @@ TEST_F(RewardFlight, ABadShapeSpawnsNothing) {
                 StartsWith(kTrap));
     EXPECT_THAT(lua.Eval("thing:GO_TweenWdgtCoinRoutee(0, {x = 0, y = 0, z = 0}, 7)"), StartsWith(kTrap));
     EXPECT_EQ(HandedOut(), 0);
+}
+
+TEST_F(TweenTest, TheLoopingComponentsTakeTheirTimesAndOnlyABooleanTrueAsAFlag) {
+    AnimateUpDown& bob = object->AddComponent<AnimateUpDown>();
+    AnimatePudding& wobble = object->AddComponent<AnimatePudding>();
+    lua.Run("thing:GO_TweenWdgtUpDown(true, 2, 'soon') thing:GO_TweenWdgtPudding(1, 1)");
+    EXPECT_EQ(std::tuple(bob.p_duration, bob.p_delay, wobble.playNotRandom), std::tuple(2.f, 0.5f, false));
+    lua.Run("thing:GO_TweenWdgtUpDown('yes') thing:GO_TweenWdgtPudding(true, true)");
+    EXPECT_EQ(std::tuple(bob.p_duration, bob.p_delay, wobble.playNotRandom), std::tuple(1.f, 0.5f, true));
+
+    object->SetActive(false);
+    lua.Run("thing:GO_TweenWdgtPudding(true, false)");
+    EXPECT_TRUE(wobble.playNotRandom);
 }
 
 TEST_F(TweenTest, RotationModesAndMissingSelves) {
