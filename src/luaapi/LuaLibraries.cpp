@@ -43,9 +43,9 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
         LuaToHttpTexture::Register,
         numunit::Register,
         WdgtPopupAnimation::Register,
+        BubbleCreatorScene::Register,
         BubbleGlobal::Register,
         BubblePuzzle::Register,
-        BubbleCreatorScene::Register,
         LocalSave::Register,
     };
     // clang-format on

@@ -267,6 +267,8 @@ std::optional<BlockPoint> BubbleCreator::CellUnderMouse() const {
 
 void BubbleCreator::OnBoardUpdate() {
     if (!editCtrl) return;
+    // The scene's event camera may come to life after the editor.
+    if (!viewCamera) SetViewCamera();
     const std::optional<BlockPoint> cell = CellUnderMouse();
     const bool withX = Input::KeyHeld(Key::X);
     if (Input::MouseHeld(kLeftButton)) {

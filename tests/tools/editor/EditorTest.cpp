@@ -1,7 +1,11 @@
 #include "assets/prefabs/PrefabPoolExtensions.h"
 #include "boardview/bubble/BubbleWidget.h"
+#include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/widgets/controls/EventCamera.h"
 #include "platform/widgets/controls/EventListener.h"
 #include "platform/widgets/controls/InputField.h"
 #include "puzzle/board/BubblesFooter.h"
@@ -149,14 +153,21 @@ protected:
         const GameObject& screen = Spawn(R"({
             "name": "UI", "layer": "Wdgt", "components": {"UiRoot": {}, "Panel": {}},
             "children": [
-              {"name": "Camera", "components": {"Camera": {}}},
+              {"name": "Camera", "components": {"Camera": {}, "EventCamera": {}}},
               {"name": "Editor",
                "components": {"BubbleCreatorScene": {
-                 "drawControl": "./Board", "colorControl": "./Colors", "starGainControl": "./Inputs"}},
+                 "drawControl": "./Top/Board", "colorControl": "./Colors", "starGainControl": "./Inputs"}},
                "children": [
-                 {"name": "Board", "components": {"CrossBoard": {"drawBoard": "./Draw", "editorBoard": "./Area"}},
-                  "children": [{"name": "Area", "components": {"Widget": {"width": 720, "height": 1100}}},
-                               {"name": "Draw"}]},
+                 {"name": "Screen", "components": {"StretchedSticker": {}}},
+                 {"name": "High", "position": [0, 600], "components": {"Widget": {"width": 2, "height": 2}}},
+                 {"name": "Low", "position": [0, -140], "components": {"Widget": {"width": 2, "height": 2}}},
+                 {"name": "Top", "children": [
+                   {"name": "Board",
+                    "components": {"CrossBoard": {"topPosition": "../../High", "bottomPosition": "../../Low",
+                                                  "Container": "../../Screen", "TopSticker": "..",
+                                                  "drawBoard": "./Draw", "editorBoard": "./Area"}},
+                    "children": [{"name": "Area", "components": {"Widget": {"width": 720, "height": 740}}},
+                                 {"name": "Draw"}]}]},
                  {"name": "Colors", "children": [{"name": "ClickGreen"}, {"name": "ClickRope"}]},
                  {"name": "Inputs", "children": [
                    {"name": "RemainInput", "components": {"InputField": {"value": "30"}}},
@@ -164,6 +175,7 @@ protected:
                    {"name": "StarInput-2", "components": {"InputField": {"value": "0"}}},
                    {"name": "StarInput-3", "components": {"InputField": {"value": "0"}}}]}]}]})");
         scene = screen.GetTransform().Find("Editor")->GetGameObject().GetComponent<BubbleCreatorScene>();
+        K2UI2DParent::WdgtCamera = screen.GetComponentInChildren<EventCamera>();
         board = scene->mCreator.editCtrl;
         RunFrames();
     }
@@ -319,6 +331,46 @@ TEST_F(EditorTest, TheScriptsEditCopyPasteAndPlay) {
     EXPECT_NE(&*first, &*second);
     EXPECT_EQ(first->bubbles, second->bubbles);
     EXPECT_THAT(lua.Eval("pcall(BubbleCreator.LoadLevelDraw)"), testing::StartsWith("true"));
+}
+
+TEST_F(EditorTest, TheMousePaintsAndErasesWhereItIs) {
+    scene->LoadLevelDraw(2);
+    BubbleCreator& creator = scene->mCreator;
+    RunFrames();
+    ASSERT_TRUE(creator.viewCamera);
+    const auto pointAt = [&](BlockPoint cell) {
+        const Vec3 world =
+            board->drawBoard->GetTransform().TransformPoint(BubblesFooter::coordinate.PuzzleToWorld(cell, false));
+        const Vec3 screen = creator.viewCamera->WorldToScreenPoint(world);
+        InputFeed::MouseMove({screen.x, screen.y});
+    };
+    Brush(2, BubbleType::Normal);
+    pointAt({3, 2});
+    InputFeed::MouseButton(0, true);
+    RunFrames(2);
+    InputFeed::MouseButton(0, false);
+    RunFrames();
+    EXPECT_EQ(CodeAt(3, 2), 2);
+
+    // With Q held, the right button clears the whole row.
+    pointAt({5, 2});
+    InputFeed::MouseButton(0, true);
+    RunFrames();
+    InputFeed::MouseButton(0, false);
+    InputFeed::KeyChange(Key::Q, true);
+    InputFeed::MouseButton(1, true);
+    RunFrames();
+    InputFeed::MouseButton(1, false);
+    InputFeed::KeyChange(Key::Q, false);
+    RunFrames();
+    EXPECT_THAT(creator.GetBubbles(), testing::IsEmpty());
+
+    // Far above the board's area the mouse does nothing.
+    InputFeed::MouseMove({360, 1270});
+    InputFeed::MouseButton(0, true);
+    RunFrames();
+    InputFeed::MouseButton(0, false);
+    EXPECT_THAT(creator.GetBubbles(), testing::IsEmpty());
 }
 
 TEST_F(EditorTest, APaletteClickSetsTheBrush) {
