@@ -1,4 +1,4 @@
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
 #include "platform/core/EngineLog.h"
 #include "support/Sandbox.h"

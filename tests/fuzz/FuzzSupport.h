@@ -2,6 +2,7 @@
 // and a way to run a reader that may refuse its input.
 #pragma once
 #include "platform/core/Error.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

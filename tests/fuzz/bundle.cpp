@@ -1,8 +1,9 @@
 // A bundle: a sized container whose every entry is decoded as the asset its extension names, templates, materials,
 // pictures and sounds among them, with references between them resolved inside the bundle.
-#include "FuzzSupport.h"
-#include "platform/core/ZipArchive.h"
 #include "platform/scene/Bundle.h"
+
+#include "fuzz/FuzzSupport.h"
+#include "platform/core/ZipArchive.h"
 
 using namespace veldrane;
 

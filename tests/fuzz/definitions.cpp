@@ -1,5 +1,5 @@
 // A file of constants in the syntax of a C header: #define lines and enum blocks.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "luahost/libraries/LuaRgsXCode.h"
 
 using namespace veldrane;

@@ -1,6 +1,6 @@
 // The debug client's stream as a tool sends it: frame heads, texts and data over a real loopback connection, in
 // whatever pieces the socket delivers.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "tools/debug/ClientTcpStream.h"
 
 #include <arpa/inet.h>

@@ -1,5 +1,5 @@
 // A level package's text, read and written back.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "puzzle/level/BubbleData.h"
 
 using namespace veldrane;

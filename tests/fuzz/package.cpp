@@ -1,6 +1,6 @@
 // A package file: its file table, the names under a folder, and every file's contents, whole, in part and in place.
-#include "FuzzSupport.h"
 #include "assets/package/Qom3Reader.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
 

@@ -1,6 +1,6 @@
 // The phone plugin's callback lines, one to each line of the input, as the bridge takes them in its frame.
-#include "FuzzSupport.h"
 #include "app/plugin/iap.h"
+#include "fuzz/FuzzSupport.h"
 #include "support/Engine.h"
 #include "support/LuaHost.h"
 

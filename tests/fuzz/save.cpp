@@ -1,7 +1,7 @@
 // The player's progress file, plain or scrambled, and the save record that takes its text.
-#include "FuzzSupport.h"
 #include "app/saves/BrevikSave.h"
 #include "app/saves/LocalSave.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
 

@@ -1,6 +1,7 @@
 // A template: a tree of objects and components, with fields of every kind, that is loaded and then instantiated.
-#include "FuzzSupport.h"
 #include "platform/scene/Template.h"
+
+#include "fuzz/FuzzSupport.h"
 
 using namespace veldrane;
 

@@ -1,9 +1,10 @@
 // Pictures: a PNG or JPEG file as a texture and decoded to pixels, and a package texture, its header and its levels.
-#include "FuzzSupport.h"
+#include "platform/render/Texture.h"
+
 #include "assets/AssetBundleManager.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/render/Image.h"
 #include "platform/render/ImageFile.h"
-#include "platform/render/Texture.h"
 
 using namespace veldrane;
 

@@ -1,5 +1,5 @@
 // The zip container: indexing, a sized container inside a larger range, and reading every entry with its checksum.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/core/ZipArchive.h"
 
 using namespace veldrane;
