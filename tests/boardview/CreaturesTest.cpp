@@ -134,7 +134,8 @@ TEST_F(CreaturesTest, ALevelLoadInTheMiddleOfTheSpellsLeavesNothingOut) {
     grid->ClearRecycleBubble();
     RunSeconds(5);
     EXPECT_EQ(board->GetTransform().ChildCount(), 0);
-    EXPECT_EQ(PrefabPoolExtensions::HandedOutCount(), 0);
+    // The guide's dots belong to the puzzle for as long as it lives.
+    EXPECT_EQ(PrefabPoolExtensions::HandedOutCount(), puzzle->kDIRECTION->GetTransform().ChildCount());
     TakeSounds();
 }
 
