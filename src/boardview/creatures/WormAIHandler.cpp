@@ -102,6 +102,9 @@ Routine WormAIHandler::CoJumpAnimation() {
 
     puzzle->grid->SetRotaryToWheel(target, *carrier);
     puzzle->grid->SetRotaryToWheel(from, *other);
+    // A bounce under way would take it back to the cell that it left.
+    Tweens::CompleteAndKill(other->GameObjectUniqueIDStr());
+    Tweens::Kill(other->GetTransform());
     other->GetTransform().SetLocalPosition(BubblesFooter::CellPosition(from));
     Tweens::CompleteAndKill(carrier->GameObjectUniqueIDStr());
     Tweens::Kill(carrier->GetTransform());
