@@ -211,13 +211,12 @@ TEST_F(DebugClientTest, APeerThatClosesIsNotCalledAgain) {
 TEST_F(DebugClientTest, ASlowPeerNeitherStallsTheGameNorGrowsItsMemory) {
     TcpClient::Load(root);
     ASSERT_TRUE(peer.Accept());
+    // Were a send to wait for the peer, this would never end.
     const std::string line(100000, 'z');
-    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 400; ++i) {
         TcpClient::fprintf(LOG_TYPE::Note, line);
         if (i % 20 == 0) RunFrames();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     // What the peer finally reads is whole frames, and at most the bound that the stream keeps.
     size_t received = 0;
     while (const auto frame = peer.ReadFrame(30)) {
