@@ -322,6 +322,7 @@ protected:
         return problems;
     }
 
+    LuaHost lua;
     LogCapture log;
     EngineLogCapture engineLog;
     EventCapture events;
@@ -362,7 +363,6 @@ private:
              {"name": "Stars"}, {"name": "Gold"}, {"name": "Ribbon"}, {"name": "Radish"}, {"name": "Mascot"},
              {"name": "Items"}, {"name": "Cancel"}, {"name": "Swap"}]}]})";
 
-    LuaHost mLua;
     std::vector<int> mSounds;
 };
 
