@@ -31,8 +31,6 @@ protected:
             "components": {"BubblePuzzle": {"kCrossControl": "", "kDIRECTION": "Dir", "kRadishBoard": "Radish"},
                            "CrossBoard": {}},
             "children": [{"name": "Dir"}, {"name": "Radish"}]})");
-        // The screen's guide dots are not among the board's templates.
-        log.TakeErrors();
         puzzle = object.RequireComponent<BubblePuzzle>();
         // Where the bubbles are, as in the puzzle's screen.
         object.GetTransform().SetParent(board->GetTransform().Parent(), KeepPose::Local);
@@ -119,6 +117,8 @@ TEST_F(CreaturesTest, IdleCreaturesAllocateNothing) {
 }
 
 TEST_F(CreaturesTest, ALevelLoadInTheMiddleOfTheSpellsLeavesNothingOut) {
+    // The controller's guide dots stay handed out for as long as it lives.
+    const int guideDots = PrefabPoolExtensions::HandedOutCount();
     for (int y = 0; y < 16; ++y) Fill(y, y % 3);
     std::vector<Ref<EntityAIHandler>> creatures;
     for (const auto& kind : kEveryKind) creatures.emplace_back(Creature(Add(kind.x, kind.y, kind.type)));
@@ -134,7 +134,7 @@ TEST_F(CreaturesTest, ALevelLoadInTheMiddleOfTheSpellsLeavesNothingOut) {
     grid->ClearRecycleBubble();
     RunSeconds(5);
     EXPECT_EQ(board->GetTransform().ChildCount(), 0);
-    EXPECT_EQ(PrefabPoolExtensions::HandedOutCount(), 0);
+    EXPECT_EQ(PrefabPoolExtensions::HandedOutCount(), guideDots);
     TakeSounds();
 }
 

@@ -31,7 +31,7 @@ struct StandInSettings {
     int rewardAmount = 1;
     // The answer to a purchase: four fields separated by blanks, the second the order's id. "{order}" becomes a new
     // id for each purchase, and "{product}" the product's.
-    std::string purchasePayload = "desktop {order} {product} sandbox-receipt";
+    std::string purchasePayload = "{product} {order} desktop sandbox-receipt";
     // What the analytics service's check of its dependencies finds.
     std::string analyticsStatus = "available";
 };

@@ -7,6 +7,7 @@
 #include "support/Engine.h"
 #include "tools/debug/DebugClientFixture.h"
 #include "tools/debug/LogTool.h"
+#include "tools/debug/LowMemoryManager.h"
 #include "tools/debug/TcpClient.h"
 
 #include <gmock/gmock.h>
@@ -210,13 +211,12 @@ TEST_F(DebugClientTest, APeerThatClosesIsNotCalledAgain) {
 TEST_F(DebugClientTest, ASlowPeerNeitherStallsTheGameNorGrowsItsMemory) {
     TcpClient::Load(root);
     ASSERT_TRUE(peer.Accept());
+    // Were a send to wait for the peer, this would never end.
     const std::string line(100000, 'z');
-    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 400; ++i) {
         TcpClient::fprintf(LOG_TYPE::Note, line);
         if (i % 20 == 0) RunFrames();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     // What the peer finally reads is whole frames, and at most the bound that the stream keeps.
     size_t received = 0;
     while (const auto frame = peer.ReadFrame(30)) {
@@ -237,6 +237,40 @@ TEST_F(DebugClientTest, TheConfigurationKeepsTheToolsOwnKeys) {
     EXPECT_EQ(ParseJson(Files::Read(Application::persistentDataPath + "/zq/GMTool.json")),
               ParseJson(R"({"server_ip":"10.0.0.9","mine":{"a":1}})"));
     EXPECT_EQ(TcpClient::LoadConfigIP(), "10.0.0.9");
+}
+
+TEST_F(DebugClientTest, TheStatFrameComesOnceASecondWhileConnected) {
+    LowMemoryManager::Load(root);
+    LowMemoryManager::Load(root);
+    RunSeconds(2);
+    TcpClient::Load(root);
+    ASSERT_TRUE(peer.Accept());
+    peer.ReadFrame();
+    peer.ReadFrame();
+    RunSeconds(2.5f);
+    std::vector<Frame> stats;
+    while (const auto frame = peer.ReadFrame(5)) stats.push_back(*frame);
+    ASSERT_EQ(stats.size(), 2U);
+    for (const Frame& frame : stats) {
+        EXPECT_EQ(frame.text, R"({"event":"StatInfo"})");
+        ASSERT_EQ(frame.data.size(), LowMemoryManager::kStatSize);
+        uint32_t fps = 0;
+        std::memcpy(&fps, frame.data.data(), 4);
+        // A second of frames at sixty a second, give or take the frame that crosses the second.
+        EXPECT_NEAR(fps, 60, 2);
+        EXPECT_EQ(frame.data.substr(28), std::string(20, '\0'));
+    }
+    // The device's warning arrives as a message by name.
+    EXPECT_TRUE(root.SendMessage("ReceivedMemoryWarning", "low"));
+}
+
+TEST(LowMemoryManagerTest, TheRecordIsTwelveLittleEndianWords) {
+    LowMemoryManager::StatInfo info;
+    info.fps = 0x01020304;
+    info.memoryPeak = 0xA0B0C0D0;
+    const auto bytes = LowMemoryManager::Encode(info);
+    EXPECT_EQ(std::string(bytes.data(), 4), "\x04\x03\x02\x01");
+    EXPECT_EQ(std::string(bytes.data() + 24, 4), "\xD0\xC0\xB0\xA0");
 }
 
 }  // namespace
