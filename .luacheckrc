@@ -3,9 +3,10 @@ max_line_length = 140
 
 -- What the client gives every script.
 read_globals = {
-    "BubbleCreator", "BubbleGlobal", "BubblePuzzle", "Gmx", "LocalSave", "ScrollView", "Varnok", "WdgtPopup", "cjson", "numunit",
+    "BubbleCreator", "BubbleGlobal", "BubblePuzzle", "Gmx", "HTTPRequest", "LocalSave", "ScrollView", "Varnok", "WdgtPopup", "cjson", "numunit",
+    "BlockFlowing", "BubbleLINE", "LuckySpinPopup", "PembaStore", "RABBIT",
     -- The sample game's shared modules, and the table that holds its frames' addons.
-    "Ads", "Analytics", "Dialog", "Frame", "Nav", "Progress", "Purchases", "Sound", "Tables", "Text", "Timer", "UI", "ui",
+    "Ads", "Analytics", "Dialog", "Frame", "Json", "Nav", "Progress", "Purchases", "Sound", "Tables", "Text", "Timer", "UI", "ui",
 }
 globals = { "Qgui", "_PreloadMB" }
 

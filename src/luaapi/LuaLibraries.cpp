@@ -15,6 +15,11 @@
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/level/BubbleGlobal.h"
 #include "tools/editor/BubbleCreatorScene.h"
+#include "ui/screens/luckyspin/LuckySpinPopupHandler.h"
+#include "ui/screens/map/BallAnimationHandler.h"
+#include "ui/screens/map/BlockFlowHandler.h"
+#include "ui/screens/map/BubbleLINE.h"
+#include "ui/screens/store/BubbleStoreHandler.h"
 #include "ui/widgets/buttons/WdgtPopupAnimation.h"
 
 namespace veldrane {
@@ -46,6 +51,11 @@ std::vector<LuaToAddonMgr::Library> LuaLibraries() {
         BubbleCreatorScene::Register,
         BubbleGlobal::Register,
         BubblePuzzle::Register,
+        BlockFlowHandler::Register,
+        BubbleLINE::Register,
+        BubbleStoreHandler::Register,
+        BallAnimationHandler::Register,
+        LuckySpinPopupHandler::Register,
         LocalSave::Register,
     };
     // clang-format on

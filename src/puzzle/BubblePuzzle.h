@@ -506,8 +506,9 @@ private:
     void HitIceCube(BubbleWidget& ice);
     void AnimationMatchCopyBubble(BubbleWidget& copyBubble);
     void HitByColor(BubbleWidget& bubble);
-    void Recolor(BubbleWidget& bubble, bool isScore, int color);
-    void Burst(BubbleWidget& bubble, int color);
+    // The labels name the effect's routine in the error log.
+    void Recolor(BubbleWidget& bubble, bool isScore, int color, std::string_view label = "CoAnimationColorMatch");
+    void Burst(BubbleWidget& bubble, int color, std::string_view label = "CoAnimationMatch");
     void BurstPlaceholders(const BubbleWidget& owner, const PointList& points, int type);
     void SetGridUnlink(const BubbleWidget& owner);
     void SetGridDyeingLargeBalloon(const BubbleWidget& bubble, int matchedColor);

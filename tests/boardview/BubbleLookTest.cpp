@@ -102,6 +102,11 @@ TEST_F(BubbleLookTest, CodesOutsideTheTablesShowNothing) {
         }
     }
     RunFrames(2);
+    // The editor's brush keeps any code on a large balloon or a morph: those show the random colour.
+    for (const int code : {99, 23}) {
+        EXPECT_EQ(Place({.c = code, .t = LargeBalloon}).mBubbleSprite->SpriteName(), "BBL-RANDOM") << code;
+        EXPECT_EQ(Place({.c = code, .t = Morph}).mBubbleInSpr->SpriteName(), code == 99 ? "BBL-RED" : "BBL-RANDOM");
+    }
     EXPECT_FALSE(Place({.c = 100}).mBubbleSprite->GetGameObject().ActiveSelf());
     EXPECT_THAT(log.TakeErrors(), ElementsAre("bubble color is not match - 100"));
 }

@@ -4,6 +4,7 @@
 #include "boardview/creatures/OwlAIHandler.h"
 #include "boardview/creatures/SnakeAIHandler.h"
 #include "boardview/creatures/TreeDemonAIHandler.h"
+#include "boardview/creatures/WormAIHandler.h"
 #include "foundation/services/GameDefine.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/controls/Slider.h"
@@ -30,8 +31,6 @@ protected:
             "components": {"BubblePuzzle": {"kCrossControl": "", "kDIRECTION": "Dir", "kRadishBoard": "Radish"},
                            "CrossBoard": {}},
             "children": [{"name": "Dir"}, {"name": "Radish"}]})");
-        // The screen's guide dots are not among the board's templates.
-        log.TakeErrors();
         puzzle = object.RequireComponent<BubblePuzzle>();
         // Where the bubbles are, as in the puzzle's screen.
         object.GetTransform().SetParent(board->GetTransform().Parent(), KeepPose::Local);
@@ -72,18 +71,19 @@ protected:
     Ref<CrossBoard> grid;
 };
 
+// The nine kinds, apart on a board of 16 rows, and their widths in cells and pixels.
+constexpr struct {
+    int type, x, y;
+    float cells, extra;
+} kEveryKind[] = {
+    {BlackCat, 1, 1, 1.8f, 0}, {Dog, 4, 1, 2, 0},       {Sparrow, 7, 1, 2, 0}, {Tree, 1, 5, 3, -10}, {Owl, 4, 5, 3, 0},
+    {Snake, 7, 5, 3, 0},       {Glowworm, 1, 9, 2, 16}, {Spider, 4, 9, 2, 16}, {Worm, 5, 13, 3, 0},
+};
+
 TEST_F(CreaturesTest, EveryKindStandsOnItsCarrierAtItsSizeAndCasts) {
-    const struct {
-        int type, x, y;
-        float cells, extra;
-    } kinds[] = {
-        {BlackCat, 1, 1, 1.8f, 0}, {Dog, 4, 1, 2, 0},     {Sparrow, 7, 1, 2, 0},
-        {Tree, 1, 5, 3, -10},      {Owl, 4, 5, 3, 0},     {Snake, 7, 5, 3, 0},
-        {Glowworm, 1, 9, 2, 16},   {Spider, 4, 9, 2, 16}, {Worm, 5, 13, 3, 0},
-    };
     for (int y = 0; y < 16; ++y) Fill(y, y % 3);
     std::vector<Ref<EntityAIHandler>> creatures;
-    for (const auto& kind : kinds) {
+    for (const auto& kind : kEveryKind) {
         EntityAIHandler& creature = Creature(Add(kind.x, kind.y, kind.type));
         creatures.emplace_back(creature);
         EXPECT_TRUE(creature.mSprite->HasSprite()) << kind.type;
@@ -107,29 +107,99 @@ TEST_F(CreaturesTest, EveryKindStandsOnItsCarrierAtItsSizeAndCasts) {
     TakeSounds();
 }
 
-TEST_F(CreaturesTest, ACatCastsAndJumpsOnItsPeriodsAndAnswersAHitWithAJump) {
-    constexpr int kFog = 804, kJump = 801;
+TEST_F(CreaturesTest, IdleCreaturesAllocateNothing) {
+    for (int y = 0; y < 16; ++y) Fill(y, y % 3);
+    for (const auto& kind : kEveryKind) Add(kind.x, kind.y, kind.type);
+    RunSeconds(20);
+    const size_t before = AllocationCount();
+    RunSeconds(5);
+    EXPECT_EQ(AllocationCount(), before);
+}
+
+TEST_F(CreaturesTest, ALevelLoadInTheMiddleOfTheSpellsLeavesNothingOut) {
+    // The controller's guide dots stay handed out for as long as it lives.
+    const int guideDots = PrefabPoolExtensions::HandedOutCount();
+    for (int y = 0; y < 16; ++y) Fill(y, y % 3);
+    std::vector<Ref<EntityAIHandler>> creatures;
+    for (const auto& kind : kEveryKind) creatures.emplace_back(Creature(Add(kind.x, kind.y, kind.type)));
+    for (const Ref<EntityAIHandler>& creature : creatures) creature->InitBoard();
+    for (const float seconds : {1.5f, 1.5f, 0.35f}) {
+        for (const Ref<EntityAIHandler>& creature : creatures) creature->SpellCast();
+        RunSeconds(seconds);
+    }
+    // As a level load does, with the bubbles, the effects and the falls on one layer.
+    puzzle->StopAllRoutines();
+    RecycleBubblesUnder(board.Get());
+    EmptyBoard();
+    grid->ClearRecycleBubble();
+    RunSeconds(5);
+    EXPECT_EQ(board->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(PrefabPoolExtensions::HandedOutCount(), guideDots);
+    TakeSounds();
+}
+
+TEST_F(CreaturesTest, HoppersCastAndJumpOnTheirPeriodsAndAnswerAHitWithAJump) {
+    constexpr int kJump = 801;
     const struct {
-        int hitBefore;
+        int type, ropes, hitBefore, castSound;
         std::vector<int> casts, jumps;
     } cases[] = {
-        {0, {3, 6, 9, 12}, {7, 14}},
-        {3, {4, 7, 10, 13}, {3, 11}},
+        {BlackCat, 0, 0, 804, {3, 6, 9, 12}, {7, 14}},
+        {BlackCat, 0, 3, 804, {4, 7, 10, 13}, {3, 11}},
+        {Dog, 0, 0, 811, {3, 6, 9, 12}, {7, 14}},
+        // Its own webs count: after three it spins no more.
+        {Spider, 0, 0, 812, {3, 6, 9}, {7, 13}},
+        {Spider, 3, 0, 812, {}, {5, 10}},
     };
-    for (const auto& [hitBefore, casts, jumps] : cases) {
+    for (const auto& [type, ropes, hitBefore, castSound, casts, jumps] : cases) {
         EmptyBoard();
         grid->Init();
         for (int y = 0; y < 5; ++y) Fill(y);
-        const Ref<EntityAIHandler> cat = Creature(Add(4, 3, BlackCat));
+        for (int x = 0; x < ropes; ++x) Add(x, 0, Rope);
+        const Ref<EntityAIHandler> creature = Creature(Add(4, 3, type));
         std::vector<int> cast, jumped;
         for (int turn = 1; turn <= 14; ++turn) {
-            if (turn == hitBefore) cat->Hitted(kDamage);
-            const std::vector<int> sounds = Turn(*cat);
-            if (std::ranges::count(sounds, kFog)) cast.push_back(turn);
+            if (turn == hitBefore) creature->Hitted(kDamage);
+            const std::vector<int> sounds = Turn(*creature);
+            if (std::ranges::count(sounds, castSound)) cast.push_back(turn);
             if (std::ranges::count(sounds, kJump)) jumped.push_back(turn);
         }
-        EXPECT_EQ(cast, casts) << "hit before turn " << hitBefore;
-        EXPECT_EQ(jumped, jumps) << "hit before turn " << hitBefore;
+        EXPECT_EQ(cast, casts) << type << " hit before turn " << hitBefore << " with " << ropes << " ropes";
+        EXPECT_EQ(jumped, jumps) << type << " hit before turn " << hitBefore << " with " << ropes << " ropes";
+    }
+}
+
+TEST_F(CreaturesTest, ASparrowInFlightLetsItsTurnPass) {
+    for (int y = 0; y < 5; ++y) Fill(y);
+    BubbleWidget& carrier = Add(4, 3, Sparrow);
+    EntityAIHandler& sparrow = Creature(carrier);
+    constexpr int kSwap = 602;
+    std::vector<int> swaps;
+    for (int turn = 1; turn <= 4; ++turn) {
+        carrier.mBubbleState = turn == 3 ? BubbleState::Fly : BubbleState::Stay;
+        if (std::ranges::count(Turn(sparrow), kSwap)) swaps.push_back(turn);
+    }
+    EXPECT_THAT(swaps, ElementsAre(4));
+}
+
+TEST_F(CreaturesTest, AWormHopsOnlyWhereTheCellBeyondItsHeadIsOnTheBoard) {
+    for (int y = 0; y < 4; ++y) Fill(y);
+    const auto& left = Creature<WormAIHandler>(Add(1, 2, Worm));
+    const struct {
+        int offset, column;
+    } fromColumnOne[] = {{-2, 1}, {-3, 1}, {-4, 1}, {2, 3}, {3, 4}, {4, 5}};
+    for (const auto& [offset, column] : fromColumnOne) {
+        EXPECT_EQ(left.CheckJumpPoint(offset), (BlockPoint{column, 2})) << offset;
+    }
+    EmptyBoard();
+    grid->Init();
+    for (int y = 0; y < 4; ++y) Fill(y);
+    const auto& right = Creature<WormAIHandler>(Add(7, 2, Worm));
+    const struct {
+        int offset, column;
+    } fromColumnSeven[] = {{2, 7}, {3, 7}, {-2, 5}, {-4, 3}};
+    for (const auto& [offset, column] : fromColumnSeven) {
+        EXPECT_EQ(right.CheckJumpPoint(offset), (BlockPoint{column, 2})) << offset;
     }
 }
 
@@ -137,7 +207,13 @@ TEST_F(CreaturesTest, AWormLaysNoMoreBubblesThanTheRowBelowHasRoomFor) {
     for (int y = 0; y < 5; ++y) Fill(y);
     BubbleWidget& carrier = Add(5, 2, Worm);
     for (const int x : {3, 6}) RecycleBubble(grid->Destroy({x, 4}));
-    for (int turn = 0; turn < 3; ++turn) Turn(Creature(carrier));
+    EntityAIHandler& worm = Creature(carrier);
+    Turn(worm);
+    Turn(worm);
+    worm.SpellCast();
+    RunSeconds(0.1f);
+    Screenshot("worm-laying");
+    RunSeconds(1.6f);
     for (int x = 0; x < BubblesFooter::coordinate.mWidth; ++x) {
         if (!grid->IsValidPoint(x, 4)) continue;
         ASSERT_TRUE(grid->Get(x, 4)) << x;
@@ -157,6 +233,7 @@ TEST_F(CreaturesTest, AFatalHitLeavesNoLifeAndTheDeathTakesTheCarrierAway) {
     EXPECT_FALSE(cat.mLifeBar->GetGameObject().ActiveSelf());
     // Its turns pass it by from now on.
     RunSeconds(0.5f);
+    Screenshot("cat-dying");
     TakeSounds();
     cat.SpellCast();
     RunSeconds(0.6f);

@@ -68,3 +68,54 @@ function drive.key(name)
     pressKey(name)
     pass(2)
 end
+
+-- Runs frames until `test` holds; an error, in the caller's name, when that takes more than `seconds` of game time.
+local function passUntil(test, seconds, what)
+    for _ = 0, seconds * FRAMES_PER_SECOND do
+        if test() then return end
+        step()
+    end
+    error(("%s within %s s"):format(what, seconds), 3)
+end
+
+local HOLD_FRAMES, LIFT_FRAMES = 3, 1
+local TURN_SECONDS = 10
+local DEFAULT_TEXT_INDEX = 4
+
+-- A tutorial's overlay waits for a tap, as a player gives it.
+local function closeTutorials()
+    local x, y = drive.tutorialSpot()
+    if not x then return end
+    drive.touch("down", x, y)
+    pass(2)
+    drive.touch("up", x, y)
+end
+
+function drive.play(level, options)
+    options = options or {}
+    local isText = type(level) == "string"
+    local index = options.index or (isText and DEFAULT_TEXT_INDEX or level)
+    -- A trial: the stocks are the scenario's, and the player's progress stays as it is.
+    local trial = { index = index, bomb = options.bomb or 0, rocket = options.rocket or 0,
+                    rainbow = options.rainbow or 0, keys = options.keys or 0 }
+    Nav.Play(isText and index or level, trial)
+    passUntil(function() return Nav.Current() == "play" end, WAIT_SECONDS, "the play screen did not open")
+    if isText then drive.loadLevel(level) end
+    passUntil(function()
+        closeTutorials()
+        return drive.puzzleReady()
+    end, WAIT_SECONDS, "the level did not become playable")
+    forgetAwaitable()
+end
+
+function drive.shoot(first, second)
+    local x, y = drive.aimSpot(first, second)
+    local moves = drive.board().moves
+    drive.touch("down", x, y)
+    pass(HOLD_FRAMES)
+    drive.touch("up", x, y)
+    pass(LIFT_FRAMES)
+    passUntil(drive.turnEnded, TURN_SECONDS, "the turn did not end")
+    -- Every shot takes a move, boosters too.
+    if drive.board().moves == moves then error("the touch fired no shot", 2) end
+end

@@ -229,6 +229,18 @@ TEST_F(BoardTest, ADisplacedGhostComesBackOnlyToAFreeCell) {
     EXPECT_EQ(board->mRemainGhostBubble, nullptr);
 }
 
+TEST_F(BoardTest, ClearingTheBoardEmptiesEverySideList) {
+    for (const int type : {Cloud, GhostEnable, SpikeEnable, WaterBomb, Copy, RotaryWheel, BlackCat})
+        Put(type % 10, 2, 0, type);
+    board->ClearRecycleBubble();
+    for (const CrossBoard::SideList* list :
+         {&board->mCloudBubbles, &board->mGhostBubbles, &board->mSpikeBubbles, &board->mWaterBombBubbles,
+          &board->mCopyBubbles, &board->mRotaryWheels, &board->mBossAIBubbles}) {
+        EXPECT_THAT(*list, IsEmpty());
+    }
+    EXPECT_THAT(Bubbles(), IsEmpty());
+}
+
 TEST_F(BoardTest, ClearingACloudsCellTakesItOffItsListOnly) {
     BubbleWidget& cloud = Put(2, 1, 0, Cloud);
     EXPECT_EQ(board->Destroy({2, 1}), &cloud);

@@ -130,5 +130,23 @@ TEST_F(BoosterTest, AContinueHandsOutAtMostTwoRocketsWithAMoveEach) {
     EXPECT_TRUE(IsAtRest());
 }
 
+TEST_F(BoosterTest, TheFourthMissInARowOpensTheAward) {
+    BubbleGlobal::LevelIndex = 40;
+    Play(Level({"R G B Y R G B Y R G"}, {0, 1, 2, 3}, {0, 1, 2, 3, 0}));
+    const BlockPoint misses[] = {{1, 1}, {3, 1}, {5, 1}, {7, 1}};
+    for (int miss = 0; miss < 4; ++miss) {
+        EXPECT_FALSE(puzzle->kRadishBoard->ActiveSelf()) << miss;
+        ShootAt(misses[miss]);
+    }
+    EXPECT_TRUE(puzzle->kRadishBoard->ActiveSelf());
+    RunSeconds(1);
+    const std::vector<std::string> raised = events.Take();
+    ASSERT_THAT(raised, testing::SizeIs(1));
+    EXPECT_TRUE(raised[0].starts_with("VELDRANE_RADISH_REWARD(2100")) << raised[0];
+
+    puzzle->ShowAwardRadishBoard(false);
+    EXPECT_FALSE(puzzle->kRadishBoard->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace veldrane::test

@@ -125,7 +125,7 @@ protected:
         return records;
     }
 
-    // `extra` records are in board rows, from the top, like the picture's lines; `top` is the picture's last line.
+    // Records that a test adds to the level count their rows from the bottom, as a file does.
     static BubbleData::LEVEL Level(std::initializer_list<std::string_view> rows, std::vector<int> colors = {0, 1, 2},
                                    std::vector<int> startColor = {}, int moves = 20) {
         BubbleData::LEVEL level;
@@ -199,8 +199,8 @@ protected:
     }
 
     bool IsAtRest() const {
-        return puzzle->mShooterState == ShooterState::Stay && puzzle->mCurrentPump == &puzzle->mIdlePump &&
-               puzzle->mBallChangeState == BallChangeState::None;
+        return puzzle->mIsGameState == GAME_STATE::PLAY && puzzle->mShooterState == ShooterState::Stay &&
+               puzzle->mCurrentPump == &puzzle->mIdlePump && puzzle->mBallChangeState == BallChangeState::None;
     }
 
     // The objects of a layer, row by row from the top.
@@ -267,7 +267,9 @@ protected:
         std::vector<Ref<BubbleWidget>> shown;
         puzzle->GetGameObject().GetComponentsInChildren(shown, true);
         for (const Ref<BubbleWidget>& bubble : shown) {
-            if (pool.IsHandedOut(bubble->GetGameObject()) && !inUse.contains(bubble.Get())) {
+            // A wheel's turn may have dropped some just now.
+            const bool isFalling = bubble->GetTransform().IsChildOf(puzzle->kDropPosition->GetTransform());
+            if (pool.IsHandedOut(bubble->GetGameObject()) && !inUse.contains(bubble.Get()) && !isFalling) {
                 note("forgotten", bubble.Get());
             }
         }
@@ -295,7 +297,14 @@ protected:
 
         BubbleList loose;
         board->GetUnLinkBubble(loose, 0);
-        for (const Ref<BubbleWidget>& bubble : loose) note("hangs from nothing", bubble.Get());
+        for (const Ref<BubbleWidget>& bubble : loose) {
+            // A rope holds up nothing on its own, and a spider may have webbed a bubble so after this turn's drop.
+            const BubbleWidget* cover = board->GetCover(bubble->GetIsPoint());
+            BubbleList neighbors;
+            board->GetNeighborBubbles(neighbors, bubble->GetIsPoint());
+            if (cover && CrossBoard::IsCoverFixedType(*cover) && neighbors.Count() == 0) continue;
+            note("hangs from nothing", bubble.Get());
+        }
 
         const ComboPopScore& score = puzzle->mComboScore;
         if (!score.matchBubbles.empty()) note("bubbles still matching", nullptr);

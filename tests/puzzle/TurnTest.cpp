@@ -107,6 +107,23 @@ TEST_F(TurnTest, ALoadInMidTurnStopsEverythingOfTheOldLevel) {
     }
 }
 
+TEST_F(TurnTest, ReloadsAtAnyMomentLeaveNoObjectBehind) {
+    const BubbleData::LEVEL level = Level(
+        {"R R R R G G B B G G", " R R R R R G G B B", "B B B B B B G G G G", " Y Y G G", "."}, {0, 1, 2, 3}, {2, 1, 3});
+    Play(level);
+    const int handedOut = PrefabManager::objectsPool()->HandedOutCount();
+    for (int frames = 1; frames < 120; frames += 13) {
+        SCOPED_TRACE(frames);
+        AimAt({4, 4});
+        Fire();
+        RunFrames(frames);
+        Play(level);
+        RunSeconds(1);
+        EXPECT_THAT(RestProblems(), IsEmpty());
+        EXPECT_EQ(PrefabManager::objectsPool()->HandedOutCount(), handedOut);
+    }
+}
+
 TEST_F(TurnTest, AShotWhoseCellIsTakenInFlightFallsAndTheTurnGoesOn) {
     Play(Level({"R R G G B", " B B B B"}, {0, 1, 2}, {0, 1}, 5));
     AimAt({4, 2});
@@ -118,6 +135,61 @@ TEST_F(TurnTest, AShotWhoseCellIsTakenInFlightFallsAndTheTurnGoesOn) {
     EXPECT_EQ(puzzle->remainCount, 4);
     EXPECT_THAT(RestProblems(), IsEmpty());
     EXPECT_THAT(Bubbles(), Contains(Cell{4, 2, 2, Normal}));
+}
+
+TEST_F(TurnTest, AClearedLevelLeavesNothingBehindForTheNext) {
+    // The wood is no target: the reds clear the level, and the wood falls at the clear with three bonus bubbles.
+    BubbleData::LEVEL cleared = Level({"R R . G G"}, {0, 1}, {0, 1, 0, 1}, 4);
+    cleared.bubbles.push_back({2, 0, 0, Wood});
+    cleared.bubbles.erase(cleared.bubbles.begin() + 2, cleared.bubbles.begin() + 4);
+    Play(cleared);
+    ShootAt({0, 1});
+    ASSERT_TRUE(RunUntil("VELDRANE_PUZZLE_CLEARED"));
+    EXPECT_THAT(Bubbles(), IsEmpty());
+    RunSeconds(2);
+    // A fall that starts after play has ended earns nothing; each bonus bubble earns 500.
+    EXPECT_EQ(puzzle->mComboScore.score, 30 + 3 * 500);
+
+    Play(Level({"G G B B", " Y Y"}, {1, 2, 3}, {3, 3}, 7));
+    EXPECT_THAT(RestProblems(), IsEmpty());
+    ShootAt({2, 1});
+    RunSeconds(1);
+    EXPECT_THAT(RestProblems(), IsEmpty());
+    EXPECT_EQ(puzzle->mComboScore.score, 30);
+}
+
+TEST_F(TurnTest, AWheelTurnsItsRingWithTheCoversAndSpawnersOnIt) {
+    // The wheel at (4,2); its ring from the upper left: (3,1) (4,1) (5,2) (4,3) (3,3) (3,2).
+    BubbleData::LEVEL level =
+        Level({"G G G G G G G G G G", " B R B R B R B R B", "R B R B R . R B R B", " . . . R", "."}, {0, 1, 2}, {1, 1});
+    level.covers.push_back({4, 2, 0, RotaryWheel});
+    level.covers.push_back({3, 1, 0, Rope});
+    level.creators.push_back({3, 1, 0, Ladybird});
+    Play(level);
+    // Everything moves one place on: the roped red with its spawner from (3,3) to (3,2), and the blue there to (3,1).
+    const Ref<BubbleWidget> roped = board->Get({3, 3});
+    const Ref<BubbleWidget> blue = board->Get({3, 2});
+    puzzle->SetRotaryWheelBubble();
+    RunSeconds(1);
+    EXPECT_EQ(board->Get({3, 2}), roped);
+    ASSERT_TRUE(board->GetCover({3, 2}) && board->GetCreator({3, 2}));
+    EXPECT_EQ(board->GetCover({3, 2})->mBubbleInfo.t, Rope);
+    EXPECT_EQ(board->GetCreator({3, 2})->mBubbleInfo.t, Ladybird);
+    EXPECT_EQ(board->Get({3, 3}), nullptr);
+    EXPECT_EQ(board->GetCreator({3, 3}), nullptr);
+    EXPECT_EQ(board->Get({3, 1}), blue);
+    EXPECT_THAT(RestProblems(), IsEmpty());
+}
+
+TEST_F(TurnTest, ABoardThatHoldsItsOwnSpinnerStaysWhereItIs) {
+    // A screen may turn the bubbles by a child of the board.
+    Transform& spinner = puzzle->kSpinnerBoard->GetTransform();
+    spinner.SetParent(&board->GetTransform());
+    board->drawBoard->GetTransform().SetParent(&spinner);
+    Play(Level({"R R G"}, {0, 1}, {0}, 3));
+    EXPECT_EQ(board->GetTransform().Parent(), &board->TopSticker->GetTransform());
+    ShootAt({0, 1});
+    EXPECT_THAT(Bubbles(), ElementsAre(Cell{2, 0, 1, Normal}));
 }
 
 }  // namespace

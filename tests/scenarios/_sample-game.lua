@@ -8,9 +8,9 @@ local run = tonumber(os.getenv("DRIVE_RUN")) or 1
 local pictures = os.getenv("SCREENSHOTS")
 local languages = { "en_us", "zh_cn", "ja_jp" }
 
--- Frames live under the scene's UI root.
+-- A frame's objects are found under its name; the client names the title's frame "Backstage.glue".
 local function tap(frame, path)
-    drive.tap("GUI/" .. frame .. "/" .. path)
+    drive.tap(frame .. "/" .. path)
 end
 
 local function picture(name)
@@ -36,18 +36,18 @@ end
 
 -- The title: the scenario starts once it has loaded.
 picture("title")
-tap("GlueScreen", "Play")
+tap("Backstage.glue", "Play")
 drive.wait("SCENE_LOAD_FINISHED")
 
 -- The map, and the dialogs that it opens.
 picture("map")
 if run > 1 then assert(Progress.Stars(1) > 0, "the stars of level 1 did not survive a restart") end
-openDialog("Map", "Settings", function() tap("Map", "Bottom/Settings") end)
-openDialog("Map", "Store", function() tap("Map", "Bottom/Store") end)
-openDialog("Map", "LuckySpin", function() tap("Map", "Bottom/Spin") end)
+openDialog("Map", "Settings", function() tap("Map", "Bottom/Gear") end)
+openDialog("Map", "Store", function() tap("Map", "Bottom/Shop") end)
+openDialog("Map", "LuckySpin", function() tap("Map", "Bottom/Wheel") end)
 
 -- Level 1, with its tutorial: a tap closes it, and play begins.
-tap("Map", "Bottom/Play")
+tap("Map", "Bottom/Start")
 drive.wait("VELDRANE_INIT_TUTORIAL")
 drive.frames(30)
 picture("tutorial")
@@ -80,9 +80,16 @@ tap("Cleared", "Body/Map")
 drive.wait("SCENE_LOAD_FINISHED")
 assert(Progress.IsCleared(1), "the clear of level 1 was not kept")
 
--- Back to the title, where Escape asks before it quits.
+-- Back to the title, and into the level editor and out of it.
 tap("Map", "Top/Back")
 drive.wait("SCENE_LOAD_FINISHED")
+tap("Backstage.glue", "Editor")
+drive.wait("SCENE_LOAD_FINISHED")
+picture("editor")
+tap("Editor", "Top/Back")
+drive.wait("SCENE_LOAD_FINISHED")
+
+-- On the title, Escape asks before it quits.
 drive.key("Escape")
 drive.frames(20)
 assert(Qgui.Confirm, "Escape on the title did not ask")

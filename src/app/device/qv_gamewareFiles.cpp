@@ -29,7 +29,7 @@ bool IsRecordName(std::string_view name) {
            name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
 }
 
-std::string BillFile(std::string_view name) { return std::string(kBillFolder) + "/" + std::string(name); }
+std::string BillFile(std::string_view name) { return "bill/" + std::string(name); }
 
 // A payload's four fields: the last one runs to its end, blanks and all. None for fewer.
 std::optional<std::array<std::string_view, 4>> PayloadFields(std::string_view payload) {
@@ -185,13 +185,13 @@ void qv_gameware::CheckBill() {
         std::string text;
         try {
             text = ReadBill(entry.name, false, true);
+            const auto fields = PayloadFields(text);
+            if (text.empty() || !fields || (*fields)[1] != entry.name) {
+                DeleteBill(entry.name);
+                continue;
+            }
         } catch (const ClientException& error) {
-            FWDebugUtil::Exception(error, Format("the record {0} could not be read", entry.name));
-            continue;
-        }
-        const auto fields = PayloadFields(text);
-        if (text.empty() || !fields || (*fields)[1] != entry.name) {
-            DeleteBill(entry.name);
+            FWDebugUtil::Exception(error, Format("the record {0} could not be checked", entry.name));
             continue;
         }
         K2UI2DParent::CallOnEvent("IAP_RST_RESTORE", entry.name, text);
@@ -200,13 +200,11 @@ void qv_gameware::CheckBill() {
 
 // ---- Accounts.
 
+// The list changes only once the file has been read: after a read error, a later write must not start from nothing.
 void qv_gameware::ReadAcct() {
-    m_acct.emplace();
     const std::string text = ReadFile(std::string(kAccountFile), false, true);
-    if (!text.empty()) {
-        *m_acct = ParseAccounts(text);
-        return;
-    }
+    m_acct = ParseAccounts(text);
+    if (!text.empty()) return;
     // The guest's file is read, and its name stays out of the list.
     ReadFile(std::string(kGuestFile), false, true);
 }

@@ -27,12 +27,12 @@ constexpr std::string_view kReceiverName = "iap_apple";
 constexpr std::string_view kDevIdFile = "dev_id.txt";
 
 // The text before the first blank, and all after it; none for a line without a blank.
-struct Split {
+struct Halves {
     std::string_view head;
     std::optional<std::string_view> rest;
 };
 
-Split SplitFirst(std::string_view text) {
+Halves SplitFirst(std::string_view text) {
     const size_t blank = text.find(' ');
     if (blank == std::string_view::npos) return {text, std::nullopt};
     return {text.substr(0, blank), text.substr(blank + 1)};
@@ -86,14 +86,14 @@ bool Dispatch(std::span<const NoticeRow> rows, Ads& ads, std::string_view word, 
     return true;
 }
 
-Ads* FindAds(std::string_view kind) {
+Ads* FindAds(std::string_view notFound) {
     Ads* ads = Ads::Find();
-    if (!ads) FWDebugUtil::Log("{0} notfoundobj", kind);
+    if (!ads) FWDebugUtil::Log(notFound);
     return ads;
 }
 
 void AdsBanner(std::string_view rest) {
-    Ads* ads = FindAds("admob_banner");
+    Ads* ads = FindAds("admob_banner notfoundobj");
     if (!ads) return;
     const auto [word, message] = SplitFirst(rest);
     if (word == "onAdClosed") {
@@ -105,7 +105,7 @@ void AdsBanner(std::string_view rest) {
 }
 
 void AdsInterstitial(std::string_view rest) {
-    Ads* ads = FindAds("admob_inters");
+    Ads* ads = FindAds("admob_inters notfoundobj");
     if (!ads) return;
     const auto [word, message] = SplitFirst(rest);
     if (!Dispatch(kInterstitialNotices, *ads, word, message.value_or(""))) {
@@ -114,7 +114,7 @@ void AdsInterstitial(std::string_view rest) {
 }
 
 void AdsRewarded(std::string_view rest) {
-    Ads* ads = FindAds("admob_reward");
+    Ads* ads = FindAds("admob_reward notfoundobj");
     if (!ads) return;
     const auto [word, more] = SplitFirst(rest);
     if (word == "onRewarded") {

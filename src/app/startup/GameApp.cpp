@@ -69,6 +69,7 @@ int GameApp::GetFPS() { return Application::targetFrameRate; }
 void GameApp::OnCreate() {
     mInstance = this;
     AppRoot::component = this;
+    qv_gameware::dataPath = Application::ArchivePath();
     K2UI2DParent::getCurTime = &qv_gameware::GetCurTime;
     K2UI2DParent::pluginCommand = &iap::Command;
     LuaToAddonMgr::mStartTickCount = Clock::TickCount();

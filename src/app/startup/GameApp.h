@@ -17,7 +17,8 @@ public:
     // What a scene load sets the frame rate back to.
     static inline int mSaveFPS = GameGlobal::FPS;
 
-    // Adds the debug client to the root object. It lives in a higher layer, so the program sets this.
+    // Adds the low-memory handler and the debug client to the root object. They live in a higher layer, so the
+    // program sets this.
     static inline std::function<void(GameObject& root)> attachDebugClient;
     // Hears that the client will never get past the start scene. The reason has been logged.
     static inline std::function<void()> onStartFailed;

@@ -1,5 +1,6 @@
 #include "app/startup/GameAppVers.h"
 
+#include "app/device/qv_gameware.h"
 #include "app/net/HTTPWrapMgr.h"
 #include "app/scenes/SceneLoad.h"
 #include "app/updater/GameUpdater.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/core/Text.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/Bundle.h"
 
@@ -26,6 +28,8 @@ using Orlin::PkgTools::PkgFunctions;
 
 constexpr const char* kVersionPackage = "vers-config.qom3";
 constexpr size_t kBasePackageCount = 4;
+constexpr int kPingTimeoutMs = 3000;
+constexpr int kPingFailed = -1;
 
 std::string ZoneOfSystemLanguage() {
     switch (GameUpdater::IsCN()) {
@@ -197,6 +201,37 @@ bool GameAppVers::deleteUpdateFiles(bool deleteVerDir) {
         FWDebugUtil::Exception(error);
         return false;
     }
+}
+
+bool GameAppVers::PingByUDPAddr() {
+    if (!mAllCfg) return false;
+    const auto ping = mAllCfg->find("Ping");
+    mPingCfg = ping == mAllCfg->end() ? nullptr : &*ping;
+    if (!mPingCfg || !mPingCfg->is_object()) return false;
+
+    std::optional<std::pair<std::string, int>> fastest;
+    for (const auto& [name, value] : mPingCfg->items()) {
+        const std::string target = JsonValueText(value);
+        int milliseconds = kPingFailed;
+        try {
+            milliseconds = qv_gameware::MyPingByUDP(target, kPingTimeoutMs);
+        } catch (const ClientException&) {
+        }
+        // No answer takes no time: 0 is taken for a failure too.
+        if (milliseconds > 0 && (!fastest || milliseconds < fastest->second)) fastest.emplace(target, milliseconds);
+    }
+    if (!fastest) return false;
+
+    GameGlobal::OptIP = fastest->first.substr(0, fastest->first.find(':'));
+    if (mRoutes && mRoutes->is_object()) {
+        for (Json& route : *mRoutes) {
+            if (!route.is_string()) continue;
+            const std::string path = route.get<std::string>();
+            if (!StartsWithIgnoreCase(path, "http://") && !StartsWithIgnoreCase(path, "https://"))
+                route = "http://" + GameGlobal::OptIP + path;
+        }
+    }
+    return true;
 }
 
 int GameAppVers::checkVersionCompare(std::string_view a, std::string_view b) {

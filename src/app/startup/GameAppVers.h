@@ -38,6 +38,9 @@ public:
     static void CheckVerifyVersDir();
     static bool deleteUpdateFiles(bool deleteVerDir);
 
+    // Probes the config's ping targets and points the relative routes at the fastest one. False without a config or a
+    // target that answered.
+    static bool PingByUDPAddr();
     // 2 when `a` is the later version, -1 when `b` is, and 0 for the same. More parts count as later.
     static int checkVersionCompare(std::string_view a, std::string_view b);
     static bool CheckNeedDownloadBase();
@@ -53,6 +56,7 @@ private:
     static void ClosePkg(Orlin::PackageInfo& package) { package.Close(); }
 
     static inline std::shared_ptr<Json> mAllCfg;
+    static inline const Json* mPingCfg = nullptr;
     static inline Json* mRoutes = nullptr;
     static inline MBLocalization::TextArray mVersTexts;
 };

@@ -60,6 +60,9 @@ void BubbleWidget::OnDisable() {
     Tweens::Complete(GetTransform());
     SetFalling(false);
     InitSprite();
+    // Its decoration or creature goes back with it, rather than wait in the pool for the next look.
+    InitBubbleEtc();
+    InitAnimator();
     mBossAIObj = nullptr;
     StopTail();
 }

@@ -41,7 +41,12 @@ float BubbleSize(float extra = 0) { return BubblesFooter::PixelSizeF + extra; }
 
 float ThreeRows() { return 3 * BubblesFooter::coordinate.SizeY(); }
 
-std::string_view ColorSprite(int color) { return BubbleSprite::NameIn(BubbleSprite::mBubbleName, color); }
+// The editor's brush keeps any colour code on a wing, morph or large balloon: one outside the table shows the
+// random-colour picture.
+std::string_view ColorSprite(int color) {
+    const std::string_view name = BubbleSprite::NameIn(BubbleSprite::mBubbleName, color);
+    return name.empty() ? BubbleSprite::mBubbleName.back() : name;
+}
 
 void Show(SpriteWidget& sprite, std::string_view name) {
     sprite.SetSpriteName(name);

@@ -28,7 +28,9 @@ constexpr std::array<Layout, BossAIFaceHandler::MAX_NUM> kLayouts{{
 
 }  // namespace
 
-void BossAIFaceHandler::Describe(Type<BossAIFaceHandler>& type) { type.Base<Behaviour>(); }
+void BossAIFaceHandler::Describe(Type<BossAIFaceHandler>& type) {
+    type.Base<Behaviour>().Method("BossAIArrange", &BossAIFaceHandler::BossAIArrange);
+}
 
 void BossAIFaceHandler::OnCreate() {
     for (int i = 0; i < MAX_NUM; ++i) {

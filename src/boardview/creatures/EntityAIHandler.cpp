@@ -138,11 +138,6 @@ void EntityAIHandler::StartSpell(std::string_view name, Routine routine) {
 
 BubblePuzzle* EntityAIHandler::Puzzle() const { return CrossBoard::PC(); }
 
-bool EntityAIHandler::IsOnBoard(const BubbleWidget* bubble) const {
-    const BubblePuzzle* puzzle = Puzzle();
-    return bubble && puzzle && puzzle->grid && puzzle->grid->Holds(*bubble) && !bubble->GetIsFly();
-}
-
 void EntityAIHandler::FindParts(std::string_view bodyName) {
     mSprite = K2UIPrefs::FindCallSprite(GetGameObject(), bodyName);
     mAnimCtrl = K2UIPrefs::FindComponent<SpriteAnimation>(GetGameObject(), bodyName);

@@ -70,7 +70,7 @@ protected:
 
     // Finds the body, which is the child of that name, and the life bar. Each kind calls it when it is created.
     void FindParts(std::string_view bodyName);
-    // Reads the row of the carrier's kind, takes full life and the cast period, and rewinds the cast counter.
+    // Reads the kind's row, takes full life and the cast period, and rewinds the cast counter.
     // Periods below one turn count as one.
     Row TakeRow(int kindType, Row fallback);
     static int Period(int turns) { return std::max(1, turns); }
@@ -83,8 +83,6 @@ protected:
     void StartSpell(std::string_view name, Routine routine);
     // The controller, when it is in a scene with this creature's carrier.
     BubblePuzzle* Puzzle() const;
-    // On the board in its cell, and not in flight.
-    bool IsOnBoard(const BubbleWidget* bubble) const;
     // To a free cell at the edge of the screen, unless the carrier is in flight.
     void Jump(int sound);
     // Blinks the eye at random moments for as long as the creature is on.

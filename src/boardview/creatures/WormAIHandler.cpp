@@ -102,6 +102,9 @@ Routine WormAIHandler::CoJumpAnimation() {
 
     puzzle->grid->SetRotaryToWheel(target, *carrier);
     puzzle->grid->SetRotaryToWheel(from, *other);
+    // A bounce under way would take it back to the cell that it left.
+    Tweens::CompleteAndKill(other->GameObjectUniqueIDStr());
+    Tweens::Kill(other->GetTransform());
     other->GetTransform().SetLocalPosition(BubblesFooter::CellPosition(from));
     Tweens::CompleteAndKill(carrier->GameObjectUniqueIDStr());
     Tweens::Kill(carrier->GetTransform());
@@ -138,7 +141,7 @@ Routine WormAIHandler::CoWormAnimation() {
 
     // With no colour left to lay it lays nothing.
     const int count = colors.Count() > 0 ? std::min(mCoverCount, free.Count()) : 0;
-    BubbleList laid;
+    SharedList<ChosenBubble> laid;
     for (int i = 0; i < count; ++i) {
         const int index = Random::Range(0, free.Count());
         const BlockPoint cell = free[index];
@@ -146,15 +149,15 @@ Routine WormAIHandler::CoWormAnimation() {
         const int color = colors[Random::Range(0, colors.Count())];
         if (BubbleWidget* bubble = puzzle->grid->BossAIBubble_CreateNormal(cell, color)) {
             bubble->GetTransform().SetLocalScale(Vec3(kLaidSeedScale));
-            laid.Add(bubble);
+            laid.Add(ChosenBubble(*bubble));
         }
     }
 
     for (int i = 0; i < laid.Count(); ++i) {
-        BubbleWidget* bubble = laid[i].Get();
         // A bubble laid earlier in this spell may have burst already, or gone with a level load.
-        if (!bubble || !bubble->GetGameObject().ActiveInHierarchy()) continue;
-        const ChosenBubble same(*bubble);
+        const ChosenBubble same = laid[i];
+        BubbleWidget* bubble = same.Get();
+        if (!bubble) continue;
         const int depthOffset = bubble->mDepthOffset;
         bubble->SetDepthOffset(depthOffset + kRaisedDepth);
         bubble->ParentHasChanged();

@@ -9,6 +9,7 @@
 #include "platform/device/SystemInfo.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Bundle.h"
+#include "tools/debug/LowMemoryManager.h"
 #include "tools/debug/TcpClient.h"
 
 #include <CLI/CLI.hpp>
@@ -62,7 +63,10 @@ void ForwardLogToDebugClient() {
 // Where a lower layer has to reach a higher one.
 void SetHooks() {
     LuaToAddonMgr::mLibraries = LuaLibraries();
-    GameApp::attachDebugClient = GM_TOOL::TcpClient::Load;
+    GameApp::attachDebugClient = [](GameObject& root) {
+        LowMemoryManager::Load(root);
+        GM_TOOL::TcpClient::Load(root);
+    };
     ForwardLogToDebugClient();
 }
 

@@ -122,8 +122,10 @@ void AudioSourceMgr::Clear() {
 }
 
 void AudioSourceMgr::Release() {
-    Clear();
-    if (mInstance) mInstance->mYetPlayMusic.clear();
+    if (!mInstance) return;
+    mInstance->RecycleAll(mInstance->mCurMusic);
+    mInstance->RecycleAll(mInstance->mCurAudio);
+    mInstance->mYetPlayMusic.clear();
 }
 
 int AudioSourceMgr::RandomSound(int randlistID) {

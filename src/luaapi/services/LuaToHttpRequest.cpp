@@ -1,5 +1,6 @@
 #include "luaapi/services/LuaToHttpRequest.h"
 
+#include "app/device/qv_gameware.h"
 #include "luahost/LuaRgsHelper.h"
 #include "platform/core/Unicode.h"
 
@@ -10,6 +11,7 @@ using namespace LuaRgsHelper;
 
 constexpr int kBeginSlot = 0;
 constexpr int kFinishSlot = 1;
+constexpr int kPingFailed = -1;
 
 // A request that the queue has released counts as dead too.
 HTTPRequest& LiveRequest(std::string_view member) {
@@ -88,7 +90,9 @@ int LuaToHttpRequest::NetWWWRequest(lua_State*) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) url.insert(0, "http://");
     std::string body = Get<std::string>(2);
     auto holder = std::make_shared<RefWeaks>();
-    holder->functions = {Get<LuaFunction>(3), Get<LuaFunction>(4)};
+    // An absent callback is none, as nil is.
+    const auto callback = [](int index) { return IsArg(index) ? Get<LuaFunction>(index) : LuaFunction(); };
+    holder->functions = {callback(3), callback(4)};
     std::optional<std::string> post = body.empty() ? std::nullopt : std::optional(std::move(body));
     return Put(Orlin::HTTPWrapMgr::CreateHTTPRequest(std::move(url), std::move(post), std::move(holder), OnHTTPBegin,
                                                      OnHTTPComplete));
@@ -97,6 +101,17 @@ int LuaToHttpRequest::NetWWWRequest(lua_State*) {
 int LuaToHttpRequest::NetStopWWWRequest(lua_State*) {
     Orlin::HTTPWrapMgr::StopHTTPRequest(Get<int>(1));
     return 0;
+}
+
+// A port that is not a number is a failure like any other.
+int LuaToHttpRequest::NetGetPing(lua_State*) {
+    const std::string server = Get<std::string>(1);
+    const int timeout = Get<int>(2);
+    try {
+        return Put(qv_gameware::MyPingByUDP(server, timeout));
+    } catch (const ClientException&) {
+        return Put(kPingFailed);
+    }
 }
 
 }  // namespace veldrane::GameMod

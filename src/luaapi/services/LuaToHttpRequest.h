@@ -27,6 +27,8 @@ public:
 
     static int NetWWWRequest(lua_State* L);
     static int NetStopWWWRequest(lua_State* L);
+    // Waits on the main thread until the answer or the time-out.
+    static int NetGetPing(lua_State* L);
 };
 
 }  // namespace veldrane::GameMod

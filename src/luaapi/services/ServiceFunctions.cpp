@@ -1,6 +1,7 @@
 #include "luaapi/services/ServiceFunctions.h"
 
 #include "foundation/base/GameGlobal.h"
+#include "luaapi/services/LuaToGoogleMobileAds.h"
 #include "luaapi/services/LuaToHttpRequest.h"
 #include "luaapi/services/LuaToPlaySound.h"
 #include "luahost/LuaRgsHelper.h"
@@ -10,9 +11,25 @@ namespace {
 
 using namespace LuaRgsHelper;
 
+using Ads = LuaToGoogleMobileAds;
+
 constexpr LuaBinding kServiceFunctions[] = {
+    {"AdMobInstall", Ads::GO_AdMobInstall},
+    {"AdMobReset", Ads::GO_AdMobReset},
+    {"AdMobRequestRewardBasedVideo", Ads::GO_RequestRewardBasedVideo},
+    {"AdMobRequestInterstitial", Ads::GO_RequestInterstitial},
+    {"AdMobRequestBanner", Ads::GO_RequestBanner},
+    {"AdMobCloseBanner", Ads::GO_CloseBanner},
+    {"AdMobShowRewardBasedVideo", Ads::GO_ShowRewardBasedVideo},
+    {"AdMobShowInterstitial", Ads::GO_ShowInterstitial},
+    {"AdMobShowBanner", Ads::GO_ShowBanner},
+    {"AdMobSetStatus", Ads::GO_AdMobSetStatus},
+    {"AdMobClearReward", Ads::GO_AdMobClearReward},
+    {"AdMobGetInstance", Ads::GO_AdMobGetInstance},
+    {"AdMobStatic", Ads::GO_AdMobStatic},
     {"NetWWWRequest", LuaToHttpRequest::NetWWWRequest},
     {"NetStopWWWRequest", LuaToHttpRequest::NetStopWWWRequest},
+    {"NetGetPing", LuaToHttpRequest::NetGetPing},
     {"Game_PlaySound", LuaToPlaySound::PlaySound},
     {"Game_StopSound", LuaToPlaySound::StopSound},
     {"Game_PlayMusic", LuaToPlaySound::PlayMusic},

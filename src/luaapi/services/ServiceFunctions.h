@@ -7,7 +7,7 @@
 
 namespace veldrane::GameMod {
 
-// For the table "Varnok", bound right after `StrIsIP`.
+// For the table "Varnok": the game functions bind them in their place.
 std::span<const LuaBinding> ServiceFunctions();
 
 }  // namespace veldrane::GameMod

@@ -27,6 +27,7 @@ void ClientSettings::Describe(Type<ClientSettings>& type) {
     type.Field("sharedStorageRoot", &ClientSettings::sharedStorageRoot);
     type.Field("debugServerAddress", &ClientSettings::debugServerAddress);
     type.Field("fileCipherKey", &ClientSettings::fileCipherKey);
+    type.Field("adsTestAppId", &ClientSettings::adsTestAppId);
     type.Field("standIns", &ClientSettings::standIns);
 }
 

@@ -31,7 +31,7 @@ struct StandInSettings {
     int rewardAmount = 1;
     // The answer to a purchase: four fields separated by blanks, the second the order's id. "{order}" becomes a new
     // id for each purchase, and "{product}" the product's.
-    std::string purchasePayload = "desktop {order} {product} sandbox-receipt";
+    std::string purchasePayload = "{product} {order} desktop sandbox-receipt";
     // What the analytics service's check of its dependencies finds.
     std::string analyticsStatus = "available";
 };
@@ -55,6 +55,9 @@ struct ClientSettings {
     // The key of the cipher of purchase records and account files. Files written under one key read back only under
     // the same one, so a change makes the next check of the records delete them all.
     std::string fileCipherKey = "q3bravoseat";
+    // The ad network's application id for test advertisements, passed when the scripts ask for test mode. A placeholder
+    // until a port puts in its network's.
+    std::string adsTestAppId = "test-ad-app";
     StandInSettings standIns;
 };
 

@@ -74,6 +74,14 @@ constexpr Integer TruncateTo(double value) {
 // Halves go to the even neighbour.
 inline int RoundToInt(float value) { return TruncateTo(std::nearbyint(value)); }
 inline int FloorToInt(float value) { return TruncateTo(std::floor(value)); }
+// Each component to its nearest whole value, halves to the even one. Unlike glm::roundEven it stays defined for values
+// that no int can hold.
+template <glm::length_t N>
+glm::vec<N, float> RoundEven(const glm::vec<N, float>& value) {
+    glm::vec<N, float> rounded;
+    for (glm::length_t i = 0; i < N; ++i) rounded[i] = std::nearbyint(value[i]);
+    return rounded;
+}
 inline int CeilToInt(float value) { return TruncateTo(std::ceil(value)); }
 constexpr int RoundUpToEven(int value) { return TruncateTo(static_cast<double>(value) + (value & 1)); }
 

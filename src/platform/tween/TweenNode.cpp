@@ -52,7 +52,7 @@ Vec4 TweenNode::ValueAt(float progress) const {
 
 void TweenNode::Apply(float progress) {
     Vec4 value = ValueAt(progress);
-    if (snapping) value = glm::roundEven(value);
+    if (snapping) value = RoundEven(value);
     if (motion == TweenMotion::Steps) value -= std::exchange(delivered, Vec4(value));
     property.set(*owner, value);
 }

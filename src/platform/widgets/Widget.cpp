@@ -84,7 +84,7 @@ void Widget::Resize(int width, int height) {
 void Widget::MakePixelPerfect() {
     Transform& transform = GetTransform();
     const Vec3 scale = transform.LocalScale();
-    transform.SetLocalPosition(glm::roundEven(transform.LocalPosition()));
+    transform.SetLocalPosition(RoundEven(transform.LocalPosition()));
     transform.SetLocalScale({std::copysign(1.0f, scale.x), std::copysign(1.0f, scale.y), 1});
 }
 

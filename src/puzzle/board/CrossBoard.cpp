@@ -256,6 +256,12 @@ void CrossBoard::SetRotaryCoverToWheel(BlockPoint point, BubbleWidget& cover) {
     Adopt(point, cover);
 }
 
+void CrossBoard::SetRotaryCreatorToWheel(BlockPoint point, BubbleWidget& creator) {
+    gridCreator.At(point) = creator;
+    creator.SetDepthOffset(kCreatorDepth);
+    Adopt(point, creator);
+}
+
 void CrossBoard::SetRemainGhost() {
     BubbleWidget* ghost = std::exchange(mRemainGhostBubble, nullptr).Get();
     if (!ghost) return;

@@ -64,9 +64,10 @@ public:
     // Moves the bubble into the cell. A faded ghost that stood there is held aside for SetRemainGhost.
     void Set(BlockPoint point, BubbleWidget& bubble);
     void SetCover(BlockPoint point, BubbleWidget& cover);
-    // These two leave the object where it is on screen, for the caller to animate.
+    // These three leave the object where it is on screen, for the caller to animate.
     void SetRotaryToWheel(BlockPoint point, BubbleWidget& bubble);
     void SetRotaryCoverToWheel(BlockPoint point, BubbleWidget& cover);
+    void SetRotaryCreatorToWheel(BlockPoint point, BubbleWidget& creator);
     // Puts the ghost back if its cell is free again, and recycles it otherwise.
     void SetRemainGhost();
 

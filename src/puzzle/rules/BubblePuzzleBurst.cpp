@@ -81,7 +81,7 @@ void BubblePuzzle::ResolveByType(BubbleWidget& bubble, MatchLists& lists) {
     const int type = bubble.mBubbleInfo.t;
     if (IsItemPlusBubble(type) || type == BubbleType::FruitPackItem) {
         ClearCell(bubble);
-        Run("CoAnimationPlusOvergo",
+        Run(IsItemPlusBubble(type) ? "CoAnimationPlusOvergo" : "CoAnimationGoldKey",
             bubble.CoAnimationOvergo(1, false, Then<&BubblePuzzle::CoAnimationMatchCompleteFunc>()));
     } else if (type == BubbleType::IceCube) {
         HitIceCube(bubble);
@@ -139,31 +139,33 @@ void BubblePuzzle::HitByColor(BubbleWidget& bubble) {
         if (state != BubbleState::ColorBottleMatch) return Burst(bubble, hitter.mBubbleInfo.c);
         bubble.matchedColor = hitter.matchedColor;
         if (IsLargeGridBalloon(info)) SetGridDyeingLargeBalloon(bubble, bubble.matchedColor);
-        return Recolor(bubble, false, bubble.matchedColor);
+        return Recolor(bubble, false, bubble.matchedColor, "CoAnimationColorBottleMatch");
     }
     if (hitter.GetIsColorMine() && IsColorType(info.t)) {
         if (state != BubbleState::ColorMineMatch || IsLargeBalloon(info.t)) return Burst(bubble, hitter.mBubbleInfo.c);
         bubble.matchedColor = hitter.matchedColor;
-        return isTwoColor ? Recolor(bubble, true, bubble.matchedColor) : Burst(bubble, bubble.matchedColor);
+        constexpr std::string_view kMineLabel = "CoAnimationColorMineMatch";
+        return isTwoColor ? Recolor(bubble, true, bubble.matchedColor, kMineLabel)
+                          : Burst(bubble, bubble.matchedColor, kMineLabel);
     }
     if (!isTwoColor || hitter.GetIsItemSpecial() || state == BubbleState::Match)
         return Burst(bubble, hitter.mBubbleInfo.c);
 
     if (bubble.matchedColor == -1) bubble.matchedColor = hitter.mBubbleInfo.c;
-    state == BubbleState::LightningMatch ? Burst(bubble, bubble.matchedColor)
+    state == BubbleState::LightningMatch ? Burst(bubble, bubble.matchedColor, "CoAnimationLightningMatch")
                                          : Recolor(bubble, true, bubble.matchedColor);
 }
 
 // The bubble keeps its cell; its effect gives it the new colour.
-void BubblePuzzle::Recolor(BubbleWidget& bubble, bool isScore, int color) {
-    Run("CoAnimationColorMatch", bubble.CoAnimationMatch(bubble.effectTime, isScore, color,
-                                                         Then<&BubblePuzzle::CoAnimationMatch2CompleteFunc>()));
+void BubblePuzzle::Recolor(BubbleWidget& bubble, bool isScore, int color, std::string_view label) {
+    Run(label, bubble.CoAnimationMatch(bubble.effectTime, isScore, color,
+                                       Then<&BubblePuzzle::CoAnimationMatch2CompleteFunc>()));
 }
 
-void BubblePuzzle::Burst(BubbleWidget& bubble, int color) {
+void BubblePuzzle::Burst(BubbleWidget& bubble, int color, std::string_view label) {
     SetGridUnlink(bubble);
     ClearCell(bubble);
-    Run("CoAnimationMatch",
+    Run(label,
         bubble.CoAnimationMatch(bubble.effectTime, true, color, Then<&BubblePuzzle::CoAnimationMatchCompleteFunc>()));
 }
 

@@ -56,12 +56,15 @@ void BubblePuzzle::CoRoundRotaryWheels(BubbleWidget& wheel) {
     BubblesFooter::GetClockwisePoints(wheel.GetIsPoint(), ring);
     BubbleList bubbles;
     BubbleList covers;
+    BubbleList creators;
     for (const BlockPoint point : ring) {
         const bool hasSlot = grid->grid.HasSlot(point.x, point.y);
-        // A cover without a bubble has nothing to ride on.
-        if (!grid->grid.Peek(point.x, point.y)) RecycleBubble(grid->DestroyCover(point));
+        // A cover or a spawner without a bubble has nothing to ride on. Left behind, a spawner would make bubbles
+        // out of nothing.
+        if (!grid->grid.Peek(point.x, point.y)) grid->RecycleCoverAndCreator(point);
         bubbles.Add(hasSlot ? std::exchange(grid->grid.At(point), nullptr) : nullptr);
         covers.Add(hasSlot ? std::exchange(grid->gridCover.At(point), nullptr) : nullptr);
+        creators.Add(hasSlot ? std::exchange(grid->gridCreator.At(point), nullptr) : nullptr);
     }
 
     for (int i = 0; i < ring.Count(); ++i) {
@@ -73,6 +76,10 @@ void BubblePuzzle::CoRoundRotaryWheels(BubbleWidget& wheel) {
         if (BubbleWidget* cover = covers[i].Get()) {
             grid->SetRotaryCoverToWheel(next, *cover);
             GlideToCell(*cover);
+        }
+        if (BubbleWidget* creator = creators[i].Get()) {
+            grid->SetRotaryCreatorToWheel(next, *creator);
+            GlideToCell(*creator);
         }
     }
     if (wheel.mBubbleSprite) {

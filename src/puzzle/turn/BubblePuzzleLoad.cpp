@@ -108,10 +108,13 @@ void BubblePuzzle::InitBoard() {
         transform.SetLocalPosition(Vec3(0));
         transform.SetLocalRotation(Quat(1, 0, 0, 0));
     };
-    centre(kSpinnerBoard->GetTransform());
+    Transform& spinner = kSpinnerBoard->GetTransform();
+    Transform& board = grid->GetTransform();
+    centre(spinner);
     kGreatBoard->GetTransform().SetLocalPosition(Vec3(0));
-    grid->GetTransform().SetParent(kSpinnerBoard->GetTransform().Parent(), KeepPose::Local);
-    centre(grid->GetTransform());
+    // A spinner that turns the board from inside it leaves the board where it is.
+    if (!spinner.IsChildOf(board)) board.SetParent(spinner.Parent(), KeepPose::Local);
+    centre(board);
 
     for (const Ref<GameObject>& marker : {kDropPosition, kNextPosition, kCurrentPosition, kLeftPosition}) {
         if (auto* renderer = marker ? marker->GetComponent<SpriteRenderer>() : nullptr) renderer->SetEnabled(false);

@@ -6,13 +6,12 @@
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
+#include "platform/core/Time.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/render/Screen.h"
 #include "tools/debug/TcpClient.h"
 
 #include <nlohmann/json.hpp>
-
-#include <ctime>
 
 namespace veldrane::GM_TOOL {
 namespace {
@@ -88,12 +87,9 @@ bool IsInsideRoot(std::string_view name) {
     return true;
 }
 
+// The listing shows the time of the device's own zone.
 std::string LocalTimeText(Clock::time_point time) {
-    const std::time_t seconds = Clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    std::array<char, 32> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local)};
+    return Format("{0:yyyy-MM-dd HH:mm:ss}", time + veldrane::Clock::LocalOffset(time));
 }
 
 // A file name may hold a quote or a backslash, which must not break the listing's JSON.

@@ -15,7 +15,6 @@ namespace {
 
 const RegisteredType<TcpClient> kTcpClientType;
 
-constexpr uint16_t port = 37406;
 constexpr std::string_view kConfigFolder = "zq";
 constexpr std::string_view kConfigFile = "zq/GMTool.json";
 constexpr std::string_view kServerIpKey = "server_ip";
@@ -38,22 +37,25 @@ std::shared_ptr<ClientTcpStream> CurrentStream() {
 
 std::string ConfigPath() { return Application::persistentDataPath + "/" + std::string(kConfigFile); }
 
-// The file's object as it was read, so that keys of the scripts' own survive a save.
+// The file's object as it was read, so that keys of the scripts' own survive a save. A missing or damaged file gives
+// an empty one.
+Json MakeConfig() {
+    Json loaded = Json::object();
+    const std::string path = ConfigPath();
+    try {
+        if (Files::Exists(path)) loaded = ParseJson(Files::Read(path));
+    } catch (const ClientException& error) {
+        EngineLog::Warning(error.what());
+    }
+    if (!loaded.is_object()) {
+        EngineLog::Warning(Format("{0} is not a JSON object, so the debug tool's settings start empty", path));
+        loaded = Json::object();
+    }
+    return loaded;
+}
+
 Json& GMConfigData() {
-    static Json config = [] {
-        Json loaded = Json::object();
-        const std::string path = ConfigPath();
-        try {
-            if (Files::Exists(path)) loaded = ParseJson(Files::Read(path));
-        } catch (const ClientException& error) {
-            EngineLog::Warning(error.what());
-        }
-        if (!loaded.is_object()) {
-            EngineLog::Warning(Format("{0} is not a JSON object, so the debug tool's settings start empty", path));
-            loaded = Json::object();
-        }
-        return loaded;
-    }();
+    static Json config = MakeConfig();
     return config;
 }
 

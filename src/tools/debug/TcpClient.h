@@ -16,6 +16,8 @@ public:
     static void Describe(Type<TcpClient>& type);
 
     static constexpr float kReconnectSeconds = 5;
+    // The tool's TCP port. Only tests move it, so that they can run side by side.
+    static inline uint16_t port = 37406;
 
     // Null before Load and after DisconnectServer.
     static inline Ref<TcpClient> instance;

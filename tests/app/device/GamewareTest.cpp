@@ -107,6 +107,18 @@ TEST(GamewareNetTest, TheEchoRequestCarriesItsChecksum) {
     EXPECT_EQ(bytes.substr(0, 8), std::string_view("\x08\x00\x25\x5a\x2d\x00\x00\x00", 8));
 }
 
+// On the loopback a raw socket also sees its own request go out, which is no answer.
+TEST(GamewareNetTest, TheLoopbackAnswersAnEchoWhereTheSystemAllowsOne) {
+    EXPECT_EQ(qv_gameware::MyPing("no-such-host.invalid", 100), -1);
+    for (const auto ping : {&qv_gameware::MyPing, &qv_gameware::Ping}) {
+        try {
+            EXPECT_GE(ping("127.0.0.1", 1000), 0);
+        } catch (const ClientException& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("no socket"));
+        }
+    }
+}
+
 TEST(GamewareNetTest, AUdpProbeNeedsANumberForItsPort) {
     EXPECT_THROW(qv_gameware::MyPingByUDP("localhost:http", 100), ClientException);
     EXPECT_EQ(qv_gameware::MyPingByUDP("localhost", 100), -1);

@@ -130,6 +130,13 @@ TEST_F(AccountsTest, AWriteBeforeAnyReadKeepsTheStoredAccounts) {
     EXPECT_THAT(*qv_gameware::m_acct, ElementsAre(Account{"new", "3"}, Account{"old", "1"}, Account{"older", "2"}));
 }
 
+TEST_F(AccountsTest, AnUnreadableFileIsNeverWrittenOver) {
+    ASSERT_EQ(mkfifo(DataFile("user/acct.txt").c_str(), 0600), 0);
+    EXPECT_THROW(qv_gameware::ReadAcct(), ClientException);
+    EXPECT_THROW(qv_gameware::WriteAcct("user/acct.txt", "new", "1"), ClientException);
+    EXPECT_TRUE(std::filesystem::is_fifo(DataFile("user/acct.txt")));
+}
+
 TEST_F(AccountsTest, ReadingSkipsNamelessLinesAndLacksNoPassword) {
     qv_gameware::WriteFile("user/acct.txt", "a##|no_va|##x\n##|no_va|##orphan\r\nb\r\n", false, true);
     qv_gameware::ReadAcct();

@@ -126,6 +126,17 @@ TEST_F(HTTPQueue, AnUnusableUrlFailsAtOnceAndTheQueueGoesOn) {
     for (const std::string& note : log.TakeNotes()) EXPECT_THAT(note, testing::Not(testing::HasSubstr("retry")));
 }
 
+TEST_F(HTTPQueue, RedirectsAreFollowedOnlyToHttp) {
+    Server server;
+    Queue(server.Url("/redirect?to=/a"));
+    Queue(server.Url("/redirect?to=file:///etc/passwd"));
+    Queue(server.Url("/redirect?to=ftp://127.0.0.1/"));
+    RunUntil([&] { return Finished(3); });
+    EXPECT_EQ(calls[1], "finish 0 Finished 200 answer/a");
+    EXPECT_EQ(calls[3], "finish 1 Error failure 1");
+    EXPECT_EQ(calls[5], "finish 2 Error failure 1");
+}
+
 TEST_F(HTTPQueue, DestroyReleasesEverythingAndLaterRequestsStillRun) {
     const SilentServer silent;
     Server server;

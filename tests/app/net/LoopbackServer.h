@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -18,6 +20,8 @@ public:
     Server() {
         mServer.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             Record(request);
+            // "/redirect?to=URL" sends the client on.
+            if (request.path == "/redirect") return response.set_redirect(request.get_param_value("to"));
             response.status = request.path == "/missing" ? 404 : 200;
             response.set_content("answer" + request.path, "text/plain");
         });
@@ -82,5 +86,44 @@ inline std::string RefusingUrl() {
     const SilentServer closed;
     return closed.Url();
 }
+
+// Answers every datagram to its sender, after a delay.
+class UdpEcho {
+public:
+    explicit UdpEcho(std::chrono::milliseconds delay = {}) : mSocket(socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        bind(mSocket, reinterpret_cast<sockaddr*>(&address), length);
+        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &length);
+        mPort = ntohs(address.sin_port);
+        const timeval wait{.tv_sec = 0, .tv_usec = 20000};
+        setsockopt(mSocket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        mThread = std::thread([this, delay] {
+            char buffer[512];
+            while (!mStop) {
+                sockaddr_in from{};
+                socklen_t fromLength = sizeof from;
+                const ssize_t size =
+                    recvfrom(mSocket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
+                if (size <= 0) continue;
+                std::this_thread::sleep_for(delay);
+                sendto(mSocket, buffer, static_cast<size_t>(size), 0, reinterpret_cast<sockaddr*>(&from), fromLength);
+            }
+        });
+    }
+    UdpEcho(const UdpEcho&) = delete;
+    ~UdpEcho() {
+        mStop = true;
+        mThread.join();
+        close(mSocket);
+    }
+    int Port() const { return mPort; }
+
+private:
+    int mSocket;
+    int mPort = 0;
+    std::atomic<bool> mStop = false;
+    std::thread mThread;
+};
 
 }  // namespace veldrane::test

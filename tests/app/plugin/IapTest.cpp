@@ -116,6 +116,19 @@ TEST_F(IapTest, HeadAndShareResultsAreLogged) {
     EXPECT_THAT(logs.TakeNotes(), ElementsAre("head fail!!!", "head ok: 200", "share_rst 1"));
 }
 
+TEST_F(IapTest, HowASharedLinkFaredIsLogged) {
+    iap::ShareCallback({.cancelled = true});
+    iap::ShareCallback({.error = "offline"});
+    iap::ShareCallback({.postId = "p1"});
+    iap::ShareCallback({});
+    EXPECT_THAT(logs.TakeNotes(),
+                ElementsAre("FB share fail: ", "FB share fail: offline", "FB share ok. p1", "FB share ok."));
+    // Without the version config there is no link to share.
+    Line("share_rst 2");
+    EXPECT_THAT(logs.TakeErrors(), ElementsAre("no route share_Android to share"));
+    EXPECT_THAT(StandIn::TakeCalls(), IsEmpty());
+}
+
 TEST_F(IapTest, AdsNoticesWithoutTheAdsAreDropped) {
     Line("admob_banner onAdLoaded");
     GoogleAdMobMgr::Init();
@@ -157,10 +170,10 @@ TEST_F(IapTest, APurchaseGoesFromTheCommandToItsRecordAndBack) {
     ASSERT_EQ(bought.size(), 1u);
     const std::string key = qv_gameware::BillKey(bought[0].substr(bought[0].find(", ") + 2));
     EXPECT_THAT(key, testing::StartsWith("DSK."));
-    EXPECT_EQ(bought[0], "IAP_RST_OK(" + key + ", desktop " + key + " gems_10 sandbox-receipt)");
+    EXPECT_EQ(bought[0], "IAP_RST_OK(" + key + ", gems_10 " + key + " desktop sandbox-receipt)");
     qv_gameware::CheckBill();
     EXPECT_THAT(events.Take(),
-                ElementsAre("IAP_RST_RESTORE(" + key + ", desktop " + key + " gems_10 sandbox-receipt)"));
+                ElementsAre("IAP_RST_RESTORE(" + key + ", gems_10 " + key + " desktop sandbox-receipt)"));
     qv_gameware::DeleteBill(key);
     qv_gameware::CheckBill();
     EXPECT_THAT(events.Take(), IsEmpty());

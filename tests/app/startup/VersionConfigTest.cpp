@@ -1,6 +1,8 @@
+#include "app/net/LoopbackServer.h"
 #include "app/startup/GameAppVers.h"
 #include "app/updater/GameUpdater.h"
 #include "assets/AssetBundleUri.h"
+#include "foundation/base/GameGlobal.h"
 #include "platform/core/ClientSettings.h"
 #include "platform/core/Text.h"
 #include "platform/device/Preferences.h"
@@ -162,6 +164,24 @@ TEST_F(VersionConfig, TheFirstRunOfAnApplicationVersionEmptiesTheUpdateFolder) {
     Files::Replace(UpdateFolder() + "a.bytes", "x");
     GameAppVers::CheckFirstRun();
     EXPECT_TRUE(Files::Exists(UpdateFolder() + "a.bytes"));
+}
+
+TEST_F(VersionConfig, ThePingRouteChoicePointsRelativeRoutesAtTheFastestTarget) {
+    EXPECT_FALSE(GameAppVers::PingByUDPAddr());
+    const UdpEcho slow(std::chrono::milliseconds(60));
+    const UdpEcho fast(std::chrono::milliseconds(10));
+    PackageWriter package;
+    package.AddRaw("update/clicfg",
+                   fmt::format(R"({{"Pro": {{"rel": "/api", "full": "HTTPS://example.com/x", "none": null}},
+                                   "Ping": {{"slow": "127.0.0.1:{}", "fast": "localhost:{}", "bad": "127.0.0.1:port"}}}})",
+                               slow.Port(), fast.Port()));
+    PutUpdate(package.Finish());
+    ASSERT_TRUE(GameAppVers::LoadConfig());
+    ASSERT_TRUE(GameAppVers::PingByUDPAddr());
+    EXPECT_EQ(GameGlobal::OptIP, "localhost");
+    EXPECT_THAT(GameAppVers::Route("rel"), Optional(std::string("http://localhost/api")));
+    EXPECT_THAT(GameAppVers::Route("full"), Optional(std::string("HTTPS://example.com/x")));
+    EXPECT_THAT(GameAppVers::Route("none"), std::nullopt);
 }
 
 TEST(VersionCompare, PartCountsFirstThenNumbers) {

@@ -1,6 +1,7 @@
 #include "drive/runner/DriveLibrary.h"
 
 #include "drive/runner/Driver.h"
+#include "drive/runner/PuzzleDrive.h"
 #include "luahost/LuaRgsHelper.h"
 #include "platform/core/Text.h"
 #include "platform/input/Input.h"
@@ -89,6 +90,7 @@ constexpr LuaBinding kDrive[] = {
 void OpenDriveLibrary(lua_State* L) {
     const RgsModule table = RgsM("drive");
     Bind(kDrive);
+    BindPuzzleDrive();
     lua_pushcfunction(L, LuaRaw::Guarded<Step>);
     RawSetField(L, -2, "step");
 }

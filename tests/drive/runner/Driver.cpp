@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/luabridge/LuaState.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/services/net/HTTPRequest.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,8 @@ namespace veldrane::test {
 namespace {
 
 constexpr int kBootFrames = 30 * 60;
+// How long a frame waits for the network while a request is in flight, so that the virtual clock does not outrun it.
+constexpr auto kNetworkWait = std::chrono::milliseconds(20);
 constexpr std::string_view kDriveTable =
 #include "drive.lua.inc"
     ;
@@ -114,6 +117,7 @@ void Driver::Step() {
     const ScopeExit done([this] { mInFrame = false; });
     FrameLoop::Step();
     Orlin::AssetBundleWorker::WaitForReads();
+    HTTPRequest::WaitForNetwork(kNetworkWait);
     EngineLog::Flush();
 }
 

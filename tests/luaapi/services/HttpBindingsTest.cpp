@@ -108,6 +108,9 @@ TEST_F(HttpBindings, AReleasedRequestAndABadSelfRaise) {
         {"HTTPRequest.Dispose(nil)", "error: attempt to index Dispose on a nil value"},
         {"Varnok.NetWWWRequest(nil)", "error: [SafeCall] : exception \nClientException: NetWWWRequest needs a URL"},
         {"Varnok.NetWWWRequest('x', nil, 5)", "error: Converter : bad function"},
+        {"Varnok.NetWWWRequest('x', nil, nil, {})", "error: Converter : bad function"},
+        {"Varnok.NetWWWRequest('x', nil, print) >= 0", "true"},
+        {"Varnok.NetWWWRequest('x') >= 0", "true"},
     };
     for (const auto& [expression, result] : cases) EXPECT_EQ(lua.Eval(expression), result) << expression;
     // Released inside its begin callback: the finish callback still came, and saw a dead request.

@@ -43,7 +43,7 @@ TEST_F(StandInTest, APurchaseIsAnsweredAfterTheDelayWithANewOrderEachTime) {
     std::vector<std::vector<std::string_view>> fields;
     for (const std::string& line : lines) fields.push_back(Split(line, ' '));
     EXPECT_THAT(fields[0],
-                ElementsAre("buy_rst", "desktop", testing::StartsWith("DSK."), "gems_10", "sandbox-receipt"));
+                ElementsAre("buy_rst", "gems_10", testing::StartsWith("DSK."), "desktop", "sandbox-receipt"));
     EXPECT_NE(fields[0][2], fields[1][2]);
 }
 

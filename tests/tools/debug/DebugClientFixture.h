@@ -10,8 +10,6 @@
 
 namespace veldrane::test {
 
-constexpr uint16_t kToolPort = 37406;
-
 // Stands in for the application's component, on whose object a reconnecting client lives.
 struct TestRoot final : Behaviour {
     static void Describe(Type<TestRoot>& type) { type.Base<Behaviour>(); }
@@ -21,6 +19,7 @@ struct TestRoot final : Behaviour {
 class DebugClientTest : public testing::Test {
 protected:
     DebugClientTest() {
+        GM_TOOL::TcpClient::port = peer.Port();
         AppRoot::component = &root.AddComponent<TestRoot>();
         FWDebugUtil::SetSink([](LogType type, std::string_view line) {
             GM_TOOL::TcpClient::fprintf(static_cast<GM_TOOL::LOG_TYPE>(type), line);
@@ -31,6 +30,8 @@ protected:
         FWDebugUtil::SetSink(nullptr);
     }
 
+    // Listens on a free port, where the client looks for the tool.
+    Peer peer;
     GameObject& root = GameObject::Create("Root");
 };
 

@@ -7,6 +7,7 @@
 #include "support/Engine.h"
 #include "tools/debug/DebugClientFixture.h"
 #include "tools/debug/LogTool.h"
+#include "tools/debug/LowMemoryManager.h"
 #include "tools/debug/TcpClient.h"
 
 #include <gmock/gmock.h>
@@ -119,7 +120,6 @@ TEST(ClientTcpStreamTest, ABufferMadeOnceIsSentAgainAsItIs) {
 }
 
 TEST_F(DebugClientTest, ReportsTheDeviceThenForwardsLogLines) {
-    Peer peer(kToolPort);
     TcpClient::Load(root);
     ASSERT_TRUE(peer.Accept());
 
@@ -139,7 +139,6 @@ TEST_F(DebugClientTest, ReportsTheDeviceThenForwardsLogLines) {
 }
 
 TEST_F(DebugClientTest, LinesFromManyThreadsArriveWhole) {
-    Peer peer(kToolPort);
     TcpClient::Load(root);
     ASSERT_TRUE(peer.Accept());
     peer.ReadFrame();
@@ -166,6 +165,7 @@ TEST_F(DebugClientTest, LinesFromManyThreadsArriveWhole) {
 }
 
 TEST_F(DebugClientTest, NothingIsKeptForAToolThatIsNotThere) {
+    peer.StopListening();
     TcpClient::Load(root);
     TcpClient::Load(root);
     std::vector<Ref<TcpClient>> clients;
@@ -177,18 +177,19 @@ TEST_F(DebugClientTest, NothingIsKeptForAToolThatIsNotThere) {
     EXPECT_TRUE(TcpClient::instance->IsConnecting());
     EXPECT_FALSE(TcpClient::Connected());
 
-    Peer peer(kToolPort);
+    peer.Listen();
     EXPECT_FALSE(peer.Accept(400));
 }
 
 TEST_F(DebugClientTest, AReconnectingClientTriesAgainEveryFiveSeconds) {
+    peer.StopListening();
     TcpClient::ReconnectServer("127.0.0.1");
     const Ref<TcpClient> first = TcpClient::instance;
     RunSeconds(1);
     // Refused, so a fresh client waits to try again.
     EXPECT_FALSE(first);
     ASSERT_TRUE(TcpClient::instance);
-    Peer peer(kToolPort);
+    peer.Listen();
     RunSeconds(3);
     EXPECT_FALSE(TcpClient::Connected());
     ASSERT_TRUE(peer.Accept(120));
@@ -197,7 +198,6 @@ TEST_F(DebugClientTest, AReconnectingClientTriesAgainEveryFiveSeconds) {
 }
 
 TEST_F(DebugClientTest, APeerThatClosesIsNotCalledAgain) {
-    Peer peer(kToolPort);
     TcpClient::Load(root);
     ASSERT_TRUE(peer.Accept());
     peer.CloseConnection();
@@ -209,7 +209,6 @@ TEST_F(DebugClientTest, APeerThatClosesIsNotCalledAgain) {
 }
 
 TEST_F(DebugClientTest, ASlowPeerNeitherStallsTheGameNorGrowsItsMemory) {
-    Peer peer(kToolPort);
     TcpClient::Load(root);
     ASSERT_TRUE(peer.Accept());
     const std::string line(100000, 'z');
@@ -239,6 +238,40 @@ TEST_F(DebugClientTest, TheConfigurationKeepsTheToolsOwnKeys) {
     EXPECT_EQ(ParseJson(Files::Read(Application::persistentDataPath + "/zq/GMTool.json")),
               ParseJson(R"({"server_ip":"10.0.0.9","mine":{"a":1}})"));
     EXPECT_EQ(TcpClient::LoadConfigIP(), "10.0.0.9");
+}
+
+TEST_F(DebugClientTest, TheStatFrameComesOnceASecondWhileConnected) {
+    LowMemoryManager::Load(root);
+    LowMemoryManager::Load(root);
+    RunSeconds(2);
+    TcpClient::Load(root);
+    ASSERT_TRUE(peer.Accept());
+    peer.ReadFrame();
+    peer.ReadFrame();
+    RunSeconds(2.5f);
+    std::vector<Frame> stats;
+    while (const auto frame = peer.ReadFrame(5)) stats.push_back(*frame);
+    ASSERT_EQ(stats.size(), 2U);
+    for (const Frame& frame : stats) {
+        EXPECT_EQ(frame.text, R"({"event":"StatInfo"})");
+        ASSERT_EQ(frame.data.size(), LowMemoryManager::kStatSize);
+        uint32_t fps = 0;
+        std::memcpy(&fps, frame.data.data(), 4);
+        // A second of frames at sixty a second, give or take the frame that crosses the second.
+        EXPECT_NEAR(fps, 60, 2);
+        EXPECT_EQ(frame.data.substr(28), std::string(20, '\0'));
+    }
+    // The device's warning arrives as a message by name.
+    EXPECT_TRUE(root.SendMessage("ReceivedMemoryWarning", "low"));
+}
+
+TEST(LowMemoryManagerTest, TheRecordIsTwelveLittleEndianWords) {
+    LowMemoryManager::StatInfo info;
+    info.fps = 0x01020304;
+    info.memoryPeak = 0xA0B0C0D0;
+    const auto bytes = LowMemoryManager::Encode(info);
+    EXPECT_EQ(std::string(bytes.data(), 4), "\x04\x03\x02\x01");
+    EXPECT_EQ(std::string(bytes.data() + 24, 4), "\xD0\xC0\xB0\xA0");
 }
 
 }  // namespace

@@ -27,8 +27,6 @@ protected:
     }
 
     static std::string Data(std::string_view name) { return Application::persistentDataPath + "/" + std::string(name); }
-
-    Peer peer{kToolPort};
 };
 
 TEST_F(GMTcpEventsTest, StoresListsFetchesAndDeletesFiles) {
@@ -50,6 +48,8 @@ TEST_F(GMTcpEventsTest, StoresListsFetchesAndDeletesFiles) {
     Run(R"({"event":"data_file","kind":"list","name":"saves"})");
     const Json listing = ParseJson(peer.ReadJson()["data"].get<std::string>());
     EXPECT_EQ(listing["a.txt"][1], 5);
+    EXPECT_THAT(listing["a.txt"][0].get<std::string>(),
+                testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
     EXPECT_EQ(listing["empty"], Json::object());
     EXPECT_EQ(listing["say \\\"hi\\\""][1], 2);
     Files::Delete(Data("saves/say \\\"hi\\\""));

@@ -15,7 +15,16 @@ namespace veldrane::test {
 
 const RegisteredType<TestRoot> kTestRootType;
 
-Peer::Peer(uint16_t port) {
+Peer::Peer(uint16_t port) { Open(port); }
+
+void Peer::StopListening() {
+    close(mListener);
+    mListener = -1;
+}
+
+void Peer::Listen() { Open(mPort); }
+
+void Peer::Open(uint16_t port) {
     mListener = socket(AF_INET, SOCK_STREAM, 0);
     const int yes = 1;
     setsockopt(mListener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
@@ -34,13 +43,13 @@ Peer::Peer(uint16_t port) {
 
 Peer::~Peer() {
     CloseConnection();
-    close(mListener);
+    if (mListener >= 0) close(mListener);
 }
 
 bool Peer::Accept(int frames) {
     for (int i = 0; i < frames && mConnection < 0; ++i) {
         RunFrames();
-        mConnection = accept(mListener, nullptr, nullptr);
+        if (mListener >= 0) mConnection = accept(mListener, nullptr, nullptr);
     }
     if (mConnection >= 0) fcntl(mConnection, F_SETFL, O_NONBLOCK);
     return mConnection >= 0;

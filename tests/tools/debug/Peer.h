@@ -24,6 +24,9 @@ public:
     ~Peer();
 
     uint16_t Port() const { return mPort; }
+    // Stops listening, so that a connect is refused, and starts again on the same port.
+    void StopListening();
+    void Listen();
 
     // Runs frames until the client has connected; false when it has not within that many frames.
     bool Accept(int frames = 600);
@@ -39,6 +42,7 @@ public:
 
 private:
     bool Fill();
+    void Open(uint16_t port);
 
     int mListener = -1;
     int mConnection = -1;

@@ -7,6 +7,9 @@ namespace veldrane {
 
 class JsonGamePrefs final : public UJsonBase<JsonGamePrefs> {
 public:
+    // Its file, "cfg/JsonGamePrefs.db", is on players' devices: the name must not follow a renamed class.
+    JsonGamePrefs() : UJsonBase("JsonGamePrefs") {}
+
     static void Describe(Type<JsonGamePrefs>& type) {
         type.Field("mEnableMusic", &JsonGamePrefs::mEnableMusic)
             .Field("mEnableSound", &JsonGamePrefs::mEnableSound)

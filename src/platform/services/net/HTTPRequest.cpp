@@ -59,10 +59,10 @@ public:
     }
 
     CURLM* Multi() const { return mMulti; }
-    bool HasWork() const { return mRunning > 0; }
+    bool HasWork() const { return !mInFlight.empty(); }
 
     void Poll() {
-        if (mRunning == 0) return;
+        if (mInFlight.empty()) return;
         int stillRunning = 0;
         curl_multi_perform(mMulti, &stillRunning);
         std::vector<std::pair<std::weak_ptr<HTTPRequest>, CURLcode>> ended;
@@ -73,8 +73,8 @@ public:
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
             if (request) ended.emplace_back(request->weak_from_this(), message->data.result);
         }
-        // Every request in flight is checked for its time-outs, and the ended ones are told, in that order: a
-        // completion callback may send, release or drop any of them.
+        // The ended ones are told first, then every other one is checked for its time-outs. Snapshots, since a
+        // completion callback may send, release or drop any request.
         std::vector<std::weak_ptr<HTTPRequest>> inFlight;
         inFlight.reserve(mInFlight.size());
         for (HTTPRequest* request : mInFlight) inFlight.push_back(request->weak_from_this());
@@ -86,13 +86,8 @@ public:
         }
     }
 
-    void Add(HTTPRequest& request) {
-        mInFlight.push_back(&request);
-        ++mRunning;
-    }
-    void Remove(HTTPRequest& request) {
-        if (std::erase(mInFlight, &request) > 0) --mRunning;
-    }
+    void Add(HTTPRequest& request) { mInFlight.push_back(&request); }
+    void Remove(HTTPRequest& request) { std::erase(mInFlight, &request); }
 
 private:
     HTTPTransfers() {
@@ -106,7 +101,6 @@ private:
 
     CURLM* mMulti = nullptr;
     std::vector<HTTPRequest*> mInFlight;
-    int mRunning = 0;
 };
 
 struct HTTPRequest::Attempt {

@@ -4,7 +4,7 @@ local Analytics = {}
 _G.Analytics = Analytics
 
 function Analytics.Log(event, parameters)
-    Varnok.Firebase_LogEvent(event, cjson.encode(parameters))
+    Varnok.Firebase_LogEvent(event, Json.Encode(parameters))
 end
 
 function Analytics.LevelUp(level)

@@ -7,9 +7,9 @@ _G.Nav = Nav
 local WITH_TITLE, WITHOUT_TITLE = 11000, 0
 
 local SCENES = {
-    login = { music = "Sounds/music-map" },
-    map = { frame = "Map", music = "Sounds/music-map", back = "login" },
-    play = { frame = "Play", music = "Sounds/music-play" },
+    login = { music = "music-map" },
+    map = { frame = "Map", music = "music-map", back = "login" },
+    play = { frame = "Play", music = "music-play" },
     editor = { frame = "Editor", back = "login" },
 }
 
@@ -38,11 +38,11 @@ function Nav.PlayMusic()
     if SCENES[current].music then Sound.PlayMusic(SCENES[current].music) end
 end
 
--- Opens the play screen on a level: its number in the package, or its JSON text. Options, all optional:
---   index                         the level number that a text plays as, which decides tutorials and boosters (4)
---   bomb, rocket, rainbow, keys   stocks to play with
+-- Opens the play screen on a level: its number in the package. Options, all optional:
+--   index                         the level number that it plays as, which decides tutorials and boosters
+--   bomb, rocket, rainbow, keys   stocks to play with (none)
 --   onLeave                       called in place of the return to the map
--- A text, or a number with options, is a trial: it changes nothing of the player's progress.
+-- A level with options is a trial: it changes nothing of the player's progress.
 function Nav.Play(level, options)
     if Nav.Current() == "play" then
         Dialog.CloseAll()

@@ -20,7 +20,7 @@ end
 
 local function changed()
     if openChanges > 0 then return end
-    LocalSave.FruitsGameSaveToJson(cjson.encode(save))
+    LocalSave.FruitsGameSaveToJson(Json.Encode(save))
     Varnok.FlushGold()
 end
 
@@ -30,7 +30,7 @@ function Progress.Load()
     local found, text = LocalSave.GetFruitsGameSave()
     if not found then return end
 
-    local parsed, stored = pcall(cjson.decode, text)
+    local parsed, stored = pcall(Json.Decode, text)
     if not parsed or type(stored) ~= "table" then
         Varnok.SaveDataText("cfg/unreadable-save.txt", text)
         return Varnok.LogWarning("the save cannot be read and was set aside: {0}", stored)

@@ -3,12 +3,17 @@
 local started = false
 
 local function onSceneLoaded(_, scene)
-    if not started then
+    local isFirst = not started
+    if isFirst then
         started = true
         Progress.Load()
-        Ads.Start()
     end
     Nav.OnSceneLoaded(scene)
+    -- The game stays playable when the adverts cannot start.
+    if isFirst then
+        local isStarted, message = Varnok.PCall(Ads.Start)
+        if not isStarted then Varnok.LogError("the adverts did not start: {0}", message) end
+    end
     -- A purchase that ended while no frame was listening, or just before the game last stopped, is granted now.
     Varnok.CheckBill()
 end

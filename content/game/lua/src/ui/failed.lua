@@ -2,6 +2,8 @@
 
 local EXTRA_MOVES = 5
 local CONTINUE_COINS = 120
+-- Retry sits beside the video's button, or alone in the middle.
+local RETRY_X, BUTTONS_Y = 150, -210
 
 local function continueWith(self)
     Dialog.Close(self)
@@ -12,7 +14,10 @@ function OnOpen(self, result)
     self.result = result
     Text.Set(self.u_text, "play.FAILED_TEXT", EXTRA_MOVES)
     Text.Set(self.u_buy:GO_GetFontString("Text"), "play.CONTINUE", CONTINUE_COINS)
-    self.u_video.GO_active = Ads.IsVideoReady()
+    self.u_extra.text = "+" .. EXTRA_MOVES
+    local hasVideo = Ads.IsVideoReady()
+    self.u_video.GO_active = hasVideo
+    self.u_retry:GO_SetPosition(hasVideo and RETRY_X or 0, BUTTONS_Y)
 
     UI.OnTap(self.u_buy, function()
         if not Progress.Spend("coins", CONTINUE_COINS) then

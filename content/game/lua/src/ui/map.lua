@@ -1,10 +1,9 @@
 -- The map: every level of the package on a winding path, with its stars or its lock, and the way to the shop, the
 -- lucky spin and the settings.
 
-local NODE = "addons/ui/_LevelNode"
+local NODE = "addons/parts/LevelNode"
 -- The path swings this far to each side, and this much further with each level.
 local SWING_PIXELS, SWING_RADIANS = 210, 0.75
-local ROW_PIXELS = 150
 local STEPS = { "Step1", "Step2" }
 
 local function nodeX(level)
@@ -25,14 +24,21 @@ local function showLevel(row, level)
     for place = 1, 3 do
         node:GO_GetWdgtTexture("Stars/" .. place):SetTexture(place <= stars and "STAR" or "STAR-EMPTY")
     end
+end
 
-    -- Dots lead up to the next level.
-    local fromX, toX = nodeX(level), nodeX(level + 1)
-    for place, name in ipairs(STEPS) do
-        local step = row:GO_Find(name)
-        local share = place / (#STEPS + 1)
-        step.GO_active = level < Progress.LEVEL_COUNT
-        step:GO_SetPosition(fromX + (toX - fromX) * share, ROW_PIXELS * share)
+-- Dots lead from each level up to the next, once the list has placed the rows.
+local function showPath(rows)
+    for level, row in ipairs(rows) do
+        local following = rows[level + 1]
+        local fromX, toX = nodeX(level), nodeX(level + 1)
+        local _, fromY = row:GO_GetPosition()
+        local _, toY = (following or row):GO_GetPosition()
+        for place, name in ipairs(STEPS) do
+            local step = row:GO_Find(name)
+            local share = place / (#STEPS + 1)
+            step.GO_active = following ~= nil
+            step:GO_SetPosition(fromX + (toX - fromX) * share, (toY - fromY) * share)
+        end
     end
 end
 
@@ -72,6 +78,8 @@ function OnOpen(self)
 
     local list = ScrollView.GetScrollObjects(self.u_scroll)
     list:Init()
+    list:RepositionNow()
+    showPath(self.rows)
     list:RestrainScroll(Progress.CurrentLevel() - 1)
 end
 

@@ -42,6 +42,15 @@ local function score()
     return tonumber((text:gsub("%D", ""))) or 0
 end
 
+-- The puzzle keeps its own score label blank until the level ends, so the gauge shows the running score itself.
+local function followScore(self)
+    Timer.EachFrame(self.gameObject, function()
+        local text = BubblePuzzle.GetPopComboScore()
+        if text and text ~= self.u_points.text then self.u_points.text = text end
+        return true
+    end)
+end
+
 local function leave(self)
     if self.options.onLeave then return self.options.onLeave() end
     Nav.Go("map")
@@ -124,6 +133,7 @@ function OnLoad(self)
     end
     self.gameObject:GO_Find("Radish/01"):GO_SetScript("OnClick", function() takeRadish(self) end)
 
+    followScore(self)
     Frame.Listen(self, {
         VELDRANE_PUZZLE_READY = onReady,
         VELDRANE_INIT_TUTORIAL = onTutorial,

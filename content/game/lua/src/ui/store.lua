@@ -1,8 +1,8 @@
 -- The shop: every offer of mb/store_list.txt. In this build purchases are simulated, and the screen says so.
 
-local OFFER = "addons/ui/_Offer"
+local OFFER = "addons/parts/Offer"
 local DEFINE_VIDEO_COINS = 504
-local ICONS = { advert = "ICON-VIDEO", coins = "COIN", noads = "ICON-CLOSE", pack = "GIFT" }
+local ICONS = { advert = "VIDEO-AD", coins = "COIN", noads = "NO-ADS", pack = "GIFT" }
 
 local function showCoins(self)
     self.u_coins:GO_GetFontString("Text").text = Text.Number(Progress.Count("coins"))
@@ -57,5 +57,8 @@ OnEvent = Frame.Dispatch
 
 function OnOpen(self)
     showCoins(self)
-    ScrollView.GetScrollObjects(self.u_scroll):Init()
+    local list = ScrollView.GetScrollObjects(self.u_scroll)
+    list:Init()
+    list:RepositionNow()
+    list:ResetPosition()
 end
