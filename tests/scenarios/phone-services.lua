@@ -57,8 +57,16 @@ for _, line in ipairs(drive.logs()) do
 end
 assert(warned, "the torn purchase went unnoticed")
 
+-- A player in the consent area is shown the phone's consent form, once.
+local openForm = Varnok.OpenGDPR
+local forms = 0
+Varnok.OpenGDPR = function() forms = forms + 1 end -- luacheck: ignore 122
 drive.plugin("eea 1")
 drive.wait("VELDRANE_FLUSH_EEA")
+drive.plugin("eea 1")
+drive.wait("VELDRANE_FLUSH_EEA")
+Varnok.OpenGDPR = openForm -- luacheck: ignore 122
+assert(forms == 1, "the consent form was asked for " .. forms .. " times")
 drive.plugin("uuid phone-7")
 assert(Varnok.GetDeviceID() == "phone-7", "the plugin's device id was not taken")
 
