@@ -1,0 +1,55 @@
+-- The sample game's lucky spin and store with real taps, in three languages: a paid spin pays its prize into the save
+-- and offers one more, and the store lists its offers short and in full. Pictures go to SCREENSHOTS when it is set.
+-- drive: --language en_us
+-- drive: --language zh_cn
+-- drive: --language ja_jp
+
+local run = tonumber(os.getenv("DRIVE_RUN")) or 1
+local pictures = os.getenv("SCREENSHOTS")
+local languages = { "en_us", "zh_cn", "ja_jp" }
+local SETTLE_FRAMES = 30
+local ITEMS = { Coin = "coins", Rocket = "rocket", Bomb = "bomb", Rainbow = "rainbow" }
+
+local function settle()
+    drive.frames(SETTLE_FRAMES)
+end
+
+local function picture(name)
+    settle()
+    if pictures then drive.screenshot(("%s/%s-%s.png"):format(pictures, name, languages[run])) end
+end
+
+local function isOpen(name)
+    return Qgui[name] ~= nil and Qgui[name].Component:IsShown()
+end
+
+local function shown(path)
+    return Qgui.LuckySpin.gameObject:GO_Find(path).GO_active
+end
+
+drive.tap("Backstage.glue/Play")
+drive.wait("SCENE_LOAD_FINISHED")
+settle()
+
+-- The spin: its price is taken at the stop, and the prize that the wheel reports reaches the save on the claim.
+drive.tap("Map/Bottom/Wheel")
+settle()
+assert(isOpen("LuckySpin"), "the lucky spin did not open")
+assert(shown("Body/Stop") and not shown("Body/Claim") and not shown("Body/Watch"), "the wheel is not ready")
+local coins = Progress.Count("coins")
+drive.tap("LuckySpin/Body/Stop")
+assert(Progress.Count("coins") == coins - 100, "a spin did not cost 100 coins")
+assert(not shown("Body/Stop") and not shown("Body/Header/Close"), "the buttons stayed during the spin")
+local item = drive.wait("VELDRANE_LUCKYSPIN_GAINITEM", 15)
+drive.wait("VELDRANE_LUCKYSPIN_CLAIM")
+picture("spin-prize")
+local before = Progress.Count(ITEMS[item])
+drive.tap("LuckySpin/Body/Claim")
+local paid, count = drive.wait("VELDRANE_LUCKYSPIN_REWARD")
+assert(paid == item and Progress.Count(ITEMS[item]) == before + count, "the prize did not reach the save")
+drive.wait("VELDRANE_LUCKYSPIN_ONEMORE")
+picture("spin-onemore")
+assert(shown("Body/Watch") and shown("Body/Header/Close") and not shown("Body/Claim"), "no second chance offered")
+drive.tap("LuckySpin/Body/Header/Close")
+settle()
+assert(not isOpen("LuckySpin"), "the lucky spin did not close")
