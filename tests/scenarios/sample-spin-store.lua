@@ -53,3 +53,48 @@ assert(shown("Body/Watch") and shown("Body/Header/Close") and not shown("Body/Cl
 drive.tap("LuckySpin/Body/Header/Close")
 settle()
 assert(not isOpen("LuckySpin"), "the lucky spin did not close")
+
+-- The store: six rows in the short list and fourteen in the full one, the button row last in each.
+local function rowsShown()
+    local count = 0
+    for _, id in ipairs({ 91000, 92000, 11000, 11001, 11002, 11003, 11004, 11005, 11006, 11007, 11008, 11009, 11010,
+                          11011 }) do
+        local row = PembaStore.GetStoreItem(id)
+        if row and row.GO_active then count = count + 1 end
+    end
+    return count
+end
+
+drive.tap("Map/Bottom/Shop")
+settle()
+assert(isOpen("Store"), "the store did not open")
+assert(rowsShown() == 6, "the short list shows " .. rowsShown() .. " rows")
+picture("store-short")
+drive.tap("Store/Body/Scroll/View/List/cost-pack-92000/more")
+settle()
+assert(rowsShown() == 14, "the full list shows " .. rowsShown() .. " rows")
+picture("store-full")
+
+-- A real drag scrolls the long list up towards its button row.
+local list = Qgui.Store.gameObject:GO_Find("Body/Scroll/View/List")
+local _, top = list:GO_GetPosition()
+drive.touch("down", 360, 300)
+for step = 1, 10 do
+    drive.frames(1)
+    drive.touch("move", 360, 300 + 60 * step)
+end
+drive.touch("up", 360, 900)
+settle()
+local _, scrolled = list:GO_GetPosition()
+assert(scrolled > top + 300, "the long list did not scroll")
+picture("store-scrolled")
+drive.tap("Store/Body/Header/Close")
+settle()
+assert(not isOpen("Store"), "the store did not close")
+
+-- Opened again, the store starts from the short list.
+drive.tap("Map/Bottom/Shop")
+settle()
+assert(rowsShown() == 6, "a new store did not start short")
+drive.tap("Store/Body/Header/Close")
+settle()
