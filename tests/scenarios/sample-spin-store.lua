@@ -56,13 +56,13 @@ assert(not isOpen("LuckySpin"), "the lucky spin did not close")
 
 -- The store: six rows in the short list and fourteen in the full one, the button row last in each.
 local function rowsShown()
-    local count = 0
+    local shownRows = 0
     for _, id in ipairs({ 91000, 92000, 11000, 11001, 11002, 11003, 11004, 11005, 11006, 11007, 11008, 11009, 11010,
                           11011 }) do
         local row = PembaStore.GetStoreItem(id)
-        if row and row.GO_active then count = count + 1 end
+        if row and row.GO_active then shownRows = shownRows + 1 end
     end
-    return count
+    return shownRows
 end
 
 drive.tap("Map/Bottom/Shop")
