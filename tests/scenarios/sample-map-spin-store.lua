@@ -1,5 +1,6 @@
--- The sample game's lucky spin and store with real taps, in three languages: a paid spin pays its prize into the save
--- and offers one more, and the store lists its offers short and in full. Pictures go to SCREENSHOTS when it is set.
+-- The sample game's map, lucky spin and store with real taps, in three languages: the map's pages show every level
+-- and the cloud past the last, a paid spin pays its prize into the save and offers one more, and the store lists its
+-- offers short and in full. Pictures go to SCREENSHOTS when it is set.
 -- drive: --language en_us
 -- drive: --language zh_cn
 -- drive: --language ja_jp
@@ -30,6 +31,36 @@ end
 drive.tap("Backstage.glue/Play")
 drive.wait("SCENE_LOAD_FINISHED")
 settle()
+
+-- The map: five pages of eight levels, on a fresh save level 1 open and marked, level 2 locked, the last page clouded.
+local pages = {}
+local list = Qgui.Map.u_list
+local place, child = 0, list:GO_GetChild(0)
+while child do
+    if child:GO_GetComponent("BubbleLINE") then pages[#pages + 1] = child end
+    place = place + 1
+    child = list:GO_GetChild(place)
+end
+assert(#pages == 5, #pages .. " map pages")
+if run == 1 then
+    local first = pages[1]:GO_Find("RADIO-1")
+    assert(first:GO_Find("Here").GO_active and not first:GO_Find("Lock").GO_active, "level 1 is not the open one")
+    assert(pages[1]:GO_Find("RADIO-2/Lock").GO_active, "level 2 is not locked")
+end
+assert(pages[5]:GO_Find("Cloud").GO_active and not pages[4]:GO_Find("Cloud").GO_active, "the cloud is not on the last")
+
+-- Dragged down, the map shows its last page under the cloud.
+for _ = 1, 4 do
+    drive.touch("down", 360, 1000)
+    for step = 1, 10 do
+        drive.frames(1)
+        drive.touch("move", 360, 1000 - 80 * step)
+    end
+    drive.touch("up", 360, 200)
+    drive.frames(10)
+end
+picture("map-top")
+assert(select(2, list:GO_GetPosition()) < -1000, "the map did not scroll")
 
 -- The spin: its price is taken at the stop, and the prize that the wheel reports reaches the save on the claim.
 drive.tap("Map/Bottom/Wheel")
@@ -76,8 +107,8 @@ assert(rowsShown() == 14, "the full list shows " .. rowsShown() .. " rows")
 picture("store-full")
 
 -- A real drag scrolls the long list up towards its button row.
-local list = Qgui.Store.gameObject:GO_Find("Body/Scroll/View/List")
-local _, top = list:GO_GetPosition()
+local storeList = Qgui.Store.gameObject:GO_Find("Body/Scroll/View/List")
+local _, top = storeList:GO_GetPosition()
 drive.touch("down", 360, 300)
 for step = 1, 10 do
     drive.frames(1)
@@ -85,7 +116,7 @@ for step = 1, 10 do
 end
 drive.touch("up", 360, 900)
 settle()
-local _, scrolled = list:GO_GetPosition()
+local _, scrolled = storeList:GO_GetPosition()
 assert(scrolled > top + 300, "the long list did not scroll")
 picture("store-scrolled")
 drive.tap("Store/Body/Header/Close")
