@@ -1,4 +1,4 @@
--- The sample game's map, lucky spin and store with real taps, in three languages: the map's pages show every level
+-- The sample game's title intro, map, lucky spin and store with real taps, in three languages: the map's pages show every level
 -- and the cloud past the last, a paid spin pays its prize into the save and offers one more, and the store lists its
 -- offers short and in full. Pictures go to SCREENSHOTS when it is set.
 -- drive: --language en_us
@@ -27,6 +27,15 @@ end
 local function shown(path)
     return Qgui.LuckySpin.gameObject:GO_Find(path).GO_active
 end
+
+-- The title's rabbit brings its seven bubbles in once the screen has its size, and again when tapped: the title is not
+-- one of the frames that scripts can reach, so its pictures are the check.
+drive.frames(150)
+picture("title-intro")
+drive.tap("Backstage.glue/Intro/Rabbit")
+drive.frames(40)
+picture("title-again")
+drive.frames(60)
 
 drive.tap("Backstage.glue/Play")
 drive.wait("SCENE_LOAD_FINISHED")
