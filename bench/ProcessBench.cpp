@@ -1,0 +1,116 @@
+// Figures that need a fresh process: the processor time of a launch, and the peak memory of play. Each runs the
+// headless client that sits beside this program on a scenario of its own, and reads what the child used from wait4.
+#include "bench/ProcessBench.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Files.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+extern char** environ;
+
+namespace veldrane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kBytesPerMiB = 1024.0 * 1024.0;
+constexpr double kBytesPerKiB = 1024.0;
+
+struct ChildUse {
+    double processorSeconds = 0;
+    double peakMiB = 0;
+};
+
+double SecondsOf(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; }
+
+fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+ChildUse RunChild(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (const int error = posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ); error != 0) {
+        Fail("cannot start {}: {}", arguments[0], std::strerror(error));
+    }
+    int status = 0;
+    rusage use{};
+    if (wait4(child, &status, 0, &use) != child) Fail("cannot wait for {}", arguments[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail("{} failed", arguments[0]);
+    return {SecondsOf(use.ru_utime) + SecondsOf(use.ru_stime),
+            static_cast<double>(use.ru_maxrss) * kBytesPerKiB / kBytesPerMiB};
+}
+
+// The headless client on a scenario, in a data folder of its own.
+ChildUse RunScenario(std::string_view name, std::string_view source) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("veldrane-bench-{}-{}", name, getpid());
+    fs::create_directories(folder);
+    const fs::path scenario = folder / "scenario.lua";
+    Files::Replace(scenario.string(), source);
+    const ChildUse use = RunChild(
+        {(ProgramFolder() / "veldrane-drive").string(), "--data", (folder / "data").string(), scenario.string()});
+    fs::remove_all(folder);
+    return use;
+}
+
+constexpr std::string_view kUntilTitle = R"lua(
+for _ = 1, 30 * 60 do
+    if Nav.Current() == "login" then return end
+    drive.frames(1)
+end
+error("the title screen did not open")
+)lua";
+
+// Processor time from launch to the title screen, against a program that opens the device and draws one picture.
+void LaunchToTitle(benchmark::State& state) {
+    double game = 0, picture = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        game += RunScenario("launch", kUntilTitle).processorSeconds;
+        picture +=
+            RunChild({fs::read_symlink("/proc/self/exe").string(), std::string(kOnePictureFlag)}).processorSeconds;
+        state.SetIterationTime(game / static_cast<double>(state.iterations()));
+    }
+    const auto count = static_cast<double>(state.iterations());
+    state.counters["game_cpu_s"] = game / count;
+    state.counters["picture_cpu_s"] = picture / count;
+    state.counters["vs_picture"] = game / picture;
+}
+BENCHMARK(LaunchToTitle)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Level loads, each with two shots, drawing aside.
+std::string LevelLoads(int count) {
+    return fmt::format(R"lua(
+math.randomseed(7)
+for load = 0, {} - 1 do
+    drive.play(1 + load % 40, {{ index = 101 + load % 40 }})
+    for _ = 1, 2 do
+        if drive.board().state ~= "PLAY" then break end
+        drive.shoot(20 + math.random() * 140)
+    end
+end
+)lua",
+                       count);
+}
+
+// The peak of play, and how it grows from 20 level loads to 200.
+void PeakMemory(benchmark::State& state) {
+    ChildUse few, many;
+    for ([[maybe_unused]] auto iteration : state) {
+        few = RunScenario("few", LevelLoads(20));
+        many = RunScenario("many", LevelLoads(200));
+    }
+    state.counters["peak_MiB_20_loads"] = few.peakMiB;
+    state.counters["peak_MiB_200_loads"] = many.peakMiB;
+    state.counters["growth"] = many.peakMiB / few.peakMiB;
+}
+BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace veldrane
