@@ -60,23 +60,31 @@ ChildUse RunScenario(std::string_view name, std::string_view source) {
     return use;
 }
 
-constexpr std::string_view kUntilTitle = R"lua(
+// Both end by saving what they drew, which takes the same work of each.
+std::string UntilTitle(const fs::path& picture) {
+    return fmt::format(R"lua(
 for _ = 1, 30 * 60 do
-    if Nav.Current() == "login" then return end
+    if Nav.Current() == "login" then return drive.screenshot("{}") end
     drive.frames(1)
 end
 error("the title screen did not open")
-)lua";
+)lua",
+                       picture.string());
+}
 
-// Processor time from launch to the title screen, against a program that opens the device and draws one picture.
+// Processor time from launch to the title screen, against a program that opens the device and draws one picture. The
+// launch's picture is the whole screen with the title on it.
 void LaunchToTitle(benchmark::State& state) {
     double game = 0, picture = 0;
+    const fs::path saved = fs::temp_directory_path() / fmt::format("veldrane-bench-{}.png", getpid());
     for ([[maybe_unused]] auto iteration : state) {
-        game += RunScenario("launch", kUntilTitle).processorSeconds;
-        picture +=
-            RunChild({fs::read_symlink("/proc/self/exe").string(), std::string(kOnePictureFlag)}).processorSeconds;
-        state.SetIterationTime(game / static_cast<double>(state.iterations()));
+        const double launch = RunScenario("launch", UntilTitle(saved)).processorSeconds;
+        game += launch;
+        state.SetIterationTime(launch);
+        picture += RunChild({fs::read_symlink("/proc/self/exe").string(), std::string(kOnePictureFlag), saved.string()})
+                       .processorSeconds;
     }
+    fs::remove(saved);
     const auto count = static_cast<double>(state.iterations());
     state.counters["game_cpu_s"] = game / count;
     state.counters["picture_cpu_s"] = picture / count;
