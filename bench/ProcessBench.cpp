@@ -75,20 +75,24 @@ error("the title screen did not open")
 // Processor time from launch to the title screen, against a program that opens the device and draws one picture. The
 // launch's picture is the whole screen with the title on it.
 void LaunchToTitle(benchmark::State& state) {
-    double game = 0, picture = 0;
+    double game = 0, picture = 0, picturePeak = 0;
     const fs::path saved = fs::temp_directory_path() / fmt::format("veldrane-bench-{}.png", getpid());
     for ([[maybe_unused]] auto iteration : state) {
         const double launch = RunScenario("launch", UntilTitle(saved)).processorSeconds;
         game += launch;
         state.SetIterationTime(launch);
-        picture += RunChild({fs::read_symlink("/proc/self/exe").string(), std::string(kOnePictureFlag), saved.string()})
-                       .processorSeconds;
+        const ChildUse reference =
+            RunChild({fs::read_symlink("/proc/self/exe").string(), std::string(kOnePictureFlag), saved.string()});
+        picture += reference.processorSeconds;
+        picturePeak = reference.peakMiB;
     }
     fs::remove(saved);
     const auto count = static_cast<double>(state.iterations());
     state.counters["game_cpu_s"] = game / count;
     state.counters["picture_cpu_s"] = picture / count;
     state.counters["vs_picture"] = game / picture;
+    // What the libraries alone take, for the memory figure.
+    state.counters["picture_peak_MiB"] = picturePeak;
 }
 BENCHMARK(LaunchToTitle)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -107,14 +111,14 @@ end
                        count);
 }
 
-// The peak of play, and how it grows from 20 level loads to 200.
+// The peak of play, and how it grows from 40 level loads, which play each level of the package once, to 200.
 void PeakMemory(benchmark::State& state) {
     ChildUse few, many;
     for ([[maybe_unused]] auto iteration : state) {
-        few = RunScenario("few", LevelLoads(20));
+        few = RunScenario("few", LevelLoads(40));
         many = RunScenario("many", LevelLoads(200));
     }
-    state.counters["peak_MiB_20_loads"] = few.peakMiB;
+    state.counters["peak_MiB_40_loads"] = few.peakMiB;
     state.counters["peak_MiB_200_loads"] = many.peakMiB;
     state.counters["growth"] = many.peakMiB / few.peakMiB;
 }
