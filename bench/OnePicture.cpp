@@ -6,6 +6,7 @@
 #include "platform/render/gpu/GraphicsDevice.h"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace veldrane {
 namespace {
@@ -27,6 +28,10 @@ int DrawOnePicture(const std::string& saveAs) {
     frame.batches.push_back({{.texture = texture.Get()}, 0, 1});
     Files::Replace(saveAs,
                    GraphicsDevice::Get().DrawToImage(frame, Screen::Width(), Screen::Height()).EncodePng(false));
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(kPeakMemoryLabel)) fmt::print("{}\n", line);
+    }
     return EXIT_SUCCESS;
 }
 

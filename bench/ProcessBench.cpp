@@ -4,8 +4,11 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/core/Text.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -23,6 +26,13 @@ namespace fs = std::filesystem;
 constexpr double kBytesPerMiB = 1024.0 * 1024.0;
 constexpr double kBytesPerKiB = 1024.0;
 
+// Runs after the scenario's own lines, which must not return early.
+constexpr std::string_view kPrintPeak = R"lua(
+for line in io.lines("/proc/self/status") do
+    if line:find("^VmHWM:") then print(line) end
+end
+)lua";
+
 struct ChildUse {
     double processorSeconds = 0;
     double peakMiB = 0;
@@ -32,20 +42,34 @@ double SecondsOf(const timeval& time) { return static_cast<double>(time.tv_sec) 
 
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-ChildUse RunChild(std::vector<std::string> arguments) {
+// A child's wait4 peak would count the pages of this process, which it shares until it starts its program, so each
+// child prints its own high-water mark at its end.
+double PeakOf(std::string_view output) {
+    const size_t start = output.rfind(kPeakMemoryLabel);
+    if (start == std::string_view::npos) Fail("the child told no peak of its memory");
+    const std::string_view line = output.substr(start + kPeakMemoryLabel.size());
+    const std::optional<double> kiB = ParseNumber<double>(line.substr(0, line.find("kB")));
+    if (!kiB) Fail("the child's peak reads \"{}\"", line.substr(0, line.find('\n')));
+    return *kiB * kBytesPerKiB / kBytesPerMiB;
+}
+
+ChildUse RunChild(std::vector<std::string> arguments, const fs::path& output) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const ScopeExit freeActions([&actions] { posix_spawn_file_actions_destroy(&actions); });
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = 0;
-    if (const int error = posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ); error != 0) {
+    if (const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ); error != 0) {
         Fail("cannot start {}: {}", arguments[0], std::strerror(error));
     }
     int status = 0;
     rusage use{};
     if (wait4(child, &status, 0, &use) != child) Fail("cannot wait for {}", arguments[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail("{} failed", arguments[0]);
-    return {SecondsOf(use.ru_utime) + SecondsOf(use.ru_stime),
-            static_cast<double>(use.ru_maxrss) * kBytesPerKiB / kBytesPerMiB};
+    return {SecondsOf(use.ru_utime) + SecondsOf(use.ru_stime), PeakOf(Files::Read(output.string()))};
 }
 
 // The headless client on a scenario, in a data folder of its own.
@@ -53,9 +77,10 @@ ChildUse RunScenario(std::string_view name, std::string_view source) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("veldrane-bench-{}-{}", name, getpid());
     fs::create_directories(folder);
     const fs::path scenario = folder / "scenario.lua";
-    Files::Replace(scenario.string(), source);
+    Files::Replace(scenario.string(), fmt::format("{}\n{}", source, kPrintPeak));
     const ChildUse use = RunChild(
-        {(ProgramFolder() / "veldrane-drive").string(), "--data", (folder / "data").string(), scenario.string()});
+        {(ProgramFolder() / "veldrane-drive").string(), "--data", (folder / "data").string(), scenario.string()},
+        folder / "output.txt");
     fs::remove_all(folder);
     return use;
 }
@@ -64,10 +89,13 @@ ChildUse RunScenario(std::string_view name, std::string_view source) {
 std::string UntilTitle(const fs::path& picture) {
     return fmt::format(R"lua(
 for _ = 1, 30 * 60 do
-    if Nav.Current() == "login" then return drive.screenshot("{}") end
+    if Nav.Current() == "login" then
+        drive.screenshot("{}")
+        break
+    end
     drive.frames(1)
 end
-error("the title screen did not open")
+assert(Nav.Current() == "login", "the title screen did not open")
 )lua",
                        picture.string());
 }
@@ -82,11 +110,13 @@ void LaunchToTitle(benchmark::State& state) {
         game += launch;
         state.SetIterationTime(launch);
         const ChildUse reference =
-            RunChild({fs::read_symlink("/proc/self/exe").string(), std::string(kOnePictureFlag), saved.string()});
+            RunChild({fs::read_symlink("/proc/self/exe").string(), std::string(kOnePictureFlag), saved.string()},
+                     fs::path(saved).replace_extension(".txt"));
         picture += reference.processorSeconds;
         picturePeak = reference.peakMiB;
     }
     fs::remove(saved);
+    fs::remove(fs::path(saved).replace_extension(".txt"));
     const auto count = static_cast<double>(state.iterations());
     state.counters["game_cpu_s"] = game / count;
     state.counters["picture_cpu_s"] = picture / count;

@@ -7,9 +7,11 @@
 namespace veldrane {
 
 inline constexpr std::string_view kOnePictureFlag = "--draw-one-picture";
+// How the kernel names a process's peak of resident memory in /proc/self/status, which each child prints at its end.
+inline constexpr std::string_view kPeakMemoryLabel = "VmHWM:";
 
 // Opens the graphics device, decodes one PNG, draws it over the screen once and saves what it drew as `saveAs`.
-// Returns the exit status.
+// Prints its peak and returns the exit status.
 int DrawOnePicture(const std::string& saveAs);
 
 }  // namespace veldrane
