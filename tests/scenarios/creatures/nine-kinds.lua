@@ -73,28 +73,33 @@ local function shootIdle(kind)
     drive.shoot(tx, ty)
 end
 
+local function loadBomb(kind)
+    assert(BubblePuzzle.ClickUseBomb() == BOOSTER_LOADED, kind.name .. ": no bomb was loaded")
+    drive.frames(30)
+end
+
 -- A shot within reach that pops nothing, or with a bomb anything within reach.
 local function shootNear(kind, plain)
     local state = Board.read()
     local x, y = creatureOf(state, kind.kind)
     local reach = Board.rings(x, y, kind.reach)
     local bomb = kind.bombs and not plain
-    if bomb then assert(BubblePuzzle.ClickUseBomb() == BOOSTER_LOADED, kind.name .. ": no bomb was loaded") end
-    drive.frames(30)
+    if bomb then loadBomb(kind) end
     state = Board.read()
     local tx, ty = Board.pick(state, function(cx, cy, group)
         return reach[cx .. "," .. cy] and (bomb or group < 3)
     end)
     -- The walls are never far from a pair of the shooter's colour; a burst beside the creature will do then.
     if not tx then tx, ty = Board.pick(state, function(cx, cy) return reach[cx .. "," .. cy] end) end
-    -- No room within reach (the worm lays its row full): a burst just beyond it makes some.
-    local beyond = Board.rings(x, y, kind.reach + 1)
-    if not tx then
-        tx, ty = Board.pick(state, function(cx, cy, group) return beyond[cx .. "," .. cy] and group >= 3 end)
+    -- No room within reach (the worm lays its rows full, the firefly's copies close it in): the nearest bomb
+    -- beyond it makes some.
+    if not tx and not bomb then loadBomb(kind) end
+    for rings = kind.reach + 1, kind.reach + 4 do
+        if tx then break end
+        local beyond = Board.rings(x, y, rings)
+        tx, ty = Board.pick(Board.read(), function(cx, cy) return beyond[cx .. "," .. cy] end)
     end
-    -- Else a shot anywhere lets a turn pass, in which the creature may move.
-    if not tx then tx, ty = Board.pick(state, function(_, _, group) return group < 3 end) end
-    assert(tx, kind.name .. ": no cell within reach is free\n" .. Board.show(state))
+    assert(tx, kind.name .. ": no cell near it is free\n" .. Board.show(state))
     drive.shoot(tx, ty)
 end
 
