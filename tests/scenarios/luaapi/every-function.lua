@@ -97,13 +97,23 @@ local function walk(root, into, limit)
     return into
 end
 
+local GETTERS = {
+    FontString = "GO_GetFontString", TextureGraphic = "GO_GetWdgtTexture", Slider = "GO_GetWdgtSlider",
+    WdgtLazyTexture = "GO_GetWdgtLazyTexture",
+}
+
 local function componentsOf(objects)
     local found = {}
     for _, library in ipairs(libraries) do
         if library.metatable and not found[library.name] then
             for _, object in ipairs(objects) do
                 local ok, component = pcall(object.GO_GetComponent, object, library.table)
-                if not (ok and component) then ok, component = pcall(object.GO_GetComponent, object, library.name) end
+                if not (ok and component) then
+                    ok, component = pcall(function() return object:GO_GetComponent(library.table.GetClassType()) end)
+                end
+                if not (ok and component) and GETTERS[library.name] then
+                    ok, component = pcall(object[GETTERS[library.name]], object)
+                end
                 if ok and component then
                     found[library.name] = component
                     break
@@ -119,12 +129,23 @@ end
 local toast = Frame.Open("Toast", "FULLSCREEN", "menu.LEVEL", 7)
 drive.frames(2)
 local dead = componentsOf(walk(toast.gameObject, {}, 100))
+dead.LuaCSFrame = toast.Component
 local deadSelf = toast
 Qgui.DestroyFrame("Toast")
 drive.frames(2)
 assert(not Varnok.Check(dead["Gmx.GameObject"]), "the toast is gone")
 
-local function liveSamples() return componentsOf(walk(Qgui.GetWdgtParent(), {}, 300)) end
+-- The sample game's screens, made and left hidden, give the widgets of most classes.
+for _, name in ipairs({"Map", "Store", "LuckySpin", "Settings", "Editor", "Confirm"}) do
+    pcall(Varnok.LoadAsset, "addons/frames/" .. name, function(template) Qgui.CreateFrame(name, template) end)
+end
+drive.frames(2)
+drive.logs()
+local function liveSamples()
+    local found = componentsOf(walk(Qgui.GetWdgtParent(), {}, 3000))
+    found.LuaCSFrame = found.LuaCSFrame or (Qgui.Settings and Qgui.Settings.Component)
+    return found
+end
 local live = liveSamples()
 local request
 Varnok.NetWWWRequest("127.0.0.1:1/", nil, nil, function(finished) request = finished end)
