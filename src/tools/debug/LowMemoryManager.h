@@ -1,4 +1,4 @@
-// Answers the device's low-memory warning, and sends the debug tool a frame of memory figures once a second while it
+// Answers the device's low-memory warning, and can send the debug tool a frame of memory figures once a second while it
 // is connected. A component of the application's root object, for the whole run.
 #pragma once
 
@@ -37,7 +37,8 @@ public:
     // By its name, as the device's message; the text is not used.
     void ReceivedMemoryWarning(std::string_view message);
 
-    // Counts one call, and sends the count when a second has passed since the last frame.
+    // Counts one call, and sends the count when a second has passed since the last frame. The client does not call it
+    // by itself: the stat frames are for a build that wires it to a frame callback.
     void OnUnsafeUpdate();
     // Does nothing unless the debug tool is connected.
     void SendStatData(uint32_t fpsCount);
@@ -45,7 +46,6 @@ public:
     static std::array<char, kStatSize> Encode(const StatInfo& info);
 
     void OnCreate() override;
-    void OnUpdate() override { OnUnsafeUpdate(); }
 
 private:
     // Built once; each send rewrites the record at its end.

@@ -242,12 +242,24 @@ TEST_F(DebugClientTest, TheConfigurationKeepsTheToolsOwnKeys) {
 TEST_F(DebugClientTest, TheStatFrameComesOnceASecondWhileConnected) {
     LowMemoryManager::Load(root);
     LowMemoryManager::Load(root);
+    ASSERT_TRUE(LowMemoryManager::instance);
     RunSeconds(2);
     TcpClient::Load(root);
     ASSERT_TRUE(peer.Accept());
     peer.ReadFrame();
     peer.ReadFrame();
-    RunSeconds(2.5f);
+    // Nothing calls the counter by itself, so frames alone send nothing.
+    RunSeconds(1.5f);
+    EXPECT_FALSE(peer.ReadFrame(5));
+    // The first call comes long after the last frame: it sends its own count at once, and starts the second.
+    LowMemoryManager::instance->OnUnsafeUpdate();
+    const auto first = peer.ReadFrame(5);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->data.substr(0, 4), std::string("\x01\0\0\0", 4));
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        LowMemoryManager::instance->OnUnsafeUpdate();
+    }
     std::vector<Frame> stats;
     while (const auto frame = peer.ReadFrame(5)) stats.push_back(*frame);
     ASSERT_EQ(stats.size(), 2U);
