@@ -110,6 +110,13 @@ settle()
 assert(isOpen("Store"), "the store did not open")
 assert(rowsShown() == 6, "the short list shows " .. rowsShown() .. " rows")
 picture("store-short")
+
+-- A row's own button buys its offer: the simulated purchase answers a moment later and the coins arrive.
+local coinsBefore = Progress.Count("coins")
+drive.tap("Store/Body/Scroll/View/List/coins_500/Buy")
+drive.wait("IAP_RST_OK", 5)
+settle()
+assert(Progress.Count("coins") == coinsBefore + 500, "the 500 coins did not arrive")
 drive.tap("Store/Body/Scroll/View/List/cost-pack-92000/more")
 settle()
 assert(rowsShown() == 14, "the full list shows " .. rowsShown() .. " rows")

@@ -1,8 +1,24 @@
 -- The map: every level of the package on a winding road, eight to a page, with its stars or its lock and the new
--- element it brings in; and the way to the shop, the lucky spin and the settings.
+-- element it brings in; and the way to the shop, the lucky spin and the settings. Behind the road, bubbles float up
+-- the screen from random points of its lower edge.
 
 local PAGE = "addons/parts/MapPage"
 local LEVELS_PER_PAGE = 8
+local FLOATER = "addons/parts/Floater"
+local FLOAT_SECONDS, SECONDS_BETWEEN_FLOATERS = 9, 1.2
+local COLOURS = { "BBL-BLUE", "BBL-PINK", "BBL-YELLOW", "BBL-GREEN", "BBL-CYAN", "BBL-ORANGE", "BBL-RED" }
+
+-- The flow area's "top" edge is the one at its negative half height, the lower one on screen.
+local function float(self)
+    self.floated = self.floated % #COLOURS + 1
+    local fromX, fromY = BlockFlowing.GetTopPosition()
+    local toX, toY = BlockFlowing.GetBottomPosition()
+    local floater = self.u_flow:GO_AddChild(FLOATER)
+    floater:GO_GetWdgtTexture():SetTexture(COLOURS[self.floated])
+    floater:GO_SetPosition(fromX, fromY)
+    floater:GO_TweenPosition(UI.Vector(toX, toY), FLOAT_SECONDS, "InOutSine")
+    Timer.After(floater, FLOAT_SECONDS, function() floater:GO_DestroySelf() end)
+end
 
 local function showLevel(self, level)
     local line, node = self.lines[level], self.nodes[level]
@@ -63,6 +79,8 @@ function OnLoad(self)
     UI.OnTap(self.u_spin, function() Dialog.Open("LuckySpin") end)
     UI.OnTap(self.u_settings, function() Dialog.Open("Settings") end)
     Frame.Listen(self, { VELDRANE_FLUSH_GOLD = showCounters })
+    self.floated = 0
+    Timer.Every(self.gameObject, SECONDS_BETWEEN_FLOATERS, function() float(self) end)
 end
 
 OnEvent = Frame.Dispatch
