@@ -1,8 +1,10 @@
+#include "bench/ProcessBench.h"
 #include "support/Sandbox.h"
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == veldrane::kOnePictureFlag) return veldrane::DrawOnePicture(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const veldrane::test::Sandbox sandbox;

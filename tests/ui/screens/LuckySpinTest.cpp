@@ -1,3 +1,5 @@
+#include "config/records/MBRecords.h"
+#include "foundation/services/AudioSourceMgr.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/text/Label.h"
@@ -28,7 +30,22 @@ protected:
     LuckySpinTest() {
         for (const char* picture : kPictures) mContent.Texture(picture, 40, 40);
         for (const char* shape : kShapes) mContent.Template(shape, R"({"components": {}})");
+        // A tenth of a second of silence in 16-bit mono at 8,000 samples a second, for each of the three sounds.
+        using namespace std::string_literals;
+        const std::string wav =
+            "RIFF\x64\x06\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0"
+            "data\x40\x06\0\0"s +
+            std::string(1600, '\0');
+        for (const auto& [id, name] : {std::pair{703, "spin"}, {701, "reward"}, {516, "fly"}}) {
+            mb_data_sound_list record;
+            record.id = id;
+            record.path = name;
+            mb_data_sound_list::GetView().Merge(record);
+            mContent.Embedded(fmt::format("Sounds/{}", name), ".wav", wav);
+        }
+        AudioSourceMgr::onSoundPlayed = [this](int id) { mSounds.push_back(id); };
     }
+    ~LuckySpinTest() override { AudioSourceMgr::onSoundPlayed = nullptr; }
 
     // The popup with every reference set, or a bare one.
     void BuildPopup(bool bare = false) {
@@ -57,6 +74,7 @@ protected:
             {{"name": "Coins"}}, {{"name": "Claim"}}, {{"name": "Stop"}}, {{"name": "Close"}}, {{"name": "Watch"}}]}})",
                           references, Box(400, 400, "#3060c0"), items, lights, Box(10, 10, "#ffffff")));
         mLua.Set("spin", Node("Spin").GetGameObject());
+        AudioSourceMgr::Init();
     }
 
     LuckySpinPopupHandler& Popup() const { return Get<LuckySpinPopupHandler>("Spin"); }
@@ -77,8 +95,11 @@ protected:
         return lit;
     }
 
+    std::vector<int> TakeSounds() { return std::exchange(mSounds, {}); }
+
     LuaHost mLua{{&LuckySpinPopupHandler::Register}};
     EventCapture mEvents;
+    std::vector<int> mSounds;
 };
 
 TEST(LuckySpinWheel, PicksBySegmentWeightsAndAlwaysTurnsForward) {
@@ -120,6 +141,7 @@ TEST_F(LuckySpinTest, AFirstChanceSpinLandsOnItsSegmentAndHandsItOut) {
     mLua.Run("LuckySpinPopup.ClickStop(spin)");
     const int pick = Popup().ForceReward();
     ASSERT_GE(pick, 0);
+    EXPECT_EQ(TakeSounds(), std::vector{703});
     const float rotation = 360 + 45.0f * pick;
     EXPECT_EQ(Visible(), "");
     EXPECT_NEAR(WheelAngle(), Repeat(-2.0766f * rotation, 360), 0.5f) << "the first frame jumps back";
@@ -140,6 +162,7 @@ TEST_F(LuckySpinTest, AFirstChanceSpinLandsOnItsSegmentAndHandsItOut) {
     EXPECT_EQ(mEvents.Take(), (std::vector<std::string>{fmt::format("VELDRANE_LUCKYSPIN_GAINITEM({})", kIds[pick]),
                                                         "VELDRANE_LUCKYSPIN_CLAIM"}));
     EXPECT_EQ(Visible(), "Claim Close Top Reward");
+    EXPECT_EQ(TakeSounds(), std::vector{701});
     EXPECT_EQ(Get<Label>("Spin/Reward/TEXT").Text(), fmt::format("x{}", kCounts[pick]));
     const bool booster = pick == 1 || pick == 3 || pick == 5;
     EXPECT_EQ(Get<WdgtLazyTexture>("Spin/Top/COIN").fileUri() == "addons/textures/ICON-GOLD", !booster);
@@ -151,6 +174,7 @@ TEST_F(LuckySpinTest, AFirstChanceSpinLandsOnItsSegmentAndHandsItOut) {
               std::vector<std::string>{fmt::format("VELDRANE_LUCKYSPIN_REWARD({}, {})", kIds[pick], kCounts[pick])});
     RunSeconds(0.45f);
     EXPECT_EQ(Node("Spin/Coins").ChildCount(), booster ? 1 : 5);
+    EXPECT_EQ(TakeSounds(), std::vector{516});
     RunSeconds(0.6f);
     EXPECT_EQ(Node("Spin/Coins").ChildCount(), 0) << "the shapes go back to their pool";
     mLua.Run("LuckySpinPopup.ClickClaim(spin)");

@@ -1,0 +1,329 @@
+// The whole client on the sample game, booted once in the benchmark's process: frames of play with and without
+// drawing, set against a loop that only draws the same vertices. Each figure that is a ratio is taken within one
+// benchmark, so that the machine's mood on the day cancels out.
+#include "assets/AssetBundleWorker.h"
+#include "drive/runner/Driver.h"
+#include "luahost/LuaToAddonMgr.h"
+#include "platform/core/Application.h"
+#include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/render/gpu/GraphicsDevice.h"
+#include "platform/scene/FrameLoop.h"
+#include "support/Engine.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+namespace veldrane {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kFinger = 0;
+// A finger that aims sways this far either way, a pixel a frame.
+constexpr int kSwayPixels = 40;
+constexpr int kBareFrames = 200;
+constexpr int kTurnFrames = 20 * 60;
+constexpr int kHoldFrames = 3;
+
+// Level texts, whose rows count up from the bottom. Odd rows are one cell short. `BenchBoard` colours in stripes that
+// never make a group of three, so that no shot clears anything; `BenchDropBoard` hangs a large block from a band of one
+// colour that a shot of that colour at the bottom left cell reaches through a column of it: the band and the column
+// burst, and the block falls.
+constexpr std::string_view kLevels = R"lua(
+local function level(bubbles, colors)
+    local items = {}
+    for _, b in ipairs(bubbles) do
+        items[#items + 1] = ('{"x": %d, "y": %d, "c": %d, "t": 0}'):format(b[1], b[2], b[3])
+    end
+    return ('{"bubbles": [%s], "boardCondition": {"color": [%s], "startColor": [0], "starScore": [100, 200, 300],'
+        .. ' "moveCount": 99}}'):format(table.concat(items, ", "), table.concat(colors, ", "))
+end
+
+local function cells(rows, colour)
+    local list = {}
+    for y = 0, rows - 1 do
+        for x = 0, (y % 2 == 0 and 9 or 8) do list[#list + 1] = { x, y, colour(x, y) } end
+    end
+    return list
+end
+
+function BenchBoard(rows)
+    return level(cells(rows, function(x, y) return 1 + (x + 2 * y) % 3 end), { 0, 1, 2, 3 })
+end
+
+DROP_ROWS = 24
+
+function BenchDropBoard(colour)
+    local others = {}
+    for c = 0, 3 do
+        if c ~= colour then others[#others + 1] = c end
+    end
+    return level(cells(DROP_ROWS, function(x, y)
+        local fromTop = DROP_ROWS - 1 - y
+        if fromTop == 0 then return others[1] end
+        if fromTop <= 3 or x == 0 then return colour end
+        return others[2 + (x + y) % 2]
+    end), { 0, 1, 2, 3 })
+end
+
+-- The shooter's first colour is the game's choice: the band takes it, and the level is played again until they agree.
+function PlayDropBoard()
+    local colour = 0
+    for _ = 1, 20 do
+        drive.play(BenchDropBoard(colour))
+        local shooter = drive.board().shooter.c
+        if shooter == colour then return #drive.board().bubbles end
+        colour = shooter
+    end
+    error("the shooter never took the band's colour")
+end
+)lua";
+
+// Rows of nineteen bubbles to a pair.
+constexpr int RowsFor(int bubbles) { return bubbles / 19 * 2; }
+
+test::Driver& Game() {
+    // Lives as long as the process; the sandbox shuts the engine down at the end.
+    static test::Driver* const driver = [] {
+        LaunchOptions options;
+        options.dataFolder = Application::persistentDataPath + "/game";
+        auto* booted = new test::Driver(options, 1);
+        booted->Boot();
+        booted->Run(kLevels, "=levels");
+        return booted;
+    }();
+    return *driver;
+}
+
+void RunLua(const std::string& source) { Game().Run(source, "=bench"); }
+
+double GlobalNumber(const char* name) {
+    lua_State* L = LuaToAddonMgr::m_L;
+    lua_getglobal(L, name);
+    const double value = lua_tonumber(L, -1);
+    lua_pop(L, 1);
+    return value;
+}
+
+// Where a finger aims at that many degrees from the shooter, on a board that is ready to play.
+Vec2 AimSpot(std::string_view aim) {
+    RunLua(fmt::format("benchX, benchY = drive.aimSpot({})", aim));
+    return {static_cast<float>(GlobalNumber("benchX")), static_cast<float>(GlobalNumber("benchY"))};
+}
+
+void PlayBoard(std::string_view levelExpression) { RunLua(fmt::format("drive.play({})", levelExpression)); }
+
+bool TurnEnded() {
+    RunLua("benchEnded = drive.turnEnded() and 1 or 0");
+    return GlobalNumber("benchEnded") != 0;
+}
+
+// Frames reach the device and wait for it, as a window's would.
+void DrawOnDevice(const Frame& frame) {
+    GraphicsDevice::Get().Draw(frame, {0, 0, Screen::Width(), Screen::Height()});
+    glFinish();
+}
+
+struct Drawing {
+    Drawing() { Graphics::SetPresenter(DrawOnDevice); }
+    Drawing(const Drawing&) = delete;
+    ~Drawing() { Graphics::SetPresenter({}); }
+};
+
+// Each frame moves the finger by a pixel, so that the aim line and the guide are built anew.
+class Aim {
+public:
+    explicit Aim(Vec2 spot) : mSpot(spot) {
+        InputFeed::TouchDown(kFinger, mSpot);
+        for (int frame = 0; frame < kHoldFrames; ++frame) FrameLoop::Step();
+    }
+    Aim(const Aim&) = delete;
+    // Lifted below the aiming area, where a touch fires nothing.
+    ~Aim() {
+        const Vec2 away(mSpot.x, 1);
+        InputFeed::TouchMove(kFinger, away);
+        FrameLoop::Step();
+        InputFeed::TouchUp(kFinger, away);
+        FrameLoop::Step();
+    }
+
+    void Frame() {
+        mSway = (mSway + 1) % (4 * kSwayPixels);
+        const int offset = mSway < 2 * kSwayPixels ? mSway - kSwayPixels : 3 * kSwayPixels - mSway;
+        InputFeed::TouchMove(kFinger, mSpot + Vec2(offset, 0));
+        FrameLoop::Step();
+    }
+
+private:
+    Vec2 mSpot;
+    int mSway = 0;
+};
+
+// The loop to set frames against: the vertices of a full board's aiming frame, as one batch of its first texture.
+class BareLoop {
+public:
+    BareLoop() {
+        PlayBoard(fmt::format("BenchBoard({})", RowsFor(950)));
+        {
+            Aim aim(AimSpot("90"));
+            aim.Frame();
+        }
+        const Frame& last = Graphics::LastFrame();
+        mFrame.background = last.background;
+        mFrame.vertices = last.vertices;
+        if (!last.batches.empty()) {
+            mFrame.batches.push_back({last.batches.front().state, 0, mFrame.vertices.size() / kQuadVertices});
+        }
+    }
+
+    Seconds DrawOnce() const {
+        const auto start = SteadyClock::now();
+        DrawOnDevice(mFrame);
+        return SteadyClock::now() - start;
+    }
+    Seconds Average(int frames) const {
+        Seconds total{0};
+        for (int frame = 0; frame < frames; ++frame) total += DrawOnce();
+        return total / frames;
+    }
+
+private:
+    Frame mFrame;
+};
+
+const BareLoop& Bare() {
+    static const BareLoop loop;
+    return loop;
+}
+
+void ReportPerFrame(benchmark::State& state, std::string_view name, double total) {
+    state.counters[std::string(name)] = total / static_cast<double>(state.iterations());
+}
+
+// A frame of a full board while the player aims, drawn, against the bare loop; with the draw calls and our heap
+// allocations in it.
+void AimingFrame(benchmark::State& state) {
+    const BareLoop& bare = Bare();
+    PlayBoard(fmt::format("BenchBoard({})", RowsFor(950)));
+    const Drawing drawing;
+    Aim aim(AimSpot("75"));
+    for (int frame = 0; frame < 60; ++frame) aim.Frame();
+
+    // Frame by frame with the bare loop, so that both see the machine alike.
+    const size_t allocations = test::AllocationCount();
+    size_t ownAllocations = 0;
+    Seconds frames{0}, bareFrames{0};
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto start = SteadyClock::now();
+        aim.Frame();
+        const Seconds frame = SteadyClock::now() - start;
+        frames += frame;
+        state.SetIterationTime(frame.count());
+        const size_t before = test::AllocationCount();
+        bareFrames += bare.DrawOnce();
+        ownAllocations += test::AllocationCount() - before;
+    }
+    ReportPerFrame(state, "allocations", static_cast<double>(test::AllocationCount() - allocations - ownAllocations));
+    state.counters["draw_calls"] = Graphics::Stats().drawCalls;
+    state.counters["vertices"] = Graphics::Stats().vertices;
+    state.counters["vs_bare"] = frames / bareFrames;
+}
+BENCHMARK(AimingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A frame of a full board at rest, drawn.
+void IdleFrame(benchmark::State& state) {
+    PlayBoard(fmt::format("BenchBoard({})", RowsFor(950)));
+    const Drawing drawing;
+    for (int frame = 0; frame < 60; ++frame) FrameLoop::Step();
+    const size_t allocations = test::AllocationCount();
+    for ([[maybe_unused]] auto iteration : state) FrameLoop::Step();
+    ReportPerFrame(state, "allocations", static_cast<double>(test::AllocationCount() - allocations));
+    state.counters["draw_calls"] = Graphics::Stats().drawCalls;
+}
+BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond);
+
+// The worst frame of a turn in which some fifty bubbles burst and a hundred and seventy fall, drawing aside, against
+// the bare loop's frame.
+void BurstAndDrop(benchmark::State& state) {
+    const BareLoop& bare = Bare();
+    Seconds worst{0};
+    int fallen = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        RunLua("benchBefore = PlayDropBoard()");
+        const Vec2 spot = AimSpot("0, DROP_ROWS");
+        state.ResumeTiming();
+
+        InputFeed::TouchDown(kFinger, spot);
+        for (int frame = 0; frame < kHoldFrames; ++frame) FrameLoop::Step();
+        InputFeed::TouchUp(kFinger, spot);
+        for (int frame = 0; frame < kTurnFrames; ++frame) {
+            const auto start = SteadyClock::now();
+            FrameLoop::Step();
+            Orlin::AssetBundleWorker::WaitForReads();
+            worst = std::max(worst, Seconds(SteadyClock::now() - start));
+            state.PauseTiming();
+            const bool ended = frame > kHoldFrames && TurnEnded();
+            state.ResumeTiming();
+            if (ended) break;
+        }
+        state.PauseTiming();
+        RunLua("benchAfter = #drive.board().bubbles");
+        fallen = static_cast<int>(GlobalNumber("benchBefore") - GlobalNumber("benchAfter"));
+        state.ResumeTiming();
+    }
+    state.counters["worst_ms"] = worst.count() * 1e3;
+    state.counters["removed"] = fallen;
+    state.counters["vs_bare"] = worst / bare.Average(kBareFrames);
+}
+BENCHMARK(BurstAndDrop)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A frame while aiming, drawing aside, on a board of 950 bubbles against one of 95.
+void LargeBoardFrame(benchmark::State& state) {
+    const auto aimingFrames = [](int bubbles, int64_t frames) {
+        PlayBoard(fmt::format("BenchBoard({})", RowsFor(bubbles)));
+        Aim aim(AimSpot("75"));
+        for (int frame = 0; frame < 60; ++frame) aim.Frame();
+        const auto start = SteadyClock::now();
+        for (int64_t frame = 0; frame < frames; ++frame) aim.Frame();
+        return Seconds(SteadyClock::now() - start) / frames;
+    };
+    const Seconds small = aimingFrames(95, 600);
+    const Seconds large = aimingFrames(950, 600);
+    for ([[maybe_unused]] auto iteration : state) state.SetIterationTime(large.count());
+    state.counters["vs_95"] = large / small;
+}
+BENCHMARK(LargeBoardFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Levels of the sample package played by a seeded random player, drawing aside: game time over the time it took.
+void PlayWithoutDrawing(benchmark::State& state) {
+    Game();
+    static int frames = 0;
+    static const FrameHook kCountFrames(FrameStage::Input, [] { ++frames; });
+    double playTime = 0, gameTime = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        frames = 0;
+        const auto start = SteadyClock::now();
+        RunLua(R"lua(
+            math.randomseed(5)
+            for level = 1, 8 do
+                drive.play(level, { index = level + 100 })
+                for _ = 1, 12 do
+                    if drive.board().state ~= "PLAY" then break end
+                    drive.shoot(20 + math.random() * 140)
+                end
+            end
+        )lua");
+        playTime += Seconds(SteadyClock::now() - start).count();
+        gameTime += frames * FrameLoop::kFrameSeconds;
+    }
+    state.counters["game_seconds"] = gameTime / static_cast<double>(state.iterations());
+    state.counters["x_game_time"] = gameTime / playTime;
+}
+BENCHMARK(PlayWithoutDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace veldrane

@@ -1,0 +1,158 @@
+// Figures that need a fresh process: the processor time of a launch, and the peak memory of play. Each runs the
+// headless client that sits beside this program on a scenario of its own, and reads what the child used from wait4.
+#include "bench/ProcessBench.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Files.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/core/Text.h"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+extern char** environ;
+
+namespace veldrane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kBytesPerMiB = 1024.0 * 1024.0;
+constexpr double kBytesPerKiB = 1024.0;
+
+// Runs after the scenario's own lines, which must not return early.
+constexpr std::string_view kPrintPeak = R"lua(
+for line in io.lines("/proc/self/status") do
+    if line:find("^VmHWM:") then print(line) end
+end
+)lua";
+
+struct ChildUse {
+    double processorSeconds = 0;
+    double peakMiB = 0;
+};
+
+double SecondsOf(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; }
+
+fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+// A child's wait4 peak would count the pages of this process, which it shares until it starts its program, so each
+// child prints its own high-water mark at its end.
+double PeakOf(std::string_view output) {
+    const size_t start = output.rfind(kPeakMemoryLabel);
+    if (start == std::string_view::npos) Fail("the child told no peak of its memory");
+    const std::string_view line = output.substr(start + kPeakMemoryLabel.size());
+    const std::optional<double> kiB = ParseNumber<double>(line.substr(0, line.find("kB")));
+    if (!kiB) Fail("the child's peak reads \"{}\"", line.substr(0, line.find('\n')));
+    return *kiB * kBytesPerKiB / kBytesPerMiB;
+}
+
+ChildUse RunChild(std::vector<std::string> arguments, const fs::path& output) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const ScopeExit freeActions([&actions] { posix_spawn_file_actions_destroy(&actions); });
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    if (const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ); error != 0) {
+        Fail("cannot start {}: {}", arguments[0], std::strerror(error));
+    }
+    int status = 0;
+    rusage use{};
+    if (wait4(child, &status, 0, &use) != child) Fail("cannot wait for {}", arguments[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail("{} failed", arguments[0]);
+    return {SecondsOf(use.ru_utime) + SecondsOf(use.ru_stime), PeakOf(Files::Read(output.string()))};
+}
+
+// The headless client on a scenario, in a data folder of its own.
+ChildUse RunScenario(std::string_view name, std::string_view source) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("veldrane-bench-{}-{}", name, getpid());
+    fs::create_directories(folder);
+    const fs::path scenario = folder / "scenario.lua";
+    Files::Replace(scenario.string(), fmt::format("{}\n{}", source, kPrintPeak));
+    const ChildUse use = RunChild(
+        {(ProgramFolder() / "veldrane-drive").string(), "--data", (folder / "data").string(), scenario.string()},
+        folder / "output.txt");
+    fs::remove_all(folder);
+    return use;
+}
+
+// Both end by saving what they drew, which takes the same work of each.
+std::string UntilTitle(const fs::path& picture) {
+    return fmt::format(R"lua(
+for _ = 1, 30 * 60 do
+    if Nav.Current() == "login" then
+        drive.screenshot("{}")
+        break
+    end
+    drive.frames(1)
+end
+assert(Nav.Current() == "login", "the title screen did not open")
+)lua",
+                       picture.string());
+}
+
+// Processor time from launch to the title screen, against a program that opens the device and draws one picture. The
+// launch's picture is the whole screen with the title on it.
+void LaunchToTitle(benchmark::State& state) {
+    double game = 0, picture = 0, picturePeak = 0;
+    const fs::path saved = fs::temp_directory_path() / fmt::format("veldrane-bench-{}.png", getpid());
+    for ([[maybe_unused]] auto iteration : state) {
+        const double launch = RunScenario("launch", UntilTitle(saved)).processorSeconds;
+        game += launch;
+        state.SetIterationTime(launch);
+        const ChildUse reference =
+            RunChild({fs::read_symlink("/proc/self/exe").string(), std::string(kOnePictureFlag), saved.string()},
+                     fs::path(saved).replace_extension(".txt"));
+        picture += reference.processorSeconds;
+        picturePeak = reference.peakMiB;
+    }
+    fs::remove(saved);
+    fs::remove(fs::path(saved).replace_extension(".txt"));
+    const auto count = static_cast<double>(state.iterations());
+    state.counters["game_cpu_s"] = game / count;
+    state.counters["picture_cpu_s"] = picture / count;
+    state.counters["vs_picture"] = game / picture;
+    // What the libraries alone take, for the memory figure.
+    state.counters["picture_peak_MiB"] = picturePeak;
+}
+BENCHMARK(LaunchToTitle)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Level loads, each with two shots, drawing aside.
+std::string LevelLoads(int count) {
+    return fmt::format(R"lua(
+math.randomseed(7)
+for load = 0, {} - 1 do
+    drive.play(1 + load % 40, {{ index = 101 + load % 40 }})
+    for _ = 1, 2 do
+        if drive.board().state ~= "PLAY" then break end
+        drive.shoot(20 + math.random() * 140)
+    end
+end
+)lua",
+                       count);
+}
+
+// The peak of play, and how it grows from 40 level loads, which play each level of the package once, to 200.
+void PeakMemory(benchmark::State& state) {
+    ChildUse few, many;
+    for ([[maybe_unused]] auto iteration : state) {
+        few = RunScenario("few", LevelLoads(40));
+        many = RunScenario("many", LevelLoads(200));
+    }
+    state.counters["peak_MiB_40_loads"] = few.peakMiB;
+    state.counters["peak_MiB_200_loads"] = many.peakMiB;
+    state.counters["growth"] = many.peakMiB / few.peakMiB;
+}
+BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace veldrane
