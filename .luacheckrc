@@ -15,4 +15,4 @@ files["content"] = { allow_defined_top = true, ignore = { "131" } }
 files["tests"] = { allow_defined_top = true, ignore = { "131" }, globals = { "drive" } }
 
 -- The updater's script runs in a Lua state of its own, which has only these.
-files["content/updater"] = { std = "lua51", read_globals = { "r2aux", "cjson" }, globals = { "onDownloadFinished", "onDialogButtonClick" } }
+files["content/updater"] = { std = "lua51", read_globals = { "r2aux", "cjson" }, globals = { "onDownloadFinished", "onDialogButtonClick", "updaterText" } }

@@ -5,13 +5,13 @@
 local STEPS = 40
 
 local step = 0
+local text = updaterText
+local version = r2aux.currentVer ~= "" and r2aux.currentVer or r2aux.appVer
 
-local function text(id, ...)
-    local values = { ... }
-    return (r2aux.GetLocaleText(id):gsub("{(%d)}", function(index) return values[index + 1] end))
-end
+-- Where a build with an update server would ask; print goes to the updater's own, silent log.
+print("update route", r2aux.GetConfig("version"), r2aux.platform, r2aux.appSign)
 
-r2aux.SetVerInfo(text("VERSION", r2aux.currentVer ~= "" and r2aux.currentVer or r2aux.appVer))
+r2aux.SetVerInfo(text("VERSION", version))
 r2aux.FireProgress(text("CHECKING"), 0)
 
 -- Answering a function means "not yet": the client calls it, and asks again at its next step.
@@ -24,6 +24,8 @@ function onDownloadFinished()
         return notYet
     end
     r2aux.FireProgress(text("READY"), 1)
+    -- The content in use is the version that was shown.
+    r2aux.SetVersion(version)
     return 0
 end
 

@@ -1,3 +1,4 @@
+#include "assets/loading/DataRequest.h"
 #include "foundation/base/GameGlobal.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Bundle.h"
@@ -316,6 +317,21 @@ TEST_F(LoaderThreads, AReadThatThrowsFailsTheName) {
     FinishLoading();
     EXPECT_TRUE(request->IsDone() && !request->data());
     EXPECT_THAT(engineLog.Take(), ElementsAre(HasSubstr("out of range")));
+}
+
+// Reads its file like any other, and then fails to make anything of it.
+class BrokenBuild final : public DataRequest {
+    LoadedAsset OnMain(RawData) override { Fail("no room for it"); }
+    void OnDispose() override {}
+};
+
+TEST_F(LoaderThreads, ABuildThatThrowsStillFinishesTheRequest) {
+    const auto request = std::make_shared<BrokenBuild>();
+    request->mAssetInfo = Manager::GetAssetInfo("f0");
+    request->OnWork();
+    request->Complete();
+    EXPECT_TRUE(request->IsDone() && !request->data());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no room for it")));
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ local function closeTutorials()
     drive.touch("up", x, y)
 end
 
+-- Opens the play screen on a level through the sample game's own navigation, as a trial with the scenario's stocks.
+-- A tutorial's overlay is closed with a tap, as a player must; on a booster's own level that loads the free booster.
 function drive.play(level, options)
     options = options or {}
     local isText = type(level) == "string"
@@ -108,6 +110,7 @@ function drive.play(level, options)
     forgetAwaitable()
 end
 
+-- At an angle, or at a cell: drive.shoot(degrees) or drive.shoot(x, y).
 function drive.shoot(first, second)
     local x, y = drive.aimSpot(first, second)
     local moves = drive.board().moves

@@ -81,6 +81,7 @@ TEST_F(StringLibrary, Buffers) {
         {"string.buffer_append({}, rude)", "error: no"},
         {"string.buffer_append(1)", "error: bad table"},
         {"string.buffer_concat({{}})", "error: bad table"},
+        {"string.buffer_concat('text')", "error: bad table"},
     });
 }
 

@@ -10,10 +10,8 @@
 #include "boardview/bubble/BubbleWidget.h"
 #include "config/MBLoadAssistor.h"
 #include "foundation/services/AudioSourceMgr.h"
-#include "platform/core/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/Time.h"
-#include "platform/package/PackageWriter.h"
 #include "platform/tween/Tweens.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/level/BubbleGlobal.h"
@@ -45,29 +43,10 @@ struct Cell {
     }
 };
 
-// The guide's dots and the landing highlights, which the sample game does not have yet.
-inline void InstallGuideTemplates() {
-    PackageWriter package;
-    const auto add = [&](const std::string& name, const std::string& json) {
-        package.AddBundle(name, BundleBytes({{name + ".prefab", json}}));
-    };
-    add("addons/pembas/ColorGuide",
-        R"({"layer": "Wdgt", "components": {"SpriteWidget": {"atlas": "addons/atlas/BOARD", "width": 24,
-            "height": 24, "depth": 11}}})");
-    add("addons/pembas/GuideArea", R"({"layer": "Wdgt", "components": {"GuideAreaHandler": {}},
-        "children": [{"name": "BBL"}, {"name": "BBL-00"}, {"name": "Empty"}]})");
-    const std::string folder = Application::persistentDataPath + "/update/";
-    Files::MakeFolder(folder);
-    Files::Replace(folder + "puzzle-test.qom3", package.Finish(), FileAccess::OwnerOnly);
-}
-
 class PuzzleTest : public testing::Test {
 protected:
     PuzzleTest() {
-        InstallGuideTemplates();
         StartGameContent();
-        // The test's own package carries no signature.
-        log.TakeWarnings();
         Orlin::MBLoadAssistor::Init();
         while (!Orlin::MBLoadAssistor::LoadCheck()) FinishLoading();
         AudioSourceMgr::Init();
@@ -322,6 +301,7 @@ protected:
         return problems;
     }
 
+    LuaHost lua;
     LogCapture log;
     EngineLogCapture engineLog;
     EventCapture events;
@@ -362,7 +342,6 @@ private:
              {"name": "Stars"}, {"name": "Gold"}, {"name": "Ribbon"}, {"name": "Radish"}, {"name": "Mascot"},
              {"name": "Items"}, {"name": "Cancel"}, {"name": "Swap"}]}]})";
 
-    LuaHost mLua;
     std::vector<int> mSounds;
 };
 

@@ -58,7 +58,8 @@ local function goTo(frame, path)
     settle()
 end
 
--- The title, and the map.
+-- The title, once its rabbit has brought the bubbles in, and the map.
+drive.frames(2 * TURN_FRAMES)
 picture("title")
 goTo("Backstage.glue", "Play")
 picture("map")

@@ -30,7 +30,8 @@ void GameAppLoad::StartLoad() {
 }
 
 Routine GameAppLoad::LoadRoutine() {
-    const GameAppLoad loader;
+    // Not const: the scripts post requests and set the ticker through mInstance while it lives.
+    GameAppLoad loader;
     co_yield kNextFrame;
 
     GameApp::PreIAPDoInit();

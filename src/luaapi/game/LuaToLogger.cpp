@@ -28,15 +28,9 @@ FormatArg Value(lua_State* L, int index) {
 int Write(lua_State* L, LogType type) {
     const int count = lua_gettop(L);
     std::string message(kPrefix);
-    if (count == 1) {
-        if (!lua_isnil(L, 1)) message += lua_isstring(L, 1) ? Get<std::string>(1) : CallToString(1);
-        FWDebugUtil::Write(type, message);
-        return 0;
-    }
+    if (!lua_isnoneornil(L, 1)) message += lua_isstring(L, 1) ? Get<std::string>(1) : CallToString(1);
     std::vector<FormatArg> values;
-    values.reserve(count > 1 ? count - 1 : 0);
     for (int index = 2; index <= count; ++index) values.push_back(Value(L, index));
-    if (count >= 2) message += lua_isstring(L, 1) ? Get<std::string>(1) : CallToString(1);
     FWDebugUtil::Write(type, message, values);
     return 0;
 }

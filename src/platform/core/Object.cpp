@@ -67,9 +67,10 @@ void FreeDestroyedBeyond(size_t count) {
 
 }  // namespace
 
-void RefBase::FailDead() const {
-    if (IsNone()) Fail("a reference that was never set was used");
-    Fail("object {} was used after its destruction", mId);
+void RefBase::FailDead(const std::type_info& kind) const {
+    const std::string name = ReadableTypeName(kind.name());
+    if (IsNone()) Fail("a reference to a {} that was never set was used", name);
+    Fail("a {} (object {}) was used after its destruction", name, mId);
 }
 
 Object::Object() : mInstanceId(ObjectTable::Get().NextId()), mSlot(ObjectTable::Get().Occupy(*this, mInstanceId)) {}

@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <typeinfo>
 #include <utility>
 
 namespace veldrane {
@@ -28,9 +29,10 @@ protected:
     explicit RefBase(const Object* object) : mSlot(object ? object->mSlot : 0), mId(object ? object->mInstanceId : 0) {}
 
     Object* Resolve() const { return mSlots[mSlot].id == mId ? mSlots[mSlot].object : nullptr; }
-    Object& Require() const {
+    // `kind` names what the handle was declared to hold, for the message when it holds nothing.
+    Object& Require(const std::type_info& kind) const {
         Object* object = Resolve();
-        if (!object) FailDead();
+        if (!object) FailDead(kind);
         return *object;
     }
     void AddHolders(int change) const {
@@ -46,7 +48,7 @@ private:
         int holders = 0;
     };
 
-    [[noreturn]] void FailDead() const;
+    [[noreturn]] void FailDead(const std::type_info& kind) const;
 
     // Slot 0 stays empty: it is where every handle to nothing points.
     static Slot* mSlots;
@@ -71,7 +73,7 @@ public:
 
     // Null when none or destroyed.
     T* Get() const { return static_cast<T*>(Resolve()); }
-    T* operator->() const { return static_cast<T*>(&Require()); }
+    T* operator->() const { return static_cast<T*>(&Require(typeid(T))); }
     T& operator*() const { return *operator->(); }
 
     // Null as well when the object is of another kind.

@@ -88,13 +88,17 @@ const TypeInfo* TypeInfo::Find(std::string_view name) {
 
 void TypeInfo::Register(const TypeInfo& (*typeOf)()) { GetRegistry().waiting.push_back(typeOf); }
 
-void TypeInfo::SetName(const char* mangledName) {
+std::string ReadableTypeName(const char* mangledName) {
     const std::unique_ptr<char, decltype(&std::free)> readable(
         abi::__cxa_demangle(mangledName, nullptr, nullptr, nullptr), &std::free);
-    mFullName = readable ? readable.get() : mangledName;
-    mFullName = ReplaceAll(mFullName, "veldrane::", "");
-    mFullName = ReplaceAll(mFullName, "(anonymous namespace)::", "");
-    mFullName = ReplaceAll(mFullName, "::", ".");
+    std::string name = readable ? readable.get() : mangledName;
+    name = ReplaceAll(name, "veldrane::", "");
+    name = ReplaceAll(name, "(anonymous namespace)::", "");
+    return ReplaceAll(name, "::", ".");
+}
+
+void TypeInfo::SetName(const char* mangledName) {
+    mFullName = ReadableTypeName(mangledName);
     mName = mFullName.substr(mFullName.rfind('.', mFullName.find('<')) + 1);
 }
 

@@ -59,6 +59,9 @@ struct MethodInfo {
     std::function<void(Object& owner, std::string_view argument)> call;
 };
 
+// A C++ type's name from its mangled one, without the project's namespace and with "." between the others.
+std::string ReadableTypeName(const char* mangledName);
+
 class TypeInfo {
 public:
     // Without namespaces: "SpriteRenderer". Templates use this name.

@@ -28,6 +28,7 @@ protected:
             .Raw("broken", "#define 1")
             .Raw("notes", "hello")
             .Template("gui/Badge", R"({"children": []})")
+            .Texture("pictures/Package")
             .Start();
         LuaToAddonMgr::LoadCoreModule();
         lua.Set("box", box);
@@ -233,6 +234,15 @@ TEST_F(Varnok, AssetsReachTheirCallbackBeforeTheCallReturns) {
     });
     EXPECT_THAT(lua.Eval("Varnok.LoadAsset('gui/Badge', function() error('inside', 0) end)"),
                 AllOf(StartsWith("error: [SafeCall]"), HasSubstr("inside")));
+}
+
+TEST_F(Varnok, UnloadingDestroysOnlyPicturesMadeOfPackageBytes) {
+    lua.Run(R"(picture = Varnok.CacheAsset('pictures/Package') badge = Varnok.CacheAsset('gui/Badge')
+               assert(Varnok.Check(picture) and Varnok.Check(badge))
+               Varnok.UnloadAsset('pictures/Package') Varnok.UnloadAsset('gui/Badge')
+               Varnok.UnloadAsset('') Varnok.UnloadAsset('none'))");
+    test::RunFrames();
+    Expect({{"Varnok.Check(picture), Varnok.Check(badge)", "false, true"}});
 }
 
 TEST_F(Varnok, ConstantsOfAHeaderFillATable) {

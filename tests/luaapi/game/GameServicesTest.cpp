@@ -1,6 +1,7 @@
 #include "app/device/qv_gameware.h"
 #include "app/plugin/iap.h"
 #include "luaapi/game/LuaToGameFunc.h"
+#include "platform/services/phone/Social.h"
 #include "platform/services/standins/StandIn.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"
@@ -54,6 +55,28 @@ TEST_F(VarnokServices, SocialLoginRaisesItsUserAndLogsTheStatus) {
     Answers();
     EXPECT_THAT(log.TakeNotes(), IsSupersetOf({"FB Login ok. " + user, "FB Login Success: " + user}));
     EXPECT_THAT(StandIn::TakeCalls(), ElementsAre("LogIn(public_profile, email)", "RetrieveLoginStatus()"));
+}
+
+// A network that refuses every login, and answers at once.
+struct RefusingSocial final : Social {
+    void Initialize(std::function<void()>, std::function<void(bool)>) override {}
+    bool IsInitialized() const override { return true; }
+    void ActivateApp() override {}
+    void LogIn(const std::vector<std::string>&,
+               std::function<void(const std::optional<std::string>&)> onResult) override {
+        onResult(std::nullopt);
+    }
+    void RetrieveLoginStatus(std::function<void(const LoginStatus&)> onResult) override {
+        onResult({.error = "no network"});
+    }
+    void ShareLink(const Link&, std::function<void(const ShareResult&)>) override {}
+};
+
+TEST_F(VarnokServices, AFailedLoginRaisesTheEmptyUser) {
+    Social::Install(std::make_unique<RefusingSocial>());
+    lua.Run("Varnok.FBLogin()");
+    EXPECT_THAT(events.Take(), ElementsAre("FB_LOGIN()"));
+    EXPECT_THAT(log.TakeNotes(), IsSupersetOf({"FB Login failed.", "FB Login Error: no network"}));
 }
 
 TEST_F(VarnokServices, TheSystemOpensAddressesAndShowsTheConsentForm) {

@@ -4,7 +4,10 @@
 #include "platform/device/SystemInfo.h"
 #include "platform/device/Window.h"
 #include "platform/input/Input.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/Image.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "support/Screen.h"
 
 #include <SDL.h>
@@ -56,13 +59,30 @@ private:
 TEST(Window, ShowsTheSceneTakesTheMouseAndEndsOnSigterm) {
     const VirtualDisplay display;
     Window window("Test");
+    constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+    Image squares(40, 20, kRed);
+    squares.Paste(20, 0, Image(20, 20, kGreen));
+    const auto atlas = MakeAsset<Atlas>(MakeAsset<Texture>(std::move(squares)),
+                                        std::vector<AtlasSprite>{{"red", 0, 0, 20, 20}, {"green", 20, 0, 20, 20}});
+    // The window is 304 by 540, in the middle of the display: 270 pixels to a unit, with the origin at (400, 300).
     Spawn(R"({"components": {"Camera": {"backgroundColor": "#0000ff"},
-              "LineRenderer": {"points": [[-1, 0.5], [1, 0.5]], "startWidth": 0.2, "endWidth": 0.2, "color": "#ff0000"}}})");
-    // The window is 304 by 540, in the middle of the display.
-    constexpr Color32 kRed{255, 0, 0};
-    for (int i = 0; i < 300 && VirtualDisplay::Pixel(400, 165) != kRed; ++i) window.RunFrame();
-    EXPECT_EQ(VirtualDisplay::Pixel(400, 165), kRed);
-    EXPECT_EQ(VirtualDisplay::Pixel(400, 400), Color32(0, 0, 255));
+              "LineRenderer": {"points": [[-1, 0.5], [1, 0.5]], "startWidth": 0.2, "endWidth": 0.2, "color": "#ff0000"}},
+              "children": [
+                {"name": "Sprite", "position": [0.2, -0.4], "components": {"SpriteRenderer": {"atlas": "a", "sprite": "green",
+                  "pixelsPerUnit": 100}}},
+                {"name": "Sparks", "position": [-0.3, -0.4], "components": {"ParticleSystem": {"atlas": "a", "sprites": ["red"],
+                  "bursts": [{"count": 1}], "size": 0.2, "lifetime": 100}}}]})",
+          [&atlas](std::string_view) { return atlas.Get(); });
+    const std::pair<std::array<int, 2>, Color32> expected[] = {
+        {{400, 165}, kRed}, {{454, 408}, kGreen}, {{319, 408}, kRed}, {{400, 250}, kBlue}, {{400, 408}, kBlue}};
+    const auto shown = [&expected] {
+        return std::ranges::all_of(expected, [](const auto& point) {
+            return VirtualDisplay::Pixel(point.first[0], point.first[1]) == point.second;
+        });
+    };
+    for (int i = 0; i < 300 && !shown(); ++i) window.RunFrame();
+    for (const auto& [at, color] : expected)
+        EXPECT_EQ(VirtualDisplay::Pixel(at[0], at[1]), color) << at[0] << "," << at[1];
 
     SDL_Window* native = SDL_GL_GetCurrentWindow();
     SDL_SetWindowSize(native, 500, 320);

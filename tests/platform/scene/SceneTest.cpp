@@ -85,7 +85,9 @@ TEST(Scene, DestructionWaitsForTheFrameEndAndKillsHandles) {
 
     MakeProbe("takes the freed slots");
     EXPECT_FALSE(root || child || child.IsNone());
-    EXPECT_THROW(child->Name(), ClientException);
+    EXPECT_THAT([&] { child->Name(); },
+                ThrowsMessage<ClientException>(HasSubstr(fmt::format("Probe (object {})", child.InstanceId()))));
+    EXPECT_THAT([] { Ref<Transform>()->Name(); }, ThrowsMessage<ClientException>(HasSubstr("Transform")));
 }
 
 TEST(Scene, CallbacksMayDestroyOrRescueAnything) {

@@ -38,6 +38,11 @@ constexpr std::string_view kGallery = R"json(
 {"name": "Tiled", "position": [-40, -40], "components": {"SpriteWidget": {"atlas": "atlas", "sprite": "round",
     "width": 200, "height": 110, "type": "Tiled", "color": "#ff80a0"}}},
 {"name": "Texture", "position": [220, -40], "components": {"TextureWidget": {"texture": "texture", "width": 120}}},
+{"name": "Progress", "position": [0, -450], "components": {"ProgressBar": {"foreground": "./Fill", "value": 0.3,
+    "direction": "RightToLeft"}, "SpriteWidget": {"atlas": "atlas", "sprite": "round", "type": "Sliced", "width": 400,
+    "height": 36, "color": "#203050"}}, "children": [
+    {"name": "Fill", "components": {"SpriteWidget": {"atlas": "atlas", "sprite": "round", "type": "Sliced",
+        "width": 392, "height": 28, "depth": 1, "color": "#50c040"}}}]},
 {"name": "Outer", "position": [0, -260], "components": {"Panel": {"depth": 1, "clipping": "Soft",
     "clipRegion": [0, 0, 400, 600], "clipSoftness": [40, 0]}}, "children": [
     {"name": "Inner", "components": {"Panel": {"depth": 2, "clipping": "Soft", "clipRegion": [0, 0, 700, 160]}},
@@ -64,6 +69,8 @@ TEST_F(Gallery, DrawsWithNestedSoftClipsAndARadialFill) {
     EXPECT_THAT(inPanel(205, 0), LooksLike(back));
     EXPECT_THAT(inPanel(0, 85), LooksLike(back));
 
+    EXPECT_THAT(at(150, -450), LooksLike({80, 192, 64}));
+    EXPECT_THAT(at(0, -450), LooksLike({32, 48, 80}));
     EXPECT_THAT(at(-240, -20), LooksLike({255, 255, 255}));
     EXPECT_THAT(at(-280, -20), LooksLike(back));
 }

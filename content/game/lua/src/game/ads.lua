@@ -11,6 +11,7 @@ local RETRY_SECONDS = 30
 local status = { [BANNER] = FREE, [BREAK] = FREE, [VIDEO] = FREE }
 local onReward
 local levelsSinceBreak = 0
+local consentAsked = false
 
 local function setStatus(kind, value)
     status[kind] = value
@@ -98,6 +99,13 @@ function Ads.OnReward()
     local reward = onReward
     onReward = nil
     if reward then reward() end
+end
+
+-- The phone found the player where adverts need consent: its own form asks for it, once a run.
+function Ads.OnConsentArea()
+    if consentAsked then return end
+    consentAsked = true
+    Varnok.OpenGDPR()
 end
 
 function Ads.OnSceneUnload()

@@ -39,6 +39,7 @@ function OnLoad(self)
         IAP_RST_ERR = function(_, message) Purchases.OnError(message) end,
         SCENE_VIDEOMUSIC_VERBOSE = Ads.OnClosed,
         ADMOB_REWARD_GET = Ads.OnReward,
+        VELDRANE_FLUSH_EEA = Ads.OnConsentArea,
     })
 end
 

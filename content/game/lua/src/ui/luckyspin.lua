@@ -1,85 +1,76 @@
--- The lucky spin: a wheel of eight prizes that turns for a few coins and lands where the draw says.
+-- The lucky spin. The wheel of the popup turns, draws its prize and hands it out by itself; this screen charges for a
+-- spin, credits what the wheel reports and, after a first prize, offers one more spin for a video.
 
 local DEFINE_SPIN_COINS = 528
-local SPIN_SECONDS, TURNS = 4, 5
-local DEGREES_PER_PRIZE = 45
-
--- Clockwise from the top, as the template lays them out. A weight is the prize's share of the draw.
-local PRIZES = {
-    { item = "coins", count = 50, weight = 22, sprite = "COIN" },
-    { item = "bomb", count = 1, weight = 10, sprite = "BOMB" },
-    { item = "coins", count = 100, weight = 18, sprite = "COIN" },
-    { item = "rocket", count = 1, weight = 6, sprite = "ROCKET" },
-    { item = "coins", count = 200, weight = 12, sprite = "COIN" },
-    { item = "rainbow", count = 1, weight = 8, sprite = "RAINBOW" },
-    { item = "coins", count = 500, weight = 4, sprite = "COIN" },
-    { item = "coins", count = 20, weight = 20, sprite = "COIN" },
-}
-
--- The game's one clock is also its one source of chance here, so that a run can be replayed.
-local function draw()
-    local total = 0
-    for _, prize in ipairs(PRIZES) do total = total + prize.weight end
-    local roll = Varnok.GetTickCount() % total
-    for place, prize in ipairs(PRIZES) do
-        if roll < prize.weight then return place end
-        roll = roll - prize.weight
-    end
-end
+-- What each item id of the wheel adds to the save.
+local ITEMS = { Coin = "coins", Rocket = "rocket", Bomb = "bomb", Rainbow = "rainbow" }
 
 local function showCoins(self)
     self.u_coins:GO_GetFontString("Text").text = Text.Number(Progress.Count("coins"))
 end
 
-local function award(self, prize)
-    self.spinning = false
-    Progress.Add(prize.item, prize.count)
-    Sound.Play(Sound.COINS)
-    Text.Set(self.u_text, "spin.WON_" .. prize.item:upper(), Text.Number(prize.count))
-end
-
--- Eases out, so that the wheel slows to a stop on the prize, which comes to rest under the pointer at the top.
-local function spin(self)
+-- The first spin costs coins; the second chance was paid for with a video.
+local function stop(self)
     if self.spinning then return end
-    if not Progress.Spend("coins", Tables.Define(DEFINE_SPIN_COINS)) then
-        UI.Refuse(self.u_spin)
+    if not self.isSecondChance and not Progress.Spend("coins", Tables.Define(DEFINE_SPIN_COINS)) then
+        UI.Refuse(self.u_stop)
         return Dialog.Open("Store")
     end
     self.spinning = true
-    local place = draw()
-    local from = self.angle % 360
-    local to = 360 * TURNS + (place - 1) * DEGREES_PER_PRIZE
     Text.Set(self.u_text, "spin.GOOD_LUCK")
-    Timer.EachFrame(self.gameObject, function(elapsed)
-        local share = math.min(elapsed / SPIN_SECONDS, 1)
-        local angle = from + (to - from) * (1 - (1 - share) ^ 3)
-        self.u_wheel:GO_RotateDegree(angle - self.angle)
-        self.angle = angle
-        if share < 1 then return true end
-        award(self, PRIZES[place])
+    LuckySpinPopup.ClickStop(self.gameObject)
+end
+
+local function watch(self)
+    local started = Ads.ShowVideo(function()
+        if not Frame.Find(self.name) then return end
+        self.isSecondChance = true
+        LuckySpinPopup.ClickLuckySpinState(self.gameObject, true)
+        Text.Set(self.u_text, "spin.FREE_SPIN")
     end)
+    if not started then UI.Toast("store.NO_VIDEO") end
+end
+
+local function onPrize(self)
+    self.spinning = false
+    Text.Set(self.u_text, "spin.PRIZE")
+end
+
+local function onReward(self, item, count)
+    Progress.Add(ITEMS[item], count)
+    Text.Set(self.u_text, "spin.WON_" .. ITEMS[item]:upper(), Text.Number(count))
+end
+
+local function onOneMore(self)
+    LuckySpinPopup.SetSpinOneMore(self.gameObject)
+    Text.Set(self.u_text, "spin.ONE_MORE_TEXT")
 end
 
 function OnLoad(self)
-    self.angle, self.spinning = 0, false
-    for place, prize in ipairs(PRIZES) do
-        local slot = self.u_wheel:GO_Find("Prize" .. place)
-        slot:GO_GetWdgtTexture("Icon"):SetTexture(prize.sprite)
-        slot:GO_GetFontString("Text").text = prize.item == "coins" and Text.Number(prize.count) or "x" .. prize.count
-    end
-    Text.Set(self.u_spin:GO_GetFontString("Text"), "spin.SPIN", Tables.Define(DEFINE_SPIN_COINS))
-    UI.OnTap(self.u_spin, function() spin(self) end)
-    Frame.Listen(self, { VELDRANE_FLUSH_GOLD = showCoins })
+    Text.Set(self.u_stop:GO_GetFontString("Text"), "spin.SPIN", Tables.Define(DEFINE_SPIN_COINS))
+    UI.OnTap(self.u_stop, function() stop(self) end)
+    UI.OnTap(self.u_claim, function() LuckySpinPopup.ClickClaim(self.gameObject) end)
+    UI.OnTap(self.u_watch, function() watch(self) end)
+    Frame.Listen(self, {
+        VELDRANE_FLUSH_GOLD = showCoins,
+        VELDRANE_LUCKYSPIN_GAINITEM = onPrize,
+        VELDRANE_LUCKYSPIN_CLAIM = function() Text.Set(self.u_text, "spin.CLAIM_TEXT") end,
+        VELDRANE_LUCKYSPIN_REWARD = onReward,
+        VELDRANE_LUCKYSPIN_ONEMORE = onOneMore,
+        VELDRANE_LUCKYSPIN_CLOSE = Dialog.Close,
+    })
 end
 
 OnEvent = Frame.Dispatch
 
 function OnOpen(self)
+    self.spinning, self.isSecondChance = false, false
     showCoins(self)
+    LuckySpinPopup.ClickEnterPopup(self.gameObject)
     Text.Set(self.u_text, "spin.TEXT")
 end
 
--- A spin that is under way ends with its prize.
+-- A spin under way ends with its prize. Otherwise the wheel closes, handing out a prize that is still due.
 function OnDismiss(self)
-    if not self.spinning then Dialog.Close(self) end
+    if not self.spinning then LuckySpinPopup.ClickClosePopup(self.gameObject) end
 end

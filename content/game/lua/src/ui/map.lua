@@ -1,45 +1,39 @@
--- The map: every level of the package on a winding path, with its stars or its lock, and the way to the shop, the
--- lucky spin and the settings.
+-- The map: every level of the package on a winding road, eight to a page, with its stars or its lock and the new
+-- element it brings in; and the way to the shop, the lucky spin and the settings. Behind the road, bubbles float up
+-- the screen from random points of its lower edge.
 
-local NODE = "addons/parts/LevelNode"
--- The path swings this far to each side, and this much further with each level.
-local SWING_PIXELS, SWING_RADIANS = 210, 0.75
-local STEPS = { "Step1", "Step2" }
+local PAGE = "addons/parts/MapPage"
+local LEVELS_PER_PAGE = 8
+local FLOATER = "addons/parts/Floater"
+local FLOAT_SECONDS, SECONDS_BETWEEN_FLOATERS = 9, 1.2
+local COLOURS = { "BBL-BLUE", "BBL-PINK", "BBL-YELLOW", "BBL-GREEN", "BBL-CYAN", "BBL-ORANGE", "BBL-RED" }
 
-local function nodeX(level)
-    return math.floor(SWING_PIXELS * math.sin((level - 1) * SWING_RADIANS) + 0.5)
+-- The flow area's "top" edge is the one at its negative half height, the lower one on screen.
+local function float(self)
+    self.floated = self.floated % #COLOURS + 1
+    local fromX, fromY = BlockFlowing.GetTopPosition()
+    local toX, toY = BlockFlowing.GetBottomPosition()
+    local floater = self.u_flow:GO_AddChild(FLOATER)
+    floater:GO_GetWdgtTexture():SetTexture(COLOURS[self.floated])
+    floater:GO_SetPosition(fromX, fromY)
+    floater:GO_TweenPosition(UI.Vector(toX, toY), FLOAT_SECONDS, "InOutSine")
+    Timer.After(floater, FLOAT_SECONDS, function() floater:GO_DestroySelf() end)
 end
 
-local function showLevel(row, level)
-    local node = row:GO_Find("Node")
-    local isOpen, stars = Progress.IsUnlocked(level), Progress.Stars(level)
-    local isCurrent = level == Progress.CurrentLevel() and not Progress.IsCleared(level)
-    node:GO_SetPosition(nodeX(level), 0)
+local function showLevel(self, level)
+    local line, node = self.lines[level], self.nodes[level]
+    local place, index = (level - 1) % LEVELS_PER_PAGE, level - 1
+    local isOpen, isCleared = Progress.IsUnlocked(level), Progress.IsCleared(level)
+    local isCurrent = level == Progress.CurrentLevel() and not isCleared
     node:GO_GetWdgtTexture():SetTexture(not isOpen and "ROUND-GREY" or isCurrent and "ROUND-ORANGE" or "ROUND-GREEN")
-    node:GO_GetFontString("Text").text = tostring(level)
-    node:GO_Find("Text").GO_active = isOpen
+    node:GO_GetFontString("TEXT").text = tostring(level)
+    node:GO_Find("TEXT").GO_active = isOpen
     node:GO_Find("Lock").GO_active = not isOpen
-    node:GO_Find("Stars").GO_active = Progress.IsCleared(level)
     node:GO_Find("Here").GO_active = isCurrent
-    for place = 1, 3 do
-        node:GO_GetWdgtTexture("Stars/" .. place):SetTexture(place <= stars and "STAR" or "STAR-EMPTY")
-    end
-end
-
--- Dots lead from each level up to the next, once the list has placed the rows.
-local function showPath(rows)
-    for level, row in ipairs(rows) do
-        local following = rows[level + 1]
-        local fromX, toX = nodeX(level), nodeX(level + 1)
-        local _, fromY = row:GO_GetPosition()
-        local _, toY = (following or row):GO_GetPosition()
-        for place, name in ipairs(STEPS) do
-            local step = row:GO_Find(name)
-            local share = place / (#STEPS + 1)
-            step.GO_active = following ~= nil
-            step:GO_SetPosition(fromX + (toX - fromX) * share, (toY - fromY) * share)
-        end
-    end
+    -- A level that is open shows what it brings in, sitting on its node in place of its number.
+    if isOpen then line:SetItemSpecial(place, index) end
+    line:SetItemGainStar(place, Progress.Stars(level))
+    node:GO_Find("STAR-3").GO_active = isCleared
 end
 
 local function showCounters(self)
@@ -48,18 +42,36 @@ local function showCounters(self)
 end
 
 local function tapLevel(self, level)
-    if not Progress.IsUnlocked(level) then return UI.Refuse(self.rows[level]:GO_Find("Node")) end
+    if not Progress.IsUnlocked(level) then return UI.Refuse(self.nodes[level]) end
     Nav.Play(level)
 end
 
-function OnLoad(self)
-    self.rows = {}
-    for level = 1, Progress.LEVEL_COUNT do
-        local row = self.u_list:GO_AddChild(NODE)
-        row.GO_index = level
-        self.rows[level] = row
-        UI.OnTap(row:GO_Find("Node"), function() tapLevel(self, level) end)
+-- One page for each eight levels; the page after the last level is still under a cloud.
+local function addPages(self)
+    local pageCount = math.ceil(Progress.LEVEL_COUNT / LEVELS_PER_PAGE)
+    for page = 1, pageCount do
+        local object = self.u_list:GO_AddChild(PAGE)
+        object.GO_index = page
+        local line = object:GO_GetComponent("BubbleLINE")
+        line:SetLinePosition((page - 1) * LEVELS_PER_PAGE)
+        line:SetComeSoon(page == pageCount)
+        local nodes = line:GetRadioArray()
+        for place = 0, LEVELS_PER_PAGE - 1 do
+            local level = (page - 1) * LEVELS_PER_PAGE + place + 1
+            if level <= Progress.LEVEL_COUNT then
+                self.lines[level], self.nodes[level] = line, nodes[place]
+                UI.OnTap(nodes[place], function() tapLevel(self, level) end)
+            else
+                nodes[place].GO_active = false
+            end
+        end
     end
+end
+
+function OnLoad(self)
+    self.lines, self.nodes = {}, {}
+    addPages(self)
+    ScrollView.GetScrollObjects(self.u_scroll):Init()
 
     UI.OnTap(self.u_back, function() Nav.Go("login") end)
     UI.OnTap(self.u_play, function() Nav.Play(Progress.CurrentLevel()) end)
@@ -67,20 +79,20 @@ function OnLoad(self)
     UI.OnTap(self.u_spin, function() Dialog.Open("LuckySpin") end)
     UI.OnTap(self.u_settings, function() Dialog.Open("Settings") end)
     Frame.Listen(self, { VELDRANE_FLUSH_GOLD = showCounters })
+    self.floated = 0
+    Timer.Every(self.gameObject, SECONDS_BETWEEN_FLOATERS, function() float(self) end)
 end
 
 OnEvent = Frame.Dispatch
 
 function OnOpen(self)
-    for level, row in ipairs(self.rows) do showLevel(row, level) end
+    for level = 1, Progress.LEVEL_COUNT do showLevel(self, level) end
     showCounters(self)
     Text.Set(self.u_play:GO_GetFontString("Text"), "menu.LEVEL", Progress.CurrentLevel())
 
     local list = ScrollView.GetScrollObjects(self.u_scroll)
-    list:Init()
     list:RepositionNow()
-    showPath(self.rows)
-    list:RestrainScroll(Progress.CurrentLevel() - 1)
+    list:RestrainScroll(math.floor((Progress.CurrentLevel() - 1) / LEVELS_PER_PAGE))
 end
 
 function OnBack()

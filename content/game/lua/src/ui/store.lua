@@ -1,55 +1,102 @@
--- The shop: every offer of mb/store_list.txt. In this build purchases are simulated, and the screen says so.
+-- The shop. The client's store list builds a row for each offer of mb/store_list.txt and shows them short or in full;
+-- this screen fills in what the rows leave to it and wires their buttons. Purchases are simulated in this build, and
+-- the head of the list says so.
 
-local OFFER = "addons/parts/Offer"
 local DEFINE_VIDEO_COINS = 504
-local ICONS = { advert = "VIDEO-AD", coins = "COIN", noads = "NO-ADS", pack = "GIFT" }
+local HEAD, FREE_ADS, NO_ADS, BUTTONS = 91000, 11000, 11006, 92000
+local PACKS = { 11007, 11008, 11009, 11010, 11011 }
+local GOLD = { 11001, 11002, 11003, 11004, 11005 }
 
 local function showCoins(self)
     self.u_coins:GO_GetFontString("Text").text = Text.Number(Progress.Count("coins"))
 end
 
-local function describe(row, offer)
-    local title, detail = row:GO_GetFontString("Title"), row:GO_GetFontString("Detail")
-    if offer.prop == "noads" then
-        Text.Set(title, "store.NO_ADS")
-        Text.Set(detail, "store.NO_ADS_DETAIL")
-    elseif offer.prop == "advert" then
-        Text.Set(title, "store.COINS", Text.Number(Tables.Define(DEFINE_VIDEO_COINS)))
-        Text.Set(detail, "store.FREE_DETAIL")
-    else
-        Text.Set(title, "store.COINS", Text.Number(offer.addGold))
-        if offer.item > 0 then Text.Set(detail, "store.BOOSTERS", offer.item) else detail.text = "" end
-    end
+local function showDiscount(row, offer)
     local hasDiscount = offer.discount ~= nil and offer.discount ~= ""
-    row:GO_Find("Discount").GO_active = hasDiscount
-    if hasDiscount then row:GO_GetFontString("Discount/Text").text = "-" .. offer.discount end
-    row:GO_GetWdgtTexture("Icon"):SetTexture(ICONS[offer.prop] or "COIN")
-    Text.Set(row:GO_GetFontString("Buy/Text"), offer.prop == "advert" and "store.WATCH" or "store.BUY")
+    local badge = row:GO_Find("Discount") or row:GO_Find("Buy/Discount")
+    badge.GO_active = hasDiscount
+    if hasDiscount then badge:GO_GetFontString("Text").text = "-" .. offer.discount end
 end
 
-local function buy(self, row, offer)
-    if offer.prop == "advert" then
-        local started = Ads.ShowVideo(function()
-            Progress.Add("coins", Tables.Define(DEFINE_VIDEO_COINS))
-            UI.Toast("store.THANKS")
-        end)
-        if not started then UI.Toast("store.NO_VIDEO") end
-        return
-    end
-    if offer.prop == "noads" and Ads.AreRemoved() then return UI.Refuse(row:GO_Find("Buy")) end
+local function watchVideo()
+    local started = Ads.ShowVideo(function()
+        Progress.Add("coins", Tables.Define(DEFINE_VIDEO_COINS))
+        UI.Toast("store.THANKS")
+    end)
+    if not started then UI.Toast("store.NO_VIDEO") end
+end
+
+local function buy(self, button, offer)
+    if offer.prop == "noads" and Ads.AreRemoved() then return UI.Refuse(button) end
     Purchases.Buy(offer.cost, function(isDone)
         if not Frame.Find(self.name) then return end
         UI.Toast(isDone and "store.THANKS" or "store.FAILED")
     end)
 end
 
-function OnLoad(self)
-    for _, offer in ipairs(Tables.Lines("store_list")) do
-        local row = self.u_list:GO_AddChild(OFFER)
-        describe(row, offer)
-        UI.OnTap(row:GO_Find("Buy"), function() buy(self, row, offer) end)
+local function wireOffer(self, id, button)
+    local row, offer = PembaStore.GetStoreItem(id), Tables.Find("store_list", id)
+    if not row or not offer then return end
+    button = row:GO_Find(button)
+    UI.OnTap(button, function() buy(self, button, offer) end)
+    return row, offer
+end
+
+-- The list keeps itself within the view as it lays the rows out, but it measures them before their widgets have taken
+-- their new shape; a frame later they have.
+local function settleList(self)
+    Timer.After(self.gameObject, 0, function() ScrollView.GetScrollObjects(self.u_scroll):ResetPosition(true) end)
+end
+
+local function toggleList(self)
+    self.isFull = not self.isFull
+    if self.isFull then PembaStore.ShowMore(self.u_list) else PembaStore.ShowLess(self.u_list) end
+    Text.Set(self.more:GO_GetFontString("Text"), self.isFull and "store.LESS" or "store.MORE")
+    settleList(self)
+end
+
+-- The rows exist once the list's first frame has ended.
+local function wireRows(self)
+    local free = PembaStore.GetStoreItem(FREE_ADS)
+    Text.Set(free:GO_GetFontString("Title"), "store.COINS", Text.Number(Tables.Define(DEFINE_VIDEO_COINS)))
+    UI.OnTap(free:GO_Find("Buy"), watchVideo)
+    wireOffer(self, NO_ADS, "Buy")
+    for _, id in ipairs(GOLD) do
+        local row, offer = wireOffer(self, id, "Buy")
+        if row then showDiscount(row, offer) end
     end
-    UI.OnTap(self.u_restore, function() Varnok.Restore() end)
+    for _, id in ipairs(PACKS) do
+        local row, offer = wireOffer(self, id, "Buy")
+        if row then
+            showDiscount(row, offer)
+            local title = row:GO_GetFontString("Title")
+            if offer.item > 0 then
+                Text.Set(title, "store.BUNDLE")
+            else
+                Text.Set(title, "store.COINS", Text.Number(offer.addGold))
+            end
+        end
+    end
+    local buttons = PembaStore.GetStoreItem(BUTTONS)
+    self.more = buttons:GO_Find("more")
+    UI.OnTap(self.more, function() toggleList(self) end)
+    UI.OnTap(buttons:GO_Find("RESTORE"), function() Varnok.Restore() end)
+    for _, ids in ipairs({ { HEAD, FREE_ADS, NO_ADS, BUTTONS }, GOLD, PACKS }) do
+        for _, id in ipairs(ids) do
+            local row = PembaStore.GetStoreItem(id)
+            if row then Text.Translate(row) end
+        end
+    end
+    settleList(self)
+end
+
+function OnLoad(self)
+    ScrollView.GetScrollObjects(self.u_scroll):Init()
+    self.isFull = false
+    Timer.EachFrame(self.gameObject, function()
+        if not PembaStore.GetStoreItem(BUTTONS) then return true end
+        wireRows(self)
+    end)
     Frame.Listen(self, { VELDRANE_FLUSH_GOLD = showCoins })
 end
 
@@ -57,8 +104,4 @@ OnEvent = Frame.Dispatch
 
 function OnOpen(self)
     showCoins(self)
-    local list = ScrollView.GetScrollObjects(self.u_scroll)
-    list:Init()
-    list:RepositionNow()
-    list:ResetPosition()
 end

@@ -1,5 +1,5 @@
 -- A seeded random player over every level of the sample package: it aims at random angles and, after every shot,
--- holds what must be true of the level. To enable once the client boots.
+-- holds what must be true of the level.
 -- drive: --seed 3
 
 local LEVELS = 40

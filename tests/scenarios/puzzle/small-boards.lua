@@ -1,4 +1,4 @@
--- Small boards, shot with real touches: cells, score and events worked out by hand. To enable once the client boots.
+-- Small boards, shot with real touches: cells, score and events worked out by hand.
 
 local function level(bubbles, colors, startColor, moves)
     local items = {}

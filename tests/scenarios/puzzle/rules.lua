@@ -1,6 +1,5 @@
 -- Each family of the puzzle's rules on a small board, shot with real touches: cells, score and events worked out by
--- hand. Rows of a level's text count from the bottom; drive.board counts them from the top. To enable once the client
--- boots.
+-- hand. Rows of a level's text count from the bottom; drive.board counts them from the top.
 
 local NORMAL, ICE, COPY, LIGHTNING, BOTTLE, ROPE, LEAVES, GHOST_ON = 0, 1, 2, 5, 17, 16, 19, 20
 

@@ -1,7 +1,6 @@
 -- The phone's services as the sample game meets them on a desktop, through the plugin's stand-in: a purchase is granted
 -- once under its key however often its line comes, and leaves no bill behind; one whose game was stopped before it
--- could grant it is granted at the next start; the consent answer and a new device id reach the scripts. To enable
--- once the client boots.
+-- could grant it is granted at the next start; the consent answer and a new device id reach the scripts.
 -- drive:
 -- drive:
 
@@ -23,6 +22,7 @@ end
 
 if run == 2 then
     -- The first scene load has checked the bills, and the one left over has been granted.
+    assert(count("IAP_RST_RESTORE") == 1, "the bill of the stopped game was not offered once")
     assert(Progress.Count("coins") == Progress.Get("expectedCoins"), "the bill of the stopped game was not granted")
     Varnok.CheckBill()
     drive.frames(1)
@@ -57,8 +57,16 @@ for _, line in ipairs(drive.logs()) do
 end
 assert(warned, "the torn purchase went unnoticed")
 
+-- A player in the consent area is shown the phone's consent form, once.
+local openForm = Varnok.OpenGDPR
+local forms = 0
+Varnok.OpenGDPR = function() forms = forms + 1 end -- luacheck: ignore 122
 drive.plugin("eea 1")
 drive.wait("VELDRANE_FLUSH_EEA")
+drive.plugin("eea 1")
+drive.wait("VELDRANE_FLUSH_EEA")
+Varnok.OpenGDPR = openForm -- luacheck: ignore 122
+assert(forms == 1, "the consent form was asked for " .. forms .. " times")
 drive.plugin("uuid phone-7")
 assert(Varnok.GetDeviceID() == "phone-7", "the plugin's device id was not taken")
 

@@ -1,0 +1,63 @@
+// The debug client's stream as a tool sends it: frame heads, texts and data over a real loopback connection, in
+// whatever pieces the socket delivers.
+#include "FuzzSupport.h"
+#include "tools/debug/ClientTcpStream.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace veldrane;
+using namespace veldrane::GM_TOOL;
+
+namespace {
+
+constexpr int kMaxPumps = 10000;
+
+struct Listener {
+    Listener() {
+        fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(fd, 4) != 0 ||
+            getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            Fail("cannot listen on the loopback interface");
+        }
+        port = ntohs(address.sin_port);
+    }
+    int fd = -1;
+    uint16_t port = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const Listener listener;
+    auto socket = std::make_unique<TcpSocket>();
+    bool connected = false;
+    socket->BeginConnect("127.0.0.1", listener.port, [&](std::optional<std::string> error) {
+        if (error) Fail("cannot connect: {}", *error);
+        connected = true;
+    });
+    for (int i = 0; !connected && i < kMaxPumps; ++i) socket->Poll();
+    const int peer = accept(listener.fd, nullptr, nullptr);
+    if (!connected || peer < 0) Fail("the loopback connection did not stand");
+
+    ClientTcpStream stream(std::move(socket));
+    std::string_view unsent = fuzz::Text(data, size);
+    for (int i = 0; i < kMaxPumps && stream.Peek(); ++i) {
+        if (!unsent.empty()) {
+            const ssize_t sent = send(peer, unsent.data(), unsent.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (sent > 0) unsent.remove_prefix(static_cast<size_t>(sent));
+            if (unsent.empty()) shutdown(peer, SHUT_WR);
+        } else if (size == 0) {
+            shutdown(peer, SHUT_WR);
+        }
+        stream.Pump();
+        while (stream.Peek() && stream.TopMsg) {
+        }
+    }
+    close(peer);
+    return 0;
+}

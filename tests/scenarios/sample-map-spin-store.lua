@@ -1,0 +1,147 @@
+-- The sample game's title intro, map, lucky spin and store with real taps, in three languages: the map's pages show every level
+-- and the cloud past the last, a paid spin pays its prize into the save and offers one more, and the store lists its
+-- offers short and in full. Pictures go to SCREENSHOTS when it is set.
+-- drive: --language en_us
+-- drive: --language zh_cn
+-- drive: --language ja_jp
+
+local run = tonumber(os.getenv("DRIVE_RUN")) or 1
+local pictures = os.getenv("SCREENSHOTS")
+local languages = { "en_us", "zh_cn", "ja_jp" }
+local SETTLE_FRAMES = 30
+local ITEMS = { Coin = "coins", Rocket = "rocket", Bomb = "bomb", Rainbow = "rainbow" }
+
+local function settle()
+    drive.frames(SETTLE_FRAMES)
+end
+
+local function picture(name)
+    settle()
+    if pictures then drive.screenshot(("%s/%s-%s.png"):format(pictures, name, languages[run])) end
+end
+
+local function isOpen(name)
+    return Qgui[name] ~= nil and Qgui[name].Component:IsShown()
+end
+
+local function shown(path)
+    return Qgui.LuckySpin.gameObject:GO_Find(path).GO_active
+end
+
+-- The title's rabbit brings its seven bubbles in once the screen has its size, and again when tapped: the title is not
+-- one of the frames that scripts can reach, so its pictures are the check.
+drive.frames(150)
+picture("title-intro")
+drive.tap("Backstage.glue/Intro/Rabbit")
+drive.frames(40)
+picture("title-again")
+drive.frames(60)
+
+drive.tap("Backstage.glue/Play")
+drive.wait("SCENE_LOAD_FINISHED")
+settle()
+
+-- The map: five pages of eight levels, on a fresh save level 1 open and marked, level 2 locked, the last page clouded.
+local pages = {}
+local list = Qgui.Map.u_list
+local place, child = 0, list:GO_GetChild(0)
+while child do
+    if child:GO_GetComponent("BubbleLINE") then pages[#pages + 1] = child end
+    place = place + 1
+    child = list:GO_GetChild(place)
+end
+assert(#pages == 5, #pages .. " map pages")
+if run == 1 then
+    local first = pages[1]:GO_Find("RADIO-1")
+    assert(first:GO_Find("Here").GO_active and not first:GO_Find("Lock").GO_active, "level 1 is not the open one")
+    assert(pages[1]:GO_Find("RADIO-2/Lock").GO_active, "level 2 is not locked")
+end
+assert(pages[5]:GO_Find("Cloud").GO_active and not pages[4]:GO_Find("Cloud").GO_active, "the cloud is not on the last")
+
+-- Dragged down, the map shows its last page under the cloud.
+for _ = 1, 4 do
+    drive.touch("down", 360, 1000)
+    for step = 1, 10 do
+        drive.frames(1)
+        drive.touch("move", 360, 1000 - 80 * step)
+    end
+    drive.touch("up", 360, 200)
+    drive.frames(10)
+end
+picture("map-top")
+assert(select(2, list:GO_GetPosition()) < -1000, "the map did not scroll")
+
+-- The spin: its price is taken at the stop, and the prize that the wheel reports reaches the save on the claim.
+drive.tap("Map/Bottom/Wheel")
+settle()
+assert(isOpen("LuckySpin"), "the lucky spin did not open")
+assert(shown("Body/Stop") and not shown("Body/Claim") and not shown("Body/Watch"), "the wheel is not ready")
+local coins = Progress.Count("coins")
+drive.tap("LuckySpin/Body/Stop")
+assert(Progress.Count("coins") == coins - 100, "a spin did not cost 100 coins")
+assert(not shown("Body/Stop") and not shown("Body/Header/Close"), "the buttons stayed during the spin")
+local item = drive.wait("VELDRANE_LUCKYSPIN_GAINITEM", 15)
+drive.wait("VELDRANE_LUCKYSPIN_CLAIM")
+picture("spin-prize")
+local before = Progress.Count(ITEMS[item])
+drive.tap("LuckySpin/Body/Claim")
+local paid, count = drive.wait("VELDRANE_LUCKYSPIN_REWARD")
+assert(paid == item and Progress.Count(ITEMS[item]) == before + count, "the prize did not reach the save")
+drive.wait("VELDRANE_LUCKYSPIN_ONEMORE")
+picture("spin-onemore")
+assert(shown("Body/Watch") and shown("Body/Header/Close") and not shown("Body/Claim"), "no second chance offered")
+drive.tap("LuckySpin/Body/Header/Close")
+settle()
+assert(not isOpen("LuckySpin"), "the lucky spin did not close")
+
+-- The store: six rows in the short list and fourteen in the full one, the button row last in each.
+local function rowsShown()
+    local shownRows = 0
+    for _, id in ipairs({ 91000, 92000, 11000, 11001, 11002, 11003, 11004, 11005, 11006, 11007, 11008, 11009, 11010,
+                          11011 }) do
+        local row = PembaStore.GetStoreItem(id)
+        if row and row.GO_active then shownRows = shownRows + 1 end
+    end
+    return shownRows
+end
+
+drive.tap("Map/Bottom/Shop")
+settle()
+assert(isOpen("Store"), "the store did not open")
+assert(rowsShown() == 6, "the short list shows " .. rowsShown() .. " rows")
+picture("store-short")
+
+-- A row's own button buys its offer: the simulated purchase answers a moment later and the coins arrive.
+local coinsBefore = Progress.Count("coins")
+drive.tap("Store/Body/Scroll/View/List/coins_500/Buy")
+drive.wait("IAP_RST_OK", 5)
+settle()
+assert(Progress.Count("coins") == coinsBefore + 500, "the 500 coins did not arrive")
+drive.tap("Store/Body/Scroll/View/List/cost-pack-92000/more")
+settle()
+assert(rowsShown() == 14, "the full list shows " .. rowsShown() .. " rows")
+picture("store-full")
+
+-- A real drag scrolls the long list up towards its button row.
+local storeList = Qgui.Store.gameObject:GO_Find("Body/Scroll/View/List")
+local _, top = storeList:GO_GetPosition()
+drive.touch("down", 360, 300)
+for step = 1, 10 do
+    drive.frames(1)
+    drive.touch("move", 360, 300 + 60 * step)
+end
+drive.touch("up", 360, 900)
+settle()
+local _, scrolled = storeList:GO_GetPosition()
+assert(scrolled > top + 300, "the long list did not scroll")
+picture("store-scrolled")
+drive.tap("Store/Body/Header/Close")
+settle()
+assert(not isOpen("Store"), "the store did not close")
+
+-- Opened again, the store starts from the short list.
+drive.tap("Map/Bottom/Shop")
+settle()
+assert(rowsShown() == 6, "a new store did not start short")
+drive.tap("Store/Body/Header/Close")
+settle()
