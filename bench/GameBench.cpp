@@ -85,17 +85,32 @@ end
 // Rows of nineteen bubbles to a pair.
 constexpr int RowsFor(int bubbles) { return bubbles / 19 * 2; }
 
-test::Driver& Game() {
-    // Lives as long as the process; the sandbox shuts the engine down at the end.
-    static test::Driver* const driver = [] {
+// Lives as long as the process; the sandbox shuts the engine down at the end. Null when the client cannot start,
+// which happens when other benchmarks have used the engine in this process first.
+test::Driver* BootedGame() {
+    static test::Driver* const driver = []() -> test::Driver* {
         LaunchOptions options;
         options.dataFolder = Application::persistentDataPath + "/game";
         auto* booted = new test::Driver(options, 1);
-        booted->Boot();
-        booted->Run(kLevels, "=levels");
-        return booted;
+        try {
+            booted->Boot();
+            booted->Run(kLevels, "=levels");
+            return booted;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "the client cannot start here: {}\n", error.what());
+            return nullptr;
+        }
     }();
-    return *driver;
+    return driver;
+}
+
+test::Driver& Game() { return *BootedGame(); }
+
+// The game's benchmarks need a process of their own, or one in which only they have run.
+bool GameIsUp(benchmark::State& state) {
+    if (BootedGame()) return true;
+    state.SkipWithError("the client did not start: run the game's figures alone, as docs/performance.md does");
+    return false;
 }
 
 void RunLua(const std::string& source) { Game().Run(source, "=bench"); }
@@ -206,6 +221,7 @@ void ReportPerFrame(benchmark::State& state, std::string_view name, double total
 // A frame of a full board while the player aims, drawn, against the bare loop; with the draw calls and our heap
 // allocations in it.
 void AimingFrame(benchmark::State& state) {
+    if (!GameIsUp(state)) return;
     const BareLoop& bare = Bare();
     PlayBoard(fmt::format("BenchBoard({})", RowsFor(950)));
     const Drawing drawing;
@@ -235,6 +251,7 @@ BENCHMARK(AimingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A frame of a full board at rest, drawn.
 void IdleFrame(benchmark::State& state) {
+    if (!GameIsUp(state)) return;
     PlayBoard(fmt::format("BenchBoard({})", RowsFor(950)));
     const Drawing drawing;
     for (int frame = 0; frame < 60; ++frame) FrameLoop::Step();
@@ -248,6 +265,7 @@ BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond);
 // The worst frame of a turn in which some fifty bubbles burst and a hundred and seventy fall, drawing aside, against
 // the bare loop's frame.
 void BurstAndDrop(benchmark::State& state) {
+    if (!GameIsUp(state)) return;
     const BareLoop& bare = Bare();
     Seconds worst{0};
     int fallen = 0;
@@ -283,6 +301,7 @@ BENCHMARK(BurstAndDrop)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A frame while aiming, drawing aside, on a board of 950 bubbles against one of 95.
 void LargeBoardFrame(benchmark::State& state) {
+    if (!GameIsUp(state)) return;
     const auto aimingFrames = [](int bubbles, int64_t frames) {
         PlayBoard(fmt::format("BenchBoard({})", RowsFor(bubbles)));
         Aim aim(AimSpot("75"));
@@ -300,7 +319,7 @@ BENCHMARK(LargeBoardFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMil
 
 // Levels of the sample package played by a seeded random player, drawing aside: game time over the time it took.
 void PlayWithoutDrawing(benchmark::State& state) {
-    Game();
+    if (!GameIsUp(state)) return;
     static int frames = 0;
     static const FrameHook kCountFrames(FrameStage::Input, [] { ++frames; });
     double playTime = 0, gameTime = 0;
