@@ -5,31 +5,18 @@
 -- drive: --language zh_cn
 -- drive: --language ja_jp
 
-local run = tonumber(os.getenv("DRIVE_RUN")) or 1
-local pictures = os.getenv("SCREENSHOTS")
-local languages = { "en_us", "zh_cn", "ja_jp" }
+local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "tests/scenarios/"
+local Screens = assert(loadstring(assert(io.open(here .. "_screens.lua")):read("*a")))()
+local run, settle, picture, isOpen = Screens.run, Screens.settle, Screens.picture, Screens.isOpen
 
 -- Level 1 deals its start colours, green, red and blue, whatever the seed: these screen points clear it in three shots.
 local LEVEL_1_SHOTS = { { 222, 884 }, { 222, 1002 }, { 426, 1002 } }
--- Long enough for a fade, a popup or a turn to end.
-local SETTLE_FRAMES, TURN_FRAMES = 30, 150
+-- Long enough for a turn to end.
+local TURN_FRAMES = 150
 
 -- A frame's objects are found under its name; the client names the title's frame "Backstage.glue".
 local function tap(frame, path)
     drive.tap(frame .. "/" .. path)
-end
-
-local function settle()
-    drive.frames(SETTLE_FRAMES)
-end
-
-local function picture(name)
-    settle()
-    if pictures then drive.screenshot(("%s/%s-%s.png"):format(pictures, name, languages[run])) end
-end
-
-local function isOpen(name)
-    return Qgui[name] ~= nil and Qgui[name].Component:IsShown()
 end
 
 local function openAndClose(opener, name)

@@ -5,24 +5,10 @@
 -- drive: --language zh_cn
 -- drive: --language ja_jp
 
-local run = tonumber(os.getenv("DRIVE_RUN")) or 1
-local pictures = os.getenv("SCREENSHOTS")
-local languages = { "en_us", "zh_cn", "ja_jp" }
-local SETTLE_FRAMES = 30
+local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "tests/scenarios/"
+local Screens = assert(loadstring(assert(io.open(here .. "_screens.lua")):read("*a")))()
+local run, settle, picture, isOpen = Screens.run, Screens.settle, Screens.picture, Screens.isOpen
 local ITEMS = { Coin = "coins", Rocket = "rocket", Bomb = "bomb", Rainbow = "rainbow" }
-
-local function settle()
-    drive.frames(SETTLE_FRAMES)
-end
-
-local function picture(name)
-    settle()
-    if pictures then drive.screenshot(("%s/%s-%s.png"):format(pictures, name, languages[run])) end
-end
-
-local function isOpen(name)
-    return Qgui[name] ~= nil and Qgui[name].Component:IsShown()
-end
 
 local function shown(path)
     return Qgui.LuckySpin.gameObject:GO_Find(path).GO_active

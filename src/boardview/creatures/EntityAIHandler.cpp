@@ -9,6 +9,7 @@
 #include "foundation/base/CoroutineTool.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/core/Random.h"
+#include "platform/tween/Tweens.h"
 #include "platform/widgets/SpriteAnimation.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/controls/Slider.h"
@@ -24,7 +25,13 @@ const RegisteredType<EntityAIHandler> kEntityAIHandlerType;
 constexpr int kNoCarrierType = 3000;
 constexpr int kLifeBarDepthStep = 3;
 constexpr int kBurnSound = 802;
-constexpr Color kDying{1, 0, 0, 1};
+// The push of a blast: its strength in cells, and the squash as factors of the size.
+constexpr float kPushStrength = 1.2f;
+constexpr float kSquash = 0.6f;
+constexpr float kStretch = 1.2f;
+constexpr float kSquashSeconds = 0.1f;
+constexpr float kStretchSeconds = 0.12f;
+constexpr float kSettleSeconds = 0.2f;
 
 // A spell's frames, and how far below the creature its missiles start.
 constexpr int kSpellFramesPerSecond = 6;
@@ -127,8 +134,28 @@ void EntityAIHandler::Restart(std::string_view name, Routine routine) {
 }
 
 void EntityAIHandler::FlashHit(int sound) {
-    if (mSprite) TwxExtension::DOHittedColor(*mSprite, kDying);
+    if (mSprite) TwxExtension::DOHittedColor(*mSprite, kHitRed);
     BubbleSound::Play(sound);
+}
+
+bool EntityAIHandler::IsBlast(const BubbleWidget* carrier) {
+    return carrier &&
+           (carrier->mBubbleState == BubbleState::BombMatch || carrier->mBubbleState == BubbleState::RocketMatch);
+}
+
+void EntityAIHandler::PushAndSquash(Transform& place, const std::string& tweenId) {
+    BubblePuzzle* puzzle = Puzzle();
+    if (!puzzle || !mBubbleParent) return;
+    puzzle->BossAIBubble_Expo(*mBubbleParent, kPushStrength);
+    // Completing first leaves it at its own size, which the squash starts from.
+    Tweens::Complete(tweenId);
+    Tweens::Kill(place);
+    const Vec3 rest = place.LocalScale();
+    Tweens::NewSequence()
+        .SetId(tweenId)
+        .Append(Tweens::Scale(place, rest * kSquash, kSquashSeconds))
+        .Append(Tweens::Scale(place, rest * kStretch, kStretchSeconds))
+        .Append(Tweens::Scale(place, rest, kSettleSeconds));
 }
 
 void EntityAIHandler::StartSpell(std::string_view name, Routine routine) {
@@ -202,7 +229,7 @@ void EntityAIHandler::Hitted(int value) {
 Routine EntityAIHandler::CoDead() {
     if (mSprite) {
         TwxExtension::DOShakePunch(mSprite->GetGameObject());
-        mSprite->SetColor(kDying);
+        mSprite->SetColor(kHitRed);
     }
     if (mBubbleParent) {
         OnDeadEffect();

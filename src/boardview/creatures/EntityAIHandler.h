@@ -77,8 +77,16 @@ protected:
     // One turn of a counter of that period: true on every period-th advance.
     static bool Advance(int& counter, int period);
     bool IsBusy() const { return mIsSpellCast || IsDead(); }
+    // The red of a hit, on the body or on a part.
+    static constexpr Color kHitRed{1, 0, 0, 1};
+
     // The red flash of a hit, and the kind's cry.
     void FlashHit(int sound);
+    // Whether the carrier was reached by a bomb or a rocket this turn.
+    static bool IsBlast(const BubbleWidget* carrier);
+    // A blast's push on a large creature: the bubbles around the carrier are shaken off, and `place` squashes,
+    // stretches and settles under the tween id, from its own size.
+    void PushAndSquash(Transform& place, const std::string& tweenId);
     // The spell's routine replaces one of the same name that still runs.
     void StartSpell(std::string_view name, Routine routine);
     // The controller, when it is in a scene with this creature's carrier.

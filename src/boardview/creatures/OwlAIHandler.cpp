@@ -18,13 +18,6 @@ const RegisteredType<OwlAIHandler> kOwlAIHandlerType;
 constexpr int kHootSound = 856;
 constexpr int kStunFramesPerSecond = 10;
 constexpr int kBindRings = 2;
-constexpr float kPushStrength = 1.2f;
-// The squash of the push, as factors of its size.
-constexpr float kSquash = 0.6f;
-constexpr float kStretch = 1.2f;
-constexpr float kSquashSeconds = 0.1f;
-constexpr float kStretchSeconds = 0.12f;
-constexpr float kSettleSeconds = 0.2f;
 // The glove's punch, from below the cell, and the stars, above it; in cells.
 constexpr float kPunchFrom = -0.75f;
 constexpr float kPunchTo = -0.5f;
@@ -33,12 +26,6 @@ constexpr float kHopDelay = 0.1f;
 constexpr float kHopHeight = 30;
 constexpr float kHopSeconds = 0.2f;
 constexpr float kStunAt = 0.3f;
-constexpr Color kRed{1, 0, 0, 1};
-
-bool IsBlast(const BubbleWidget* carrier) {
-    return carrier &&
-           (carrier->mBubbleState == BubbleState::BombMatch || carrier->mBubbleState == BubbleState::RocketMatch);
-}
 
 }  // namespace
 
@@ -103,22 +90,7 @@ void OwlAIHandler::SkipCast() {
     mBeOwlHit = mCanBeHitted = mBeHit = mIsNeighborPark = false;
 }
 
-void OwlAIHandler::BounceExpo() {
-    BubblePuzzle* puzzle = Puzzle();
-    if (!mBubbleParent || !puzzle) return;
-    const std::string id = TwxExtension::IdOf(GetGameObject());
-    // Completing first leaves it at its own size, which the squash starts from.
-    Tweens::Complete(id);
-    Tweens::Kill(GetTransform());
-    puzzle->BossAIBubble_Expo(*mBubbleParent, kPushStrength);
-    Transform& place = GetTransform();
-    const Vec3 rest = place.LocalScale();
-    Tweens::NewSequence()
-        .SetId(id)
-        .Append(Tweens::Scale(place, rest * kSquash, kSquashSeconds))
-        .Append(Tweens::Scale(place, rest * kStretch, kStretchSeconds))
-        .Append(Tweens::Scale(place, rest, kSettleSeconds));
-}
+void OwlAIHandler::BounceExpo() { PushAndSquash(GetTransform(), TwxExtension::IdOf(GetGameObject())); }
 
 Vec3 OwlAIHandler::AboveCell(float cells) const {
     const Vec3 cell = BubblesFooter::CellPosition(mBubbleParent->GetIsPoint());
@@ -161,7 +133,7 @@ void OwlAIHandler::ReleaseStun() {
 }
 
 void OwlAIHandler::OnHitted() {
-    if (mSprite) TwxExtension::DOHittedColor(*mSprite, kRed);
+    if (mSprite) TwxExtension::DOHittedColor(*mSprite, kHitRed);
     if (IsDead()) ReleaseStun();
 }
 

@@ -30,12 +30,6 @@ constexpr float kShieldReach = kShieldWidth * 0.6f;
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kBrokenFadeSeconds = 0.12f;
 constexpr float kRegrowPop = 2;
-constexpr Color kRed{1, 0, 0, 1};
-
-bool IsBlast(const BubbleWidget* carrier) {
-    return carrier &&
-           (carrier->mBubbleState == BubbleState::BombMatch || carrier->mBubbleState == BubbleState::RocketMatch);
-}
 
 }  // namespace
 
@@ -136,7 +130,7 @@ bool SnakeAIHandler::WasAttacked() {
 void SnakeAIHandler::Break(Shield& shield) {
     shield.mIsAlive = false;
     shield.mTick = Clock::TickCount();
-    TwxExtension::DOHittedColor(*shield.mSprite, kRed, [sprite = shield.mSprite] {
+    TwxExtension::DOHittedColor(*shield.mSprite, kHitRed, [sprite = shield.mSprite] {
         if (sprite) TwxExtension::DOFade(*sprite, 0, kBrokenFadeSeconds);
     });
 }

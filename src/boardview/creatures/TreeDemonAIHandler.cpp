@@ -31,21 +31,9 @@ constexpr float kReachSeconds = 0.6f;
 constexpr float kWithdrawSeconds = 2;
 constexpr float kHandFadeSeconds = 0.1f;
 constexpr float kEyeRedSeconds = 0.12f;
-constexpr float kPushStrength = 1.2f;
-constexpr float kSquash = 0.6f;
-constexpr float kStretch = 1.2f;
-constexpr float kSquashSeconds = 0.1f;
-constexpr float kStretchSeconds = 0.12f;
-constexpr float kSettleSeconds = 0.2f;
 constexpr int kHandStep = -1;
 constexpr int kEyeStep = 1;
 constexpr int kPupilStep = 2;
-constexpr Color kRed{1, 0, 0, 1};
-
-bool IsBlast(const BubbleWidget* carrier) {
-    return carrier &&
-           (carrier->mBubbleState == BubbleState::BombMatch || carrier->mBubbleState == BubbleState::RocketMatch);
-}
 
 }  // namespace
 
@@ -114,20 +102,8 @@ void TreeDemonAIHandler::Cast() {
 }
 
 void TreeDemonAIHandler::BounceExpo() {
-    BubblePuzzle* puzzle = Puzzle();
-    BubbleWidget* carrier = mBubbleParent.Get();
-    if (!puzzle || !carrier) return;
-    puzzle->BossAIBubble_Expo(*carrier, kPushStrength);
-    const std::string& id = carrier->GameObjectUniqueIDStr();
-    Transform& place = carrier->GetTransform();
-    Tweens::Complete(id);
-    Tweens::Kill(place);
-    const Vec3 rest = place.LocalScale();
-    Tweens::NewSequence()
-        .SetId(id)
-        .Append(Tweens::Scale(place, rest * kSquash, kSquashSeconds))
-        .Append(Tweens::Scale(place, rest * kStretch, kStretchSeconds))
-        .Append(Tweens::Scale(place, rest, kSettleSeconds));
+    if (BubbleWidget* carrier = mBubbleParent.Get())
+        PushAndSquash(carrier->GetTransform(), carrier->GameObjectUniqueIDStr());
 }
 
 Routine TreeDemonAIHandler::CoTreeAnimation() {
@@ -196,7 +172,7 @@ void TreeDemonAIHandler::OnMatchHitted(BubbleWidget& bubble) {
         return;
     }
     TwxExtension::DOSpriteWidth(*hand->mSprite, kEmptyHandWidth, kWithdrawSeconds);
-    TwxExtension::DOHittedColor(*hand->mSprite, kRed, [tree = Ref(*this), index = hand->mIndex, held = Ref(bubble)] {
+    TwxExtension::DOHittedColor(*hand->mSprite, kHitRed, [tree = Ref(*this), index = hand->mIndex, held = Ref(bubble)] {
         if (!tree) return;
         TreeAIGrab& grab = tree->mTreeGrabs[static_cast<size_t>(index)];
         if (grab.mGrab == held) grab.mGrab = nullptr;
@@ -206,7 +182,7 @@ void TreeDemonAIHandler::OnMatchHitted(BubbleWidget& bubble) {
 bool TreeDemonAIHandler::WasAttacked() { return IsBlast(mBubbleParent.Get()) || mCanBeHitted; }
 
 void TreeDemonAIHandler::OnHitted() {
-    if (mSprite) TwxExtension::DOHittedColor(*mSprite, kRed);
+    if (mSprite) TwxExtension::DOHittedColor(*mSprite, kHitRed);
     if (!IsDead()) return;
     for (TreeAIGrab& hand : mTreeGrabs) {
         if (hand.mSprite) TwxExtension::DOFade(*hand.mSprite, 0, kHandFadeSeconds);
@@ -220,7 +196,7 @@ void TreeDemonAIHandler::OnDeadEffect() {
     for (const TreeAIGrab& hand : mTreeGrabs) {
         if (hand.mSprite) hand.mSprite->SetAlpha(0);
     }
-    if (mEye) TwxExtension::DOColor(*mEye, kRed, kEyeRedSeconds);
+    if (mEye) TwxExtension::DOColor(*mEye, kHitRed, kEyeRedSeconds);
     if (BubblePuzzle* puzzle = Puzzle()) puzzle->BossAIBubble_DeadGrid(*carrier);
 }
 
