@@ -40,6 +40,8 @@ constexpr float kThrowSeconds = 0.3f;
 constexpr float kThrowGrowSeconds = 0.2f;
 // Two rows above the lowest one out of view still count as on screen.
 constexpr int kCandidateRows = -2;
+// A bubble in flight draws over those it passes.
+constexpr int kRaisedDepth = 10;
 
 }  // namespace
 
@@ -156,6 +158,40 @@ void EntityAIHandler::PushAndSquash(Transform& place, const std::string& tweenId
         .Append(Tweens::Scale(place, rest * kSquash, kSquashSeconds))
         .Append(Tweens::Scale(place, rest * kStretch, kStretchSeconds))
         .Append(Tweens::Scale(place, rest, kSettleSeconds));
+}
+
+Routine EntityAIHandler::CoTradePlaces() {
+    BubbleList candidates;
+    BubblePuzzle* puzzle = Puzzle();
+    if (puzzle && puzzle->grid) puzzle->grid->GetRemainReplacementBubbles(candidates, kCandidateRows, true);
+    BubbleWidget* carrier = mBubbleParent.Get();
+    if (candidates.Count() == 0 || !carrier || !puzzle) {
+        mIsSpellCast = false;
+        co_return;
+    }
+
+    BubbleWidget& picked = *candidates[Random::Range(0, candidates.Count())];
+    const ChosenBubble candidate(picked);
+    const ChosenBubble self(*carrier);
+    const int depthOffset = picked.mDepthOffset;
+    OnTradeStart();
+    picked.SetDepthOffset(depthOffset + kRaisedDepth);
+    picked.ParentHasChanged();
+    picked.mBubbleState = carrier->mBubbleState = BubbleState::Fly;
+    puzzle->BossAIBubble_Replacement(*carrier, picked);
+    co_yield CoroutineTool::waitForSeconds_0_6;
+
+    // Either may have burst or gone back to the pool while they flew.
+    for (const ChosenBubble* moved : {&self, &candidate}) {
+        if (BubbleWidget* bubble = moved->Get()) {
+            bubble->SetReStayPosition();
+            bubble->ParentHasChanged();
+        }
+    }
+    if (BubbleWidget* bubble = candidate.Get()) bubble->SetDepthOffset(depthOffset);
+    if (BubblePuzzle* now = Puzzle()) now->SetRotaryUnlinkBubbles();
+    if (self.Get()) OnTradeLanded();
+    mIsSpellCast = false;
 }
 
 void EntityAIHandler::StartSpell(std::string_view name, Routine routine) {

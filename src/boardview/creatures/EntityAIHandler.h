@@ -97,6 +97,11 @@ protected:
     Routine CoBlink(Ref<SpriteAnimation> eye);
     // Restarts the routine of that name, on a creature that is on.
     void Restart(std::string_view name, Routine routine);
+    // Trades cells with a random bubble that may be replaced, in flight, and ends the spell: the sparrow's and the
+    // firefly's. The hooks run before the flight, and after it when the carrier is still there.
+    Routine CoTradePlaces();
+    virtual void OnTradeStart() {}
+    virtual void OnTradeLanded() {}
     // Throws a cover of that type over a random bubble that can take one: the cat's fog and the spider's web.
     Routine CoThrowCover(int sound, int coverType, int coverDepth, float startScale);
 

@@ -18,8 +18,6 @@ namespace {
 const RegisteredType<FireflyAIHandler> kFireflyAIHandlerType;
 
 constexpr int kSound = 903;
-constexpr int kCandidateRows = -2;
-constexpr int kRaisedDepth = 10;
 constexpr int kEyeStep = 1;
 constexpr int kGlowStep = 2;
 
@@ -81,38 +79,12 @@ Routine FireflyAIHandler::CoFireflyWing() {
 
     CrossBoard::BossAIBubble_LockFrame(*mAnimCtrl);
     BubbleSound::Play(kSound);
-    BubbleList candidates;
-    BubblePuzzle* puzzle = Puzzle();
-    if (puzzle && puzzle->grid) puzzle->grid->GetRemainReplacementBubbles(candidates, kCandidateRows, true);
-    BubbleWidget* carrier = mBubbleParent.Get();
-    if (candidates.Count() == 0 || !carrier || !puzzle) {
-        mIsSpellCast = false;
-        co_return;
-    }
-
-    BubbleWidget& picked = *candidates[Random::Range(0, candidates.Count())];
-    const ChosenBubble candidate(picked);
-    const ChosenBubble self(*carrier);
-    const int depthOffset = picked.mDepthOffset;
-    FireflyAIUnlink();
-    picked.SetDepthOffset(depthOffset + kRaisedDepth);
-    picked.ParentHasChanged();
-    picked.mBubbleState = carrier->mBubbleState = BubbleState::Fly;
-    puzzle->BossAIBubble_Replacement(*carrier, picked);
-    co_yield CoroutineTool::waitForSeconds_0_6;
-
-    // Either may have burst or gone back to the pool while they flew.
-    for (const ChosenBubble* moved : {&self, &candidate}) {
-        if (BubbleWidget* bubble = moved->Get()) {
-            bubble->SetReStayPosition();
-            bubble->ParentHasChanged();
-        }
-    }
-    if (BubbleWidget* bubble = candidate.Get()) bubble->SetDepthOffset(depthOffset);
-    if (BubblePuzzle* now = Puzzle()) now->SetRotaryUnlinkBubbles();
-    if (self.Get()) FireflyAIGlowLink();
-    mIsSpellCast = false;
+    co_yield CoTradePlaces();
 }
+
+void FireflyAIHandler::OnTradeStart() { FireflyAIUnlink(); }
+
+void FireflyAIHandler::OnTradeLanded() { FireflyAIGlowLink(); }
 
 void FireflyAIHandler::FireflyAIGlowLink() {
     BubblePuzzle* puzzle = Puzzle();

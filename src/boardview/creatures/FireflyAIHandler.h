@@ -34,6 +34,8 @@ protected:
     void OnSetSpriteDepth(int depth) override;
     void OnHitted() override;
     void OnDataExchange() override;
+    void OnTradeStart() override;
+    void OnTradeLanded() override;
 
 private:
     void Jump();

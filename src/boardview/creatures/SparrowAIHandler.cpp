@@ -19,9 +19,6 @@ constexpr int kJumpSound = 809;
 constexpr int kHitSound = 854;
 constexpr int kSwapSound = 602;
 constexpr int kSpellFramesPerSecond = 6;
-constexpr int kCandidateRows = -2;
-// The bubble that is carried flies over the others.
-constexpr int kRaisedDepth = 10;
 
 }  // namespace
 
@@ -60,36 +57,7 @@ Routine SparrowAIHandler::CoSparrowWing() {
     CrossBoard::BossAIBubble_PlayAnimation(*mAnimCtrl, "spell-", false, kSpellFramesPerSecond);
     co_yield CoroutineTool::waitForSeconds_0_2;
     BubbleSound::Play(kSwapSound);
-    BubbleList candidates;
-    if (BubblePuzzle* puzzle = Puzzle(); puzzle && puzzle->grid) {
-        puzzle->grid->GetRemainReplacementBubbles(candidates, kCandidateRows, true);
-    }
-    BubbleWidget* carrier = mBubbleParent.Get();
-    if (candidates.Count() == 0 || !carrier || !Puzzle()) {
-        mIsSpellCast = false;
-        co_return;
-    }
-
-    BubbleWidget& picked = *candidates[Random::Range(0, candidates.Count())];
-    const ChosenBubble candidate(picked);
-    const ChosenBubble self(*carrier);
-    const int depthOffset = picked.mDepthOffset;
-    picked.SetDepthOffset(depthOffset + kRaisedDepth);
-    picked.ParentHasChanged();
-    picked.mBubbleState = carrier->mBubbleState = BubbleState::Fly;
-    Puzzle()->BossAIBubble_Replacement(*carrier, picked);
-    co_yield CoroutineTool::waitForSeconds_0_6;
-
-    // Either may have burst or gone back to the pool while they flew.
-    for (const ChosenBubble* moved : {&self, &candidate}) {
-        if (BubbleWidget* bubble = moved->Get()) {
-            bubble->SetReStayPosition();
-            bubble->ParentHasChanged();
-        }
-    }
-    if (BubbleWidget* bubble = candidate.Get()) bubble->SetDepthOffset(depthOffset);
-    if (BubblePuzzle* puzzle = Puzzle()) puzzle->SetRotaryUnlinkBubbles();
-    mIsSpellCast = false;
+    co_yield CoTradePlaces();
 }
 
 void SparrowAIHandler::OnHitted() { FlashHit(kHitSound); }
