@@ -85,9 +85,15 @@ void Transform::ResetLocal() {
     SetLocalScale(Vec3(1));
 }
 
-Quat Transform::Rotation() const { return mParent ? mParent->Rotation() * mLocalRotation : mLocalRotation; }
+Quat Transform::Rotation() const {
+    if (mStale) UpdateWorldMatrix();
+    return mWorldRotation;
+}
 
-Vec3 Transform::WorldScale() const { return mParent ? mParent->WorldScale() * mLocalScale : mLocalScale; }
+Vec3 Transform::WorldScale() const {
+    if (mStale) UpdateWorldMatrix();
+    return mWorldScale;
+}
 
 void Transform::SetPosition(const Vec3& position) {
     SetLocalPosition(mParent ? mParent->InverseTransformPoint(position) : position);
@@ -150,7 +156,15 @@ Mat4 Transform::LocalMatrix() const {
 }
 
 void Transform::UpdateWorldMatrix() const {
-    mWorld = mParent ? mParent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (mParent) {
+        mWorld = mParent->WorldMatrix() * LocalMatrix();
+        mWorldRotation = mParent->Rotation() * mLocalRotation;
+        mWorldScale = mParent->WorldScale() * mLocalScale;
+    } else {
+        mWorld = LocalMatrix();
+        mWorldRotation = mLocalRotation;
+        mWorldScale = mLocalScale;
+    }
     mStale = false;
 }
 
