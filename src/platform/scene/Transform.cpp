@@ -110,8 +110,11 @@ Mat4 Transform::InverseWorldMatrix() const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    const Vec3 inParent = mParent ? mParent->InverseTransformPoint(world) : world;
-    return (glm::conjugate(mLocalRotation) * (inParent - mLocalPosition)) * Reciprocal(mLocalScale);
+    Vec3 point = (mParent ? mParent->InverseTransformPoint(world) : world) - mLocalPosition;
+    // Most transforms of a tree neither turn nor scale, and leaving out what would not change the point is faster.
+    if (mLocalRotation != Quat(1, 0, 0, 0)) point = glm::conjugate(mLocalRotation) * point;
+    if (mLocalScale != Vec3(1)) point *= Reciprocal(mLocalScale);
+    return point;
 }
 
 void Transform::CheckDestroyable() const {
