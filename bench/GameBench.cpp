@@ -15,6 +15,8 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace veldrane {
 namespace {
 
@@ -214,6 +216,13 @@ const BareLoop& Bare() {
     return loop;
 }
 
+// Of this thread alone: what a frame cost, without the time that the machine gave to others meanwhile.
+Seconds ThreadProcessorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return Seconds(static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
+}
+
 void ReportPerFrame(benchmark::State& state, std::string_view name, double total) {
     state.counters[std::string(name)] = total / static_cast<double>(state.iterations());
 }
@@ -263,11 +272,12 @@ void IdleFrame(benchmark::State& state) {
 BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond);
 
 // The worst frame of a turn in which some fifty bubbles burst and a hundred and seventy fall, drawing aside, against
-// the bare loop's frame.
+// the bare loop's frame. The largest processor time of a frame on this thread tells a frame that worked long from one
+// that the machine set aside.
 void BurstAndDrop(benchmark::State& state) {
     if (!GameIsUp(state)) return;
     const BareLoop& bare = Bare();
-    Seconds worst{0};
+    Seconds worst{0}, worstProcessor{0};
     int fallen = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
@@ -280,9 +290,11 @@ void BurstAndDrop(benchmark::State& state) {
         InputFeed::TouchUp(kFinger, spot);
         for (int frame = 0; frame < kTurnFrames; ++frame) {
             const auto start = SteadyClock::now();
+            const Seconds processorStart = ThreadProcessorTime();
             FrameLoop::Step();
             Orlin::AssetBundleWorker::WaitForReads();
             worst = std::max(worst, Seconds(SteadyClock::now() - start));
+            worstProcessor = std::max(worstProcessor, ThreadProcessorTime() - processorStart);
             state.PauseTiming();
             const bool ended = frame > kHoldFrames && TurnEnded();
             state.ResumeTiming();
@@ -294,6 +306,7 @@ void BurstAndDrop(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["worst_ms"] = worst.count() * 1e3;
+    state.counters["worst_cpu_ms"] = worstProcessor.count() * 1e3;
     state.counters["removed"] = fallen;
     state.counters["vs_bare"] = worst / bare.Average(kBareFrames);
 }
