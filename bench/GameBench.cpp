@@ -27,6 +27,7 @@ constexpr int kFinger = 0;
 // A finger that aims sways this far either way, a pixel a frame.
 constexpr int kSwayPixels = 40;
 constexpr int kBareFrames = 200;
+constexpr int kBareWarmFrames = 10;
 constexpr int kTurnFrames = 20 * 60;
 constexpr int kHoldFrames = 3;
 
@@ -308,7 +309,11 @@ void BurstAndDrop(benchmark::State& state) {
     state.counters["worst_ms"] = worst.count() * 1e3;
     state.counters["worst_cpu_ms"] = worstProcessor.count() * 1e3;
     state.counters["removed"] = fallen;
-    state.counters["vs_bare"] = worst / bare.Average(kBareFrames);
+    // The first of the bare loop's frames in a process sends its texture to the device, which no later frame does.
+    bare.Average(kBareWarmFrames);
+    const Seconds bareFrame = bare.Average(kBareFrames);
+    state.counters["bare_ms"] = bareFrame.count() * 1e3;
+    state.counters["vs_bare"] = worst / bareFrame;
 }
 BENCHMARK(BurstAndDrop)->Iterations(3)->Unit(benchmark::kMillisecond);
 
