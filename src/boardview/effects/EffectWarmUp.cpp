@@ -7,10 +7,10 @@ namespace veldrane {
 namespace {
 
 // Spawned by every burst of a colour bubble, every drop and the score and star feedback of a turn.
-constexpr std::array<std::string_view, 7> kPlayEffects{
-    "addons/pembas/MatchAnimation", "addons/pembas/JuiceExplosion", "addons/pembas/BubbleExplosion",
-    "addons/pembas/FruitSprite",    "addons/pembas/BubbleCombo",    "addons/pembas/PS_StarABTrail",
-    "addons/pembas/StarExplosion"};
+constexpr std::array<std::string_view, 7> kPlayEffects{"addons/pembas/MatchAnimation",  "addons/pembas/JuiceExplosion",
+                                                       "addons/pembas/BubbleExplosion", "addons/pembas/FruitSprite",
+                                                       "addons/pembas/BubbleCombo",     "addons/pembas/PS_StarABTrail",
+                                                       "addons/pembas/StarExplosion"};
 
 }  // namespace
 

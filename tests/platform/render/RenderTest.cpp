@@ -239,7 +239,8 @@ TEST_F(Render, ATextureWithAReaderHoldsNoPixelsAndReadsThemToDraw) {
     test::EngineLogCapture log;
     for (const RawTextureReader& reader : {RawTextureReader([] { return std::string("\xff"); }),
                                            RawTextureReader([]() -> std::string { Fail("closed"); })}) {
-        const AssetRef<Texture> broken = MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = pixels}, reader);
+        const AssetRef<Texture> broken =
+            MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = pixels}, reader);
         broken->SetName("art/gone");
         overlay.texture = broken;
         Graphics::Capture();
