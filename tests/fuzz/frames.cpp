@@ -1,7 +1,10 @@
 // The debug client's stream as a tool sends it: frame heads, texts and data over a real loopback connection, in
-// whatever pieces the socket delivers.
+// whatever pieces the socket delivers. Each whole frame is a command for the client's handlers, which read and write
+// the data folder (the fuzzer's own) and reload the tables in the game's Lua state.
 #include "fuzz/FuzzSupport.h"
+#include "support/LuaHost.h"
 #include "tools/debug/ClientTcpStream.h"
+#include "tools/debug/GMTcpEvents.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -14,6 +17,7 @@ using namespace veldrane::GM_TOOL;
 namespace {
 
 constexpr int kMaxPumps = 10000;
+constexpr int kPumpsBeforeClose = 3;
 
 struct Listener {
     Listener() {
@@ -34,6 +38,7 @@ struct Listener {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const Listener listener;
+    static const test::LuaHost host;
     auto socket = std::make_unique<TcpSocket>();
     bool connected = false;
     socket->BeginConnect("127.0.0.1", listener.port, [&](std::optional<std::string> error) {
@@ -46,16 +51,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ClientTcpStream stream(std::move(socket));
     std::string_view unsent = fuzz::Text(data, size);
+    int pumpsSinceSent = 0;
     for (int i = 0; i < kMaxPumps && stream.Peek(); ++i) {
         if (!unsent.empty()) {
             const ssize_t sent = send(peer, unsent.data(), unsent.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
             if (sent > 0) unsent.remove_prefix(static_cast<size_t>(sent));
-            if (unsent.empty()) shutdown(peer, SHUT_WR);
-        } else if (size == 0) {
+        } else if (++pumpsSinceSent == kPumpsBeforeClose) {
+            // Not at once: the stream drops what it has queued when the peer closes.
             shutdown(peer, SHUT_WR);
         }
         stream.Pump();
         while (stream.Peek() && stream.TopMsg) {
+            fuzz::Refusable([&] { GMTcpEvents::Instance().Execute(EventInfo::FromMessage(*stream.TopMsg)); });
         }
     }
     close(peer);
