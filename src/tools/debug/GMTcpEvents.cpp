@@ -135,9 +135,15 @@ void SendPath(Json& reply, const std::string& root, const std::string& name) {
     }
 }
 
+// The clock counts nanoseconds in 64 bits, which spans about 292 years either side of 1970: a file time outside that
+// is refused like one that is no number.
 Clock::time_point FromFileTime(std::string_view text) {
+    constexpr int64_t kMaxSteps =
+        10 * std::chrono::duration_cast<std::chrono::microseconds>(Clock::duration::max()).count();
     const std::optional<int64_t> steps = ParseNumber<int64_t>(text);
-    if (!steps) throw ClientException(Format("\"{0}\" is not a file time", text));
+    if (!steps || *steps < kFileTimeEpochOffset - kMaxSteps || *steps > kFileTimeEpochOffset + kMaxSteps) {
+        throw ClientException(Format("\"{0}\" is not a file time", text));
+    }
     const auto sinceEpoch = std::chrono::microseconds((*steps - kFileTimeEpochOffset) / 10);
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(sinceEpoch));
 }

@@ -86,6 +86,16 @@ TEST_F(GMTcpEventsTest, ANameOutsideTheDataFolderIsRefused) {
     Files::Delete(Application::persistentDataPath + "/../outside.txt");
 }
 
+TEST_F(GMTcpEventsTest, AFileTimeThatTheClockCannotHoldIsRefused) {
+    // Before 1677 and after 2262, and the extremes of the number.
+    for (const char* time : {"0", "300000000000000000", "-9223372036854775808", "9223372036854775807"}) {
+        Run(Format(R"({{"event":"data_file","kind":"put","name":"a.txt","time":"{0}"}})", time), "x");
+        EXPECT_THAT(peer.ReadJson()["text"].get<std::string>(),
+                    testing::HasSubstr(Format("\"{0}\" is not a file time", time)))
+            << time;
+    }
+}
+
 TEST_F(GMTcpEventsTest, ReadsStaticPropertiesByName) {
     Application::targetFrameRate = 30;
     Run(R"({"event":"get_static_property","event_reply":"props",)"
