@@ -28,7 +28,7 @@ struct Services {
         if (!GameAppVers::LoadConfig()) Fail("the version config does not load");
         iap::Init();
         GoogleAdMobMgr::Init();
-        // The status callback reads its arguments, and the scripts' handlers run for each event.
+        // A status callback of the scripts, which reads its arguments.
         host.Run(R"(heard = 0
             Varnok.AdMobInstall(function(kind, status, reward) heard = heard + kind + status + reward end))");
     }
