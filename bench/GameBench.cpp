@@ -14,6 +14,8 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
 
 namespace veldrane {
 namespace {
@@ -214,6 +216,35 @@ const BareLoop& Bare() {
     return loop;
 }
 
+// Counts what the main thread allocates in the calls that it is given. With VELDRANE_TRACE_ALLOCATIONS set in the
+// environment, it also prints the call stack of each of those allocations to standard error, for `c++filt` to read.
+class AllocationCounter {
+public:
+    template <class Call>
+    void Count(const Call& call) {
+        const size_t before = test::AllocationCount();
+        if (mTrace) test::WatchAllocations(PrintCallStack);
+        call();
+        test::WatchAllocations(nullptr);
+        mTotal += test::AllocationCount() - before;
+    }
+    size_t Total() const { return mTotal; }
+
+private:
+    static void PrintCallStack(size_t size) {
+        constexpr int kDepth = 32;
+        std::array<void*, kDepth> frames{};
+        const int depth = backtrace(frames.data(), kDepth);
+        const std::string heading = fmt::format("operator new of {} bytes:\n", size);
+        // Through the descriptor, since a stream could allocate.
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, heading.data(), heading.size());
+        backtrace_symbols_fd(frames.data(), depth, STDERR_FILENO);
+    }
+
+    bool mTrace = std::getenv("VELDRANE_TRACE_ALLOCATIONS") != nullptr;
+    size_t mTotal = 0;
+};
+
 void ReportPerFrame(benchmark::State& state, std::string_view name, double total) {
     state.counters[std::string(name)] = total / static_cast<double>(state.iterations());
 }
@@ -229,20 +260,17 @@ void AimingFrame(benchmark::State& state) {
     for (int frame = 0; frame < 60; ++frame) aim.Frame();
 
     // Frame by frame with the bare loop, so that both see the machine alike.
-    const size_t allocations = test::AllocationCount();
-    size_t ownAllocations = 0;
+    AllocationCounter allocations;
     Seconds frames{0}, bareFrames{0};
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = SteadyClock::now();
-        aim.Frame();
+        allocations.Count([&aim] { aim.Frame(); });
         const Seconds frame = SteadyClock::now() - start;
         frames += frame;
         state.SetIterationTime(frame.count());
-        const size_t before = test::AllocationCount();
         bareFrames += bare.DrawOnce();
-        ownAllocations += test::AllocationCount() - before;
     }
-    ReportPerFrame(state, "allocations", static_cast<double>(test::AllocationCount() - allocations - ownAllocations));
+    ReportPerFrame(state, "allocations", static_cast<double>(allocations.Total()));
     state.counters["draw_calls"] = Graphics::Stats().drawCalls;
     state.counters["vertices"] = Graphics::Stats().vertices;
     state.counters["vs_bare"] = frames / bareFrames;
@@ -255,9 +283,9 @@ void IdleFrame(benchmark::State& state) {
     PlayBoard(fmt::format("BenchBoard({})", RowsFor(950)));
     const Drawing drawing;
     for (int frame = 0; frame < 60; ++frame) FrameLoop::Step();
-    const size_t allocations = test::AllocationCount();
-    for ([[maybe_unused]] auto iteration : state) FrameLoop::Step();
-    ReportPerFrame(state, "allocations", static_cast<double>(test::AllocationCount() - allocations));
+    AllocationCounter allocations;
+    for ([[maybe_unused]] auto iteration : state) allocations.Count([] { FrameLoop::Step(); });
+    ReportPerFrame(state, "allocations", static_cast<double>(allocations.Total()));
     state.counters["draw_calls"] = Graphics::Stats().drawCalls;
 }
 BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond);
