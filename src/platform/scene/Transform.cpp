@@ -104,8 +104,11 @@ Mat4 Transform::InverseWorldMatrix() const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    const Vec3 inParent = mParent ? mParent->InverseTransformPoint(world) : world;
-    return (glm::conjugate(mLocalRotation) * (inParent - mLocalPosition)) * Reciprocal(mLocalScale);
+    Vec3 point = (mParent ? mParent->InverseTransformPoint(world) : world) - mLocalPosition;
+    // Most of a scene is neither turned nor scaled, and the steps for those would leave the point as it is.
+    if (mLocalRotation != Quat(1, 0, 0, 0)) point = glm::conjugate(mLocalRotation) * point;
+    if (mLocalScale != Vec3(1)) point *= Reciprocal(mLocalScale);
+    return point;
 }
 
 void Transform::CheckDestroyable() const {
