@@ -144,10 +144,23 @@ void DrawOnDevice(const Frame& frame) {
     glFinish();
 }
 
-struct Drawing {
-    Drawing() { Graphics::SetPresenter(DrawOnDevice); }
+// Draws the game's frames for as long as it lives, and adds up the time that drawing them took.
+class Drawing {
+public:
+    Drawing() {
+        Graphics::SetPresenter([this](const Frame& frame) {
+            const auto start = SteadyClock::now();
+            DrawOnDevice(frame);
+            mTime += SteadyClock::now() - start;
+        });
+    }
     Drawing(const Drawing&) = delete;
     ~Drawing() { Graphics::SetPresenter({}); }
+
+    Seconds Time() const { return mTime; }
+
+private:
+    Seconds mTime{0};
 };
 
 // Each frame moves the finger by a pixel, so that the aim line and the guide are built anew.
@@ -167,7 +180,8 @@ public:
         FrameLoop::Step();
     }
 
-    void Frame() {
+    // Kept apart, so that a profiler can be told to look at these frames alone.
+    [[gnu::noinline]] void Frame() {
         mSway = (mSway + 1) % (4 * kSwayPixels);
         const int offset = mSway < 2 * kSwayPixels ? mSway - kSwayPixels : 3 * kSwayPixels - mSway;
         InputFeed::TouchMove(kFinger, mSpot + Vec2(offset, 0));
@@ -179,20 +193,16 @@ private:
     int mSway = 0;
 };
 
-// The loop to set frames against: the vertices of a full board's aiming frame, as one batch of its first texture.
+// The loop to set frames against: a full board's aiming frame as the game last drew it, its vertices and its
+// batches, drawn again and waited for as the game's frames are. Made at the aim that `AimingFrame` sways about.
 class BareLoop {
 public:
     BareLoop() {
         PlayBoard(fmt::format("BenchBoard({})", RowsFor(950)));
         {
-            Aim aim(AimSpot("90"));
-            aim.Frame();
-        }
-        const Frame& last = Graphics::LastFrame();
-        mFrame.background = last.background;
-        mFrame.vertices = last.vertices;
-        if (!last.batches.empty()) {
-            mFrame.batches.push_back({last.batches.front().state, 0, mFrame.vertices.size() / kQuadVertices});
+            Aim aim(AimSpot("75"));
+            for (int frame = 0; frame < kSwayPixels; ++frame) aim.Frame();
+            mFrame = Graphics::LastFrame();
         }
     }
 
@@ -261,6 +271,7 @@ void AimingFrame(benchmark::State& state) {
 
     // Frame by frame with the bare loop, so that both see the machine alike.
     AllocationCounter allocations;
+    const Seconds drawnBefore = drawing.Time();
     Seconds frames{0}, bareFrames{0};
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = SteadyClock::now();
@@ -270,6 +281,10 @@ void AimingFrame(benchmark::State& state) {
         state.SetIterationTime(frame.count());
         bareFrames += bare.DrawOnce();
     }
+    // The client's part of the frame, which is all but the drawing, and the drawing against the bare loop's.
+    const Seconds drawn = drawing.Time() - drawnBefore;
+    state.counters["client_us"] = (frames - drawn).count() * 1e6 / static_cast<double>(state.iterations());
+    state.counters["drawn_vs_bare"] = drawn / bareFrames;
     ReportPerFrame(state, "allocations", static_cast<double>(allocations.Total()));
     state.counters["draw_calls"] = Graphics::Stats().drawCalls;
     state.counters["vertices"] = Graphics::Stats().vertices;
