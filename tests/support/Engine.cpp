@@ -11,6 +11,12 @@ namespace {
 thread_local size_t gAllocations = 0;
 thread_local veldrane::test::AllocationWatcher gWatcher = nullptr;
 
+}  // namespace
+
+// A sanitizer brings its own allocator, which counts nothing.
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
+namespace {
+
 // Every form of operator new comes here, so that the count misses none of them.
 void* Allocate(size_t size, size_t alignment) {
     ++gAllocations;
@@ -35,7 +41,6 @@ void* AllocateOrThrow(size_t size, size_t alignment) {
 
 }  // namespace
 
-#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
 void* operator new(size_t size) { return AllocateOrThrow(size, 0); }
 void* operator new[](size_t size) { return AllocateOrThrow(size, 0); }
 void* operator new(size_t size, std::align_val_t alignment) {
