@@ -20,8 +20,8 @@ local LEVELS = 40
 -- As a level past all tutorials and booster unlocks, so that every booster is there to use.
 local INDEX_OFFSET = 100
 local STOCK = 999
--- What a continue costs.
-local CONTINUE_COINS = 120
+-- What a continue costs, and what it gives.
+local CONTINUE_COINS, CONTINUE_MOVES = 120, 5
 
 local STATES = { PENDING = true, PLAY = true, PAUSE = true, FINAL = true, OVER = true }
 local BOOSTERS = {
@@ -54,6 +54,8 @@ local READY_SECONDS, SCENE_SECONDS, END_SECONDS = 10, 30, 60
 local FRAMES_PER_SECOND = 60
 
 local CONTINUE_CHANCE, RETRY_CHANCE = 0.6, 0.2
+-- No finger is quicker to a dialog's button than this, once the dialog is there.
+local REACTION_FRAMES = 10
 -- Of playing a level carelessly.
 local CARELESS_CHANCE = 0.3
 -- The angles, in degrees, at which a finger in the aiming area can aim.
@@ -395,7 +397,7 @@ function Player.run(options)
         drive.wait(name, END_SECONDS)
         collect()
         waitFor(function() return isOpen(dialog) end, READY_SECONDS, "the " .. dialog .. " dialog did not open")
-        drive.frames(math.random(0, MID_LOAD_FRAMES))
+        drive.frames(REACTION_FRAMES + math.random(0, MID_LOAD_FRAMES))
         if dialog == "Cleared" then
             check(count("VELDRANE_PUZZLE_CLEARSTART") == 1, "the clear started %d times",
                 count("VELDRANE_PUZZLE_CLEARSTART"))
@@ -411,14 +413,16 @@ function Player.run(options)
             summary.continue = summary.continue + 1
             -- Always, so that a run on the data of an earlier one writes the save, and draws its key, as that did.
             Progress.Add("coins", CONTINUE_COINS)
+            -- The last falls of the turn may still be scoring, even once play goes on.
+            local failed = drive.board()
             drive.tap("Failed/Body/Buy")
             waitReady("play did not go on after a continue")
             drive.events()
             events = {}
             local after = drive.board()
-            check(after.state == "PLAY" and after.moves > 0, "a continue left %s with %d moves", after.state,
-                after.moves)
-            check(after.score == board.score, "a continue changed the score from %d to %d", board.score, after.score)
+            check(after.state == "PLAY" and after.moves == CONTINUE_MOVES, "a continue left %s with %d moves",
+                after.state, after.moves)
+            check(after.score >= failed.score, "a continue took the score from %d to %d", failed.score, after.score)
             record(after)
             return true
         elseif choice < CONTINUE_CHANCE + RETRY_CHANCE then
