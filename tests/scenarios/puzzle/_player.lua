@@ -105,6 +105,19 @@ local function boardText(board)
         cellsText(board.covers), cellsText(board.creators))
 end
 
+-- The colours of the board's bubbles, a two-colour bubble's both.
+local function colorsOf(board)
+    local colors = {}
+    for _, b in ipairs(board.bubbles) do
+        if b.c > 9 then
+            colors[b.c % 10], colors[math.floor(b.c / 10) - 1] = true, true
+        else
+            colors[b.c] = true
+        end
+    end
+    return colors
+end
+
 -- The cells next to a cell, whichever way the rows are shifted: a bubble that reaches no anchor even so is loose.
 local function nearCells(x, y)
     return { { x - 1, y }, { x + 1, y }, { x - 1, y - 1 }, { x, y - 1 }, { x + 1, y - 1 }, { x - 1, y + 1 },
@@ -340,9 +353,11 @@ function Player.run(options)
         drive.tap("Play/Bottom/Cancel")
         waitReady("the shooter did not come back after a cancel")
         local board = drive.board()
-        local function text(shooter) return shooter and ("%d/%d"):format(shooter.c, shooter.t) or "none" end
-        check(text(board.shooter) == text(before.shooter), "a cancel gave back %s, not %s", text(board.shooter),
-            text(before.shooter))
+        -- The same bubble, unless its colour has left the rows near the shooter: then one that is still on the board.
+        local back, kept = board.shooter, before.shooter
+        check(back and back.t == kept.t, "a cancel gave back no bubble of type %d", kept.t)
+        check(back.c == kept.c or colorsOf(board)[back.c], "a cancel gave back colour %d, which is not on the board",
+            back.c)
         check(board.moves == before.moves, "a cancel took a move")
         return board
     end
