@@ -56,8 +56,8 @@ local FRAMES_PER_SECOND = 60
 local CONTINUE_CHANCE, RETRY_CHANCE = 0.6, 0.2
 -- No finger is quicker to a dialog's button than this, once the dialog is there.
 local REACTION_FRAMES = 10
--- Of playing a level carelessly.
-local CARELESS_CHANCE = 0.3
+-- Of playing a level carelessly, and how far below the pause button's middle a careless finger stays, in pixels.
+local CARELESS_CHANCE, TOP_BAR_MARGIN = 0.3, 100
 -- The angles, in degrees, at which a finger in the aiming area can aim.
 local LOWEST_AIM, HIGHEST_AIM = 22, 158
 
@@ -257,7 +257,10 @@ function Player.run(options)
         drive.frames(frames)
         collect()
         local board = drive.board()
-        if board.state == "PLAY" then check(board.shooter ~= nil, "no shooter at rest") end
+        if board.state == "PLAY" then
+            check(board.shooter ~= nil, "no shooter at rest")
+            check(Dialog.Top() == nil, "the %s dialog is open in play", Dialog.Top() and Dialog.Top().name)
+        end
         return board
     end
 
@@ -272,20 +275,26 @@ function Player.run(options)
                 targets[#targets + 1] = { b.x, b.y + 1 }
             end
         end
+        -- Well below the top bar, whose buttons would take the touch.
+        local _, pauseY = drive.locate("Play/Top/Pause")
         while #targets > 0 do
             local target = table.remove(targets, math.random(#targets))
-            if pcall(drive.aimSpot, target[1], target[2]) then return target[1], target[2] end
+            local ok, _, screenY = pcall(drive.aimSpot, target[1], target[2])
+            if ok and screenY < pauseY - TOP_BAR_MARGIN then return target[1], target[2] end
         end
     end
 
     local function shoot(before)
         local x, y
         if careless and before.shooter and before.shooter.t == 0 then x, y = carelessAim(before) end
+        -- Too flat an aim fires nothing, and a finger tries again at an angle.
+        local fired = false
         if x then
-            drive.shoot(x, y)
-        else
-            drive.shoot(randomAngle())
+            local ok, message = pcall(drive.shoot, x, y)
+            if not ok and not tostring(message):find("the touch fired no shot", 1, true) then error(message, 0) end
+            fired = ok
         end
+        if not fired then drive.shoot(randomAngle()) end
         summary.shots = summary.shots + 1
         summary.turns = summary.turns + 1
         local after = drive.board()
