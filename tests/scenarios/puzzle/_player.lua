@@ -4,9 +4,11 @@
 -- must be true of the board, and it writes a digest of the board, so that two runs of one seed can be compared turn by
 -- turn. The random choices come from Lua's generator, which the client seeds from --seed.
 --
--- Player.run(options) plays one leg after the other, each {shots =, shotsPerLevel =, firstLevel =}: until it has
--- fired that many shots, at most shotsPerLevel at one level before it moves on (one level plays to its end without
--- it), starting at firstLevel (1) and going on to the next level, and after the last back to the first. Its options:
+-- Player.run(options) plays one leg after the other, each {shots =, shotsPerLevel =, firstLevel =, careless =,
+-- plain =}: until it has fired that many shots, at most shotsPerLevel at one level before it moves on (one level
+-- plays to its end without it), starting at firstLevel (1) and going on to the next level, and after the last back
+-- to the first. A careless leg plays every level carelessly, and not only some; a plain one only shoots, and does
+-- none of the other things until a level ends. Its options:
 --   legs            the list of legs
 --   moveCounts      the moves that each level opens with
 --   digests         a file to write the digests to, one line a turn
@@ -29,6 +31,8 @@ local BOOSTERS = {
     { name = "Rocket", item = "rocket", type = 12 },
     { name = "Rainbow", item = "rainbow", type = 8 },
 }
+local BOOSTER_TYPES = {}
+for _, booster in ipairs(BOOSTERS) do BOOSTER_TYPES[booster.type] = true end
 -- What holds a bubble up besides the top row: creatures' further cells, worms and clouds; ropes and wheels as covers.
 local ANCHOR_TYPES = { [9] = true, [43] = true, [2002] = true }
 local ANCHOR_COVERS = { [16] = true, [25] = true }
@@ -38,6 +42,7 @@ local MOMENTS = {
     { name = "booster", chance = 0.10 },
     { name = "cancel", chance = 0.02 },
     { name = "swap", chance = 0.10 },
+    { name = "busyTap", chance = 0.03 },
     { name = "reload", chance = 0.03 },
     { name = "reloadLoading", chance = 0.01 },
     { name = "leave", chance = 0.02 },
@@ -189,8 +194,7 @@ function Player.run(options)
         if not condition then failure(message, ...) end
     end
 
-    -- The events of the level since it opened. Taken only while it is in play, so that the wait for its end still
-    -- finds the event that ends it.
+    -- The events of the level since it opened.
     local events, stars = {}, 0
     local function count(name, from)
         local found = 0
@@ -381,6 +385,31 @@ function Player.run(options)
         return board
     end
 
+    -- A booster's button or the swap tapped while the turn runs: the turn takes its one move all the same, and what the
+    -- tap loaded once the shooter was back is put back.
+    function moments.busyTap(before)
+        startShot()
+        drive.frames(math.random(0, MID_TURN_FRAMES))
+        local buttons = { "Bottom/Items/Bomb", "Bottom/Items/Rocket", "Bottom/Items/Rainbow", "Puzzle/Stage/Shooter/Swap" }
+        drive.tap("Play/" .. buttons[math.random(#buttons)])
+        waitFor(drive.turnEnded, READY_SECONDS, "the turn did not end")
+        summary.turns = summary.turns + 1
+        local after = drive.board()
+        checkTurn(before, after)
+        record(after)
+        takeErrors()
+        if after.state ~= "PLAY" then return after end
+        waitReady("the shooter did not settle after a tap in the turn")
+        local board = drive.board()
+        if board.shooter and BOOSTER_TYPES[board.shooter.t] then
+            drive.tap("Play/Bottom/Cancel")
+            waitReady("the shooter did not come back after a cancel")
+            board = drive.board()
+        end
+        check(board.moves == after.moves, "a tap in the turn took a move")
+        return board
+    end
+
     -- The level opened afresh while the shot is still on its way or the board is still answering it.
     function moments.reload()
         startShot()
@@ -418,8 +447,12 @@ function Player.run(options)
     local function finish(board)
         local name = board.state == "FINAL" and "VELDRANE_PUZZLE_CLEARED" or "VELDRANE_PUZZLE_FAIL"
         local dialog = board.state == "FINAL" and "Cleared" or "Failed"
-        drive.wait(name, END_SECONDS)
+        -- The event may have come already, while the player waited for the turn.
         collect()
+        if count(name) == 0 then
+            drive.wait(name, END_SECONDS)
+            collect()
+        end
         waitFor(function() return isOpen(dialog) end, READY_SECONDS, "the " .. dialog .. " dialog did not open")
         drive.frames(REACTION_FRAMES + math.random(0, MID_LOAD_FRAMES))
         if dialog == "Cleared" then
@@ -469,11 +502,11 @@ function Player.run(options)
             where = ("level %d"):format(level)
             local board = open()
             summary.levels = summary.levels + 1
-            careless = math.random() < CARELESS_CHANCE
+            careless = leg.careless or math.random() < CARELESS_CHANCE
             local shotsHere = 0
             while summary.shots < totalShots and shotsHere < shotsPerLevel do
                 where = ("level %d, shot %d (%d in all)"):format(level, shotsHere + 1, summary.shots + 1)
-                local moment = pickMoment()
+                local moment = not leg.plain and pickMoment() or nil
                 if moment then where = where .. ", " .. moment end
                 if board.state == "PLAY" then
                     local shotsBefore = summary.shots

@@ -1,6 +1,6 @@
 -- The random player of _player.lua, twice with one seed: the second run must play the same game, board for board.
--- Here it fires eight shots at each level of the sample package and then plays two levels to their end, continuing
--- and retrying as it fails. The environment sets one longer leg in their place, as scripts/long does:
+-- Here it fires eight shots at each level of the sample package, and then only shoots, carelessly, at a few levels
+-- to their end, continuing and retrying as they fail. The environment sets one longer leg in their place, as scripts/long does:
 --   RANDOM_PLAY_SHOTS            shots in all
 --   RANDOM_PLAY_SHOTS_PER_LEVEL  at most at one level before the next (every level plays to its end without it)
 --   RANDOM_PLAY_FIRST_LEVEL      where it starts (1)
@@ -19,7 +19,7 @@ local function setting(name, default)
 end
 
 local run = tonumber(os.getenv("DRIVE_RUN")) or 1
-local legs = { { shots = 320, shotsPerLevel = 8 }, { shots = 120, firstLevel = 12 } }
+local legs = { { shots = 320, shotsPerLevel = 8 }, { shots = 120, firstLevel = 12, careless = true, plain = true } }
 if setting("RANDOM_PLAY_SHOTS") then
     legs = { {
         shots = tonumber(setting("RANDOM_PLAY_SHOTS")),
