@@ -29,10 +29,14 @@ function UI.BindSwitch(switch, on, change)
     end)
 end
 
--- Says no to a tap.
+-- Says no to a tap: a short jolt sideways, back to where the object stood. (The endless shake of a dying creature
+-- would leave a button shaking at its parent's centre.)
+local REFUSE_JOLT = UI.Vector(14, 0)
+local REFUSE_SECONDS = 0.3
+
 function UI.Refuse(object)
     Sound.Play(Sound.REFUSED)
-    object:GO_TweenWdgtShakePunch()
+    object:GO_TweenWdgtPunch(REFUSE_JOLT, REFUSE_SECONDS)
 end
 
 -- Lets an object spring up from nothing.
