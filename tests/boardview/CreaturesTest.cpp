@@ -221,6 +221,29 @@ TEST_F(CreaturesTest, AWormLaysNoMoreBubblesThanTheRowBelowHasRoomFor) {
     }
 }
 
+TEST_F(CreaturesTest, AWormTakenAwayWhileItLaysLeavesItsLineWholeOnTheBoard) {
+    for (int y = 0; y < 5; ++y) Fill(y);
+    BubbleWidget& carrier = Add(5, 2, Worm);
+    for (const int x : {1, 3, 6, 8}) RecycleBubble(grid->Destroy({x, 4}));
+    EntityAIHandler& worm = Creature(carrier);
+    Turn(worm);
+    Turn(worm);
+    worm.SpellCast();
+    // The first bubble is in flight, the other three not yet.
+    RunSeconds(0.1f);
+    RecycleBubble(grid->Destroy(carrier.GetIsPoint()));
+    RunSeconds(1);
+    for (const int x : {1, 3, 6, 8}) {
+        const BubbleWidget* laid = grid->Get(x, 4);
+        ASSERT_TRUE(laid) << x;
+        EXPECT_EQ(laid->GetTransform().LocalScale(), Vec3(1)) << x;
+        EXPECT_EQ(laid->GetTransform().LocalPosition(), BubblesFooter::CellPosition({x, 4})) << x;
+        EXPECT_EQ(laid->mBubbleState, BubbleState::Stay) << x;
+        EXPECT_EQ(laid->mDepthOffset, grid->Get(0, 4)->mDepthOffset) << x;
+    }
+    TakeSounds();
+}
+
 TEST_F(CreaturesTest, AFatalHitLeavesNoLifeAndTheDeathTakesTheCarrierAway) {
     Fill(0);
     BubbleWidget& carrier = Add(4, 1, BlackCat);

@@ -112,7 +112,8 @@ int GameAppLoad::TOLUA_PostRequest(lua_State*) {
 int GameAppLoad::TOLUA_WaitRequest(lua_State*) { return Put(!mInstance || mInstance->WaitRequest(Get<int>(1))); }
 
 int GameAppLoad::TOLUA_SetLoadTicker(lua_State*) {
-    if (mInstance) mInstance->mTicker = Get<LuaFunction>(1);
+    // Called with nothing, as with nil, it takes the ticker away.
+    if (mInstance) mInstance->mTicker = IsArg(1) ? Get<LuaFunction>(1) : LuaFunction();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "boardview/bubble/BubbleWidget.h"
 #include "foundation/base/CoroutineTool.h"
 #include "platform/core/Random.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/SpriteAnimation.h"
 #include "platform/widgets/SpriteWidget.h"
@@ -153,6 +154,17 @@ Routine WormAIHandler::CoWormAnimation() {
         }
     }
 
+    // A spell cut short, with the board still there, lands what it has not flown yet: whole, in its cell.
+    int landed = 0;
+    const ScopeExit landTheRest([&laid, &landed] {
+        for (int i = landed; i < laid.Count(); ++i) {
+            BubbleWidget* bubble = laid[i].Get();
+            if (!bubble) continue;
+            Tweens::CompleteAndKill(bubble->GameObjectUniqueIDStr());
+            bubble->GetTransform().SetLocalScale(Vec3(1));
+            bubble->SetReStayPosition();
+        }
+    });
     for (int i = 0; i < laid.Count(); ++i) {
         // A bubble laid earlier in this spell may have burst already, or gone with a level load.
         const ChosenBubble same = laid[i];
@@ -172,12 +184,16 @@ Routine WormAIHandler::CoWormAnimation() {
             .SetId(id)
             .Append(Tweens::LocalMove(place, target, kLaidFlightSeconds))
             .Insert(0, Tweens::Scale(place, Vec3(1), kLaidFlightSeconds));
+        // Cut short during its flight, it comes down at its own depth.
+        const ScopeExit lower([&same, depthOffset] {
+            if (BubbleWidget* down = same.Get()) {
+                down->SetDepthOffset(depthOffset);
+                down->ParentHasChanged();
+            }
+        });
         co_yield CoroutineTool::waitForSeconds_0_25;
-        if (BubbleWidget* landed = same.Get()) {
-            landed->SetReStayPosition();
-            landed->SetDepthOffset(depthOffset);
-            landed->ParentHasChanged();
-        }
+        if (BubbleWidget* down = same.Get()) down->SetReStayPosition();
+        landed = i + 1;
     }
     co_yield CoroutineTool::waitForEndOfFrame;
     mIsSpellCast = false;

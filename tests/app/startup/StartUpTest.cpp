@@ -54,14 +54,22 @@ TEST_P(StartUp, TheTickerDecidesWhenStartUpEnds) {
     EXPECT_EQ(lua.Eval("ticks"), std::to_string(GetParam().ticks));
     EXPECT_FALSE(GameAppLoad::mInstance);
     EXPECT_THAT(log.TakeNotes(), Contains(HasSubstr("GameAppLoad: total time : ")));
-    if (GetParam().logsError) EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("[GameAppLoad] error")));
+    const auto tickerError = Contains(HasSubstr("[GameAppLoad] error"));
+    if (GetParam().logsError) {
+        EXPECT_THAT(log.TakeErrors(), tickerError);
+    } else {
+        EXPECT_THAT(log.TakeErrors(), testing::Not(tickerError));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tickers, StartUp,
                          testing::Values(Ticker{"True", "return _G.ticks == 3", 3}, Ticker{"Nothing", "", 1},
                                          Ticker{"Nil", "if _G.ticks < 4 then return nil end return true", 4},
                                          Ticker{"Error", "error('broken')", 1, true},
-                                         Ticker{"Requests", "return Varnok.AppLoad_WaitRequest(0)", 1}),
+                                         Ticker{"Requests", "return Varnok.AppLoad_WaitRequest(0)", 1},
+                                         // Called with nothing, as with nil, it takes the ticker away.
+                                         Ticker{"Cleared",
+                                                "if _G.ticks == 2 then Varnok.AppLoad_SetTicker() end return nil", 2}),
                          [](const testing::TestParamInfo<Ticker>& info) { return std::string(info.param.what); });
 
 }  // namespace
