@@ -196,9 +196,11 @@ void Widget::OnFieldSet() {
 
 void Widget::OnTransformChanged() { Enqueue(); }
 
+// The geometry lies in the widget's own space, so a move within its panel leaves it as it is; a new panel fills it
+// again (JoinPanel).
 void Widget::OnAncestorsChanged() {
     mNeedsPanel = true;
-    MarkAsChanged();
+    Enqueue();
 }
 
 void Widget::OnDepthChanged() {
@@ -230,6 +232,7 @@ void Widget::JoinPanel() {
     if (panel != mPanel) {
         LeavePanel();
         if (panel) panel->Add(*this);
+        mNeedsFill = true;
     }
     mNeedsPanel = false;
 }

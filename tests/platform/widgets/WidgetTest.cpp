@@ -135,6 +135,24 @@ TEST_F(Widgets, AWidgetFollowsItsPanelsComingAndGoing) {
     EXPECT_THAT(Drawn(), IsEmpty());
 }
 
+// A bubble that starts to fall moves under the drop layer keeping its place: nothing is filled or batched again.
+TEST_F(Widgets, AMoveWithinItsPanelKeepsItsGeometryAndItsPlace) {
+    Build(Sprite("A", R"("sprite": "box")", {30, 0}) + "," + Sprite("B", R"("sprite": "box")", {0, 30}) +
+          R"(, {"name": "Layer", "position": [100, 50]})");
+    const auto quads = DrawnQuads();
+    const WidgetUpdater::Counts before = WidgetUpdater::Totals();
+    GameObject& moved = Node("A");
+    moved.GetTransform().SetParent(&Node("Layer").GetTransform());
+    WidgetTools::MarkParentAsChanged(moved);
+    EXPECT_EQ(DrawnQuads(), quads);
+    EXPECT_EQ(WidgetUpdater::Totals().fills, before.fills);
+    EXPECT_EQ(WidgetUpdater::Totals().rebatches, before.rebatches);
+
+    moved.GetTransform().SetLocalPosition({-100, -50, 0});
+    EXPECT_THAT(DrawnQuads(), testing::UnorderedElementsAre(Quad{-20, -10, 20, 10}, Quad{-20, 20, 20, 40}));
+    EXPECT_EQ(WidgetUpdater::Totals().fills, before.fills);
+}
+
 TEST_F(Widgets, ConstrainOffsetWidensTheAreaForOversizedContent) {
     Build(InPanel("P", R"("clipping": "Soft", "clipRegion": [10, 0, 108, 108])", ""));
     const Panel& panel = Get<Panel>("P");
