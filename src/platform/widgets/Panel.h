@@ -38,7 +38,6 @@ public:
     Vec4 FinalClipRegion() const;
     // The width of the fading edge on each axis.
     const Vec2& ClipSoftness() const { return mClipSoftness; }
-    void SetClipSoftness(const Vec2& softness);
 
     // The move that brings a rectangle of its own space back into the region, less its soft edge. Where the rectangle
     // is the larger, the region widens by the excess on both sides.
@@ -50,8 +49,6 @@ public:
     bool IsBelow(const Panel& other) const;
 
     Panel* ParentPanel() const { return PanelAbove(); }
-    // In drawing order. Good until the next frame's geometry.
-    std::span<DrawCall* const> DrawCalls() const { return mDrawCalls; }
     // Fills every widget of the panel anew.
     void Refresh();
 

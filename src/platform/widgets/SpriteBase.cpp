@@ -124,10 +124,6 @@ void SpriteBase::Describe(Type<SpriteBase>& type) {
         .Field("invertFill", &SpriteBase::mInvertFill);
 }
 
-void SpriteBase::SetSpriteType(SpriteType type) {
-    if (std::exchange(mSpriteType, type) != type) MarkAsChanged();
-}
-
 void SpriteBase::SetFlip(Flip flip) {
     if (std::exchange(mFlip, flip) != flip) MarkAsChanged();
 }
