@@ -15,6 +15,8 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace veldrane {
 namespace {
 
@@ -25,6 +27,7 @@ constexpr int kFinger = 0;
 // A finger that aims sways this far either way, a pixel a frame.
 constexpr int kSwayPixels = 40;
 constexpr int kBareFrames = 200;
+constexpr int kBareWarmFrames = 10;
 constexpr int kTurnFrames = 20 * 60;
 constexpr int kHoldFrames = 3;
 
@@ -214,6 +217,13 @@ const BareLoop& Bare() {
     return loop;
 }
 
+// Of this thread alone: what a frame cost, without the time that the machine gave to others meanwhile.
+Seconds ThreadProcessorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return Seconds(static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
+}
+
 void ReportPerFrame(benchmark::State& state, std::string_view name, double total) {
     state.counters[std::string(name)] = total / static_cast<double>(state.iterations());
 }
@@ -263,11 +273,12 @@ void IdleFrame(benchmark::State& state) {
 BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond);
 
 // The worst frame of a turn in which some fifty bubbles burst and a hundred and seventy fall, drawing aside, against
-// the bare loop's frame.
+// the bare loop's frame. The largest processor time of a frame on this thread tells a frame that worked long from one
+// that the machine set aside.
 void BurstAndDrop(benchmark::State& state) {
     if (!GameIsUp(state)) return;
     const BareLoop& bare = Bare();
-    Seconds worst{0};
+    Seconds worst{0}, worstProcessor{0};
     int fallen = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
@@ -280,9 +291,11 @@ void BurstAndDrop(benchmark::State& state) {
         InputFeed::TouchUp(kFinger, spot);
         for (int frame = 0; frame < kTurnFrames; ++frame) {
             const auto start = SteadyClock::now();
+            const Seconds processorStart = ThreadProcessorTime();
             FrameLoop::Step();
             Orlin::AssetBundleWorker::WaitForReads();
             worst = std::max(worst, Seconds(SteadyClock::now() - start));
+            worstProcessor = std::max(worstProcessor, ThreadProcessorTime() - processorStart);
             state.PauseTiming();
             const bool ended = frame > kHoldFrames && TurnEnded();
             state.ResumeTiming();
@@ -294,8 +307,13 @@ void BurstAndDrop(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["worst_ms"] = worst.count() * 1e3;
+    state.counters["worst_cpu_ms"] = worstProcessor.count() * 1e3;
     state.counters["removed"] = fallen;
-    state.counters["vs_bare"] = worst / bare.Average(kBareFrames);
+    // The first of the bare loop's frames in a process sends its texture to the device, which no later frame does.
+    bare.Average(kBareWarmFrames);
+    const Seconds bareFrame = bare.Average(kBareFrames);
+    state.counters["bare_ms"] = bareFrame.count() * 1e3;
+    state.counters["vs_bare"] = worst / bareFrame;
 }
 BENCHMARK(BurstAndDrop)->Iterations(3)->Unit(benchmark::kMillisecond);
 

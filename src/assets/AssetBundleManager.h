@@ -78,6 +78,8 @@ public:
     static RawData LoadPackageRaw(const Qom3AssetInfo& assetInfo);
     // Null, and logged unless there is not even a header, when the bytes are no package texture.
     static AssetRef<Texture> LoadTexture(std::string_view file, std::string_view data);
+    // One whose pixels stay in the package until it is drawn, and are read from there each time the device needs them.
+    static AssetRef<Texture> LoadPackageTexture(const Qom3AssetInfo& assetInfo, std::string_view data);
 
     // ---- Loading at once. What nothing holds in an AssetRef goes with the next unload of unused assets.
 
@@ -178,6 +180,8 @@ private:
     static LoadedAsset LoadPackage(Qom3AssetInfo& assetInfo);
     static AssetRef<Object> LoadEmbeddedBundle(Qom3AssetInfo& assetInfo);
     static const PackageInfo& PackageOf(const Qom3AssetInfo& assetInfo);
+    static AssetRef<Texture> MakeTexture(std::string_view file, std::string_view data,
+                                         std::function<std::string()> reader);
     static Object* ResolveNamedAsset(std::string_view name);
     static void OnAssetBundleLoad(const Qom3AssetInfo& assetInfo);
     static void OnAssetBundleUnload(const Qom3AssetInfo& assetInfo);

@@ -60,6 +60,8 @@ TEST_F(LuaToMBTest, ReadsEveryKindOfColumn) {
         {"MB.GetCell(1, columns.id), MB.GetCell(0, columns.s)", "9, a\"b\n"},
         {"a.ia[3]", "error: bad QuickArray index 3"},
         {"a.m[-1]", "error: bad QuickArray index -1"},
+        {"a.ia.count", "error: bad QuickArray index count"},
+        {"a.m[true]", "error: bad QuickArray index true"},
         {R"(load("v:int[]", "1#2#3#4#5#6#7#8#9#10#11"), lines[1].v)", "1, MBArray#11#1,2,3,4,5,6,7,8,9,10, ..."},
     });
 }

@@ -1,4 +1,5 @@
 // What a parked shot reaches and what becomes of each bubble: small boards, with cells and points worked out by hand.
+#include "assets/AssetBundleManager.h"
 #include "puzzle/PuzzleTest.h"
 
 namespace veldrane::test {
@@ -34,6 +35,29 @@ TEST_F(MatchTest, ThreeOfAColourBurstAndTwoDoNot) {
     EXPECT_EQ(Score(), 30);
     EXPECT_EQ(puzzle->mMatchPump.matchCount, 0);
     EXPECT_THAT(Bubbles(), Contains(Cell{5, 1, 1, Normal}));
+}
+
+// What the bursts, the falls and their feedback show comes up with the board, so that no frame of play waits for the
+// archive: the templates, the sprite lists and the juice of each of the level's colours.
+TEST_F(MatchTest, TheEffectsOfABurstAreLoadedWithTheBoard) {
+    Play(Level({"B B R R R R", "G"}, {0, 2}, {2}));
+    for (const std::string_view name :
+         {"addons/pembas/MatchAnimation", "addons/pembas/JuiceExplosion", "addons/pembas/FruitSprite",
+          "addons/pembas/BubbleCombo", "addons/atlas/FX", "addons/atlas/JUICES", "addons/atlas/FRUITS",
+          "gl-shader/PARTICLE/m_fx_piece_down1x1_red", "gl-shader/PARTICLE/m_fx_piece_down1x1_green",
+          "gl-shader/PARTICLE/m_fx_piece_down1x1_blue"}) {
+        const Orlin::Qom3AssetInfo* record = Orlin::AssetBundleManager::GetAssetInfo(name);
+        ASSERT_TRUE(record) << name;
+        EXPECT_TRUE(record->GetValidAsset()) << name;
+    }
+    EXPECT_FALSE(
+        Orlin::AssetBundleManager::GetAssetInfo("gl-shader/PARTICLE/m_fx_piece_down1x1_yellow")->GetValidAsset());
+
+    // The blue shot bursts the blues of row 0, and the green that hung from them falls.
+    ShootAt({1, 1});
+    Settle();
+    EXPECT_THAT(Bubbles(), ElementsAre(Cell{2, 0, 0, Normal}, Cell{3, 0, 0, Normal}, Cell{4, 0, 0, Normal},
+                                       Cell{5, 0, 0, Normal}));
 }
 
 TEST_F(MatchTest, AGroupBurstsInWavesFromTheShot) {

@@ -7,6 +7,10 @@ namespace veldrane {
 
 class BrevikSave final : public UJsonBase<BrevikSave> {
 public:
+    // Its files, "cfg/BrevikSave.db" and "cfg/BrevikSaveTmp.db", hold the player's progress: the name must not follow
+    // a renamed class.
+    BrevikSave() : UJsonBase("BrevikSave") {}
+
     static void Describe(Type<BrevikSave>& type);
     static constexpr const char* kTextKey = "LevelSave";
 

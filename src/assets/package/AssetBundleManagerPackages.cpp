@@ -46,19 +46,38 @@ RawData AssetBundleManager::LoadPackageRaw(const Qom3AssetInfo& assetInfo) {
 }
 
 AssetRef<Texture> AssetBundleManager::LoadTexture(std::string_view file, std::string_view data) {
+    return MakeTexture(file, data, nullptr);
+}
+
+AssetRef<Texture> AssetBundleManager::LoadPackageTexture(const Qom3AssetInfo& assetInfo, std::string_view data) {
+    // The handle and not the record: a closed package's handle is never given to another, and reads nothing.
+    const PkgTools::PkgHandle handle = PackageOf(assetInfo).handle;
+    const int32_t file = assetInfo.mFileData;
+    return MakeTexture(assetInfo.name, data, [handle, file] {
+        const RawData content = PackageInfo::Read(handle, file);
+        if (!content.valid()) Fail("its package has been closed");
+        return std::string(
+            content.view().substr(std::min(content.view().size(), PackageTextureHeader::TextureDataOffset)));
+    });
+}
+
+AssetRef<Texture> AssetBundleManager::MakeTexture(std::string_view file, std::string_view data,
+                                                  RawTextureReader reader) {
     if (data.size() < PackageTextureHeader::TextureDataOffset) return nullptr;
     const PackageTextureHeader header = PackageTextureHeader::Read(data);
     try {
-        AssetRef<Texture> texture = MakeAsset<Texture>(RawTexture{
-            .width = header.width,
-            .height = header.height,
-            .format = static_cast<TextureFormat>(header.format),
-            .mips = header.HasMips(),
-            .linear = true,
-            .filter = static_cast<FilterMode>(header.filterMode),
-            .wrap = static_cast<WrapMode>(header.wrapMode),
-            .bytes = data.substr(PackageTextureHeader::TextureDataOffset),
-        });
+        AssetRef<Texture> texture = MakeAsset<Texture>(
+            RawTexture{
+                .width = header.width,
+                .height = header.height,
+                .format = static_cast<TextureFormat>(header.format),
+                .mips = header.HasMips(),
+                .linear = true,
+                .filter = static_cast<FilterMode>(header.filterMode),
+                .wrap = static_cast<WrapMode>(header.wrapMode),
+                .bytes = data.substr(PackageTextureHeader::TextureDataOffset),
+            },
+            std::move(reader));
         texture->SetName(std::string(file));
         if (int64_t{header.width} * header.height >= kBigTexturePixels) {
             FWDebugUtil::LogNote("Big Texture {0}x{1}, rawSize={2}, {3}", header.width, header.height, data.size(),

@@ -24,7 +24,7 @@ void PackageInfo::Close() {
     if (handle != 0) PkgFunctions::closePkg(std::exchange(handle, 0));
 }
 
-RawData PackageInfo::Read(int32_t file) const {
+RawData PackageInfo::Read(PkgTools::PkgHandle handle, int32_t file) {
     char* buffer = nullptr;
     const int32_t size = PkgFunctions::getFileContent(handle, file, &buffer);
     return size < 0 ? RawData() : RawData(PkgBuffer(buffer), size);

@@ -13,7 +13,10 @@ struct PackageInfo {
     void Close();
     // The content of the file with that index, in the library's own buffer; not valid when it cannot be read.
     // Any thread may call it.
-    RawData Read(int32_t file) const;
+    RawData Read(int32_t file) const { return Read(handle, file); }
+    // The same by the package's handle, for a reader that may outlive this record: once the package is closed, it
+    // reads nothing.
+    static RawData Read(PkgTools::PkgHandle handle, int32_t file);
     // Where the file lies in `fileUri`; none when it is compressed.
     std::optional<int64_t> InPlaceOffset(int32_t file) const;
 

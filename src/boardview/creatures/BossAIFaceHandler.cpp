@@ -43,7 +43,7 @@ void BossAIFaceHandler::BossAIArrange() {
     int count = 0;
     const BubblePuzzle* puzzle = CrossBoard::PC();
     if (puzzle && puzzle->grid) {
-        for (const Ref<BubbleWidget>& carrier : puzzle->grid->mBossAIBubbles) {
+        for (const Ref<BubbleWidget>& carrier : puzzle->grid->GetBossAIBubbles()) {
             if (!carrier) continue;
             const int type = carrier->mBubbleInfo.t;
             const auto seen = std::span(kinds).first(static_cast<size_t>(count));

@@ -1,6 +1,7 @@
 #include "boardview/particles/JuiceExplosionHandler.h"
 
 #include "assets/AssetBundleManager.h"
+#include "assets/pools/AssetPoolManager.h"
 #include "assets/pools/AssetPoolSprite.h"
 #include "boardview/ViewTools.h"
 #include "boardview/bubble/BubbleSprite.h"
@@ -52,6 +53,17 @@ void JuiceExplosionHandler::Init(int color) {
     mLifeFade = LookRandom().Range(0.8f, 1.0f);
     SetTicking(true);
     LaunchPiece(color);
+}
+
+void JuiceExplosionHandler::WarmUp(std::span<const int> colors) {
+    for (const int color : colors) {
+        const std::string_view splat = BubbleSprite::NameIn(JuicesSprite, color);
+        const std::string_view drops = BubbleSprite::NameIn(WaterDropsMaterial, color);
+        if (splat.empty() || drops.empty()) continue;
+        AssetPoolSprite::GetSprite("JUICES", splat);
+        if (AssetPoolManager::mMatrlsPool) AssetPoolManager::mMatrlsPool->Load(drops);
+        JuiceParabolaHandler::WarmUp(color);
+    }
 }
 
 void JuiceExplosionHandler::Paint(int color) {

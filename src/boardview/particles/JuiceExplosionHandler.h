@@ -4,6 +4,8 @@
 #include "platform/render/animation/Curve.h"
 #include "platform/scene/Behaviour.h"
 
+#include <span>
+
 namespace veldrane {
 
 class Renderer;
@@ -15,6 +17,8 @@ public:
 
     // A code that is no colour splashes without a picture.
     void Init(int color);
+    // Loads the pictures and materials of the splashes of those colours into their pools.
+    static void WarmUp(std::span<const int> colors);
 
     void OnCreate() override;
     void OnUpdate() override;

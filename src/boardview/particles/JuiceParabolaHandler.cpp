@@ -45,6 +45,8 @@ JuiceParabolaHandler* JuiceParabolaHandler::Create(GameObject* Parent) {
     return PrefabPoolExtensions::Spawn<JuiceParabolaHandler>(Parent, "addons/pembas/FruitSprite");
 }
 
+void JuiceParabolaHandler::WarmUp(int colorIndex) { FindPiece(colorIndex, 0); }
+
 void JuiceParabolaHandler::OnCreate() {
     mSpriteRenderer = GetComponent<SpriteRenderer>();
     SetTicking(false);

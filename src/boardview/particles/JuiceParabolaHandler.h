@@ -14,6 +14,8 @@ public:
 
     static void Describe(Type<JuiceParabolaHandler>& type);
     static JuiceParabolaHandler* Create(GameObject* Parent);
+    // Loads the list that holds the pieces of that colour.
+    static void WarmUp(int colorIndex);
 
     // Throws it upwards, as one of the cuts from `min` to before `max`. Set the fields below first.
     void Init(int colorIndex, float Speed, int min, int max);

@@ -327,8 +327,18 @@ private:
     Numbers mMembers;
 };
 
+// A key that is no number names no element, and must not read as element 0.
+[[noreturn]] void RaiseBadIndex(lua_State* L, int keyAt) {
+    const int kind = lua_type(L, keyAt);
+    const std::string key = kind == LUA_TSTRING    ? std::string(Get<std::string_view>(keyAt))
+                            : kind == LUA_TBOOLEAN ? (lua_toboolean(L, keyAt) ? "true" : "false")
+                                                   : std::string(lua_typename(L, kind));
+    throw ScriptError(Format("bad QuickArray index {0}", key));
+}
+
 template <class Sequence>
 int ElementIndex(lua_State* L) {
+    if (!lua_isnumber(L, 2)) RaiseBadIndex(L, 2);
     const int position = Get<int>(2);
     const Sequence sequence(L);
     if (position < 0 || position >= sequence.Count()) throw ScriptError(Format("bad QuickArray index {0}", position));

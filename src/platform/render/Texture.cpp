@@ -73,27 +73,43 @@ Texture::Texture(Image image)
     Image::CheckSize(mWidth, mHeight);
 }
 
-Texture::Texture(const RawTexture& raw)
+Texture::Texture(const RawTexture& raw) : Texture(raw, nullptr) {}
+
+Texture::Texture(const RawTexture& raw, RawTextureReader reader)
     : mWidth(raw.width), mHeight(raw.height), mFormat(raw.format), mMips(raw.mips), mLinear(raw.linear) {
     Image::CheckSize(mWidth, mHeight);
     SetFilter(raw.filter);
     SetWrap(raw.wrap);
     const FormatInfo& info = InfoOf(mFormat);
-    if (const size_t needed = TotalBytes(info, raw); raw.bytes.size() < needed) {
-        Fail("a texture of {}x{} needs {} bytes, not {}", mWidth, mHeight, needed, raw.bytes.size());
-    }
+    CheckRawBytes(raw.bytes);
 
     // Only the largest level is kept: the device makes the others.
     if (!info.read) {
         mCompressedBlocks = raw.bytes.substr(0, LevelBytes(info, mWidth, mHeight));
-        return;
+    } else if (reader) {
+        mReader = std::move(reader);
+    } else {
+        mImage = WidenedPixels(raw.bytes);
     }
-    mImage = Image(mWidth, mHeight);
-    const auto* next = reinterpret_cast<const uint8_t*>(raw.bytes.data());
-    for (Color32& pixel : mImage.Pixels()) {
+}
+
+void Texture::CheckRawBytes(std::string_view bytes) const {
+    const FormatInfo& info = InfoOf(mFormat);
+    const RawTexture levels{.width = mWidth, .height = mHeight, .format = mFormat, .mips = mMips};
+    if (const size_t needed = TotalBytes(info, levels); bytes.size() < needed) {
+        Fail("a texture of {}x{} needs {} bytes, not {}", mWidth, mHeight, needed, bytes.size());
+    }
+}
+
+Image Texture::WidenedPixels(std::string_view bytes) const {
+    const FormatInfo& info = InfoOf(mFormat);
+    Image image(mWidth, mHeight);
+    const auto* next = reinterpret_cast<const uint8_t*>(bytes.data());
+    for (Color32& pixel : image.Pixels()) {
         pixel = info.read(next);
         next += info.blockBytes;
     }
+    return image;
 }
 
 Texture::Texture(std::string fileBytes) : mFileBytes(std::move(fileBytes)) {
@@ -140,11 +156,16 @@ Image& Texture::EditRows(int first, int count) {
 }
 
 void Texture::Evict() {
-    if (mReadable || !mFileBytes.empty() || !mCompressedBlocks.empty()) GpuTextures::Release(*this);
+    if (mReadable || mReader || !mFileBytes.empty() || !mCompressedBlocks.empty()) GpuTextures::Release(*this);
 }
 
 Image Texture::TakePixels() {
     if (mReadable) return mImage;
+    if (mReader) {
+        const std::string bytes = mReader();
+        CheckRawBytes(bytes);
+        return WidenedPixels(bytes);
+    }
     return mImage.IsEmpty() ? Image::Decode(mFileBytes) : std::exchange(mImage, {});
 }
 

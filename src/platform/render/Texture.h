@@ -5,6 +5,8 @@
 #include "platform/render/Image.h"
 #include "platform/scene/Asset.h"
 
+#include <functional>
+
 namespace veldrane {
 
 // The values are the codes of packaged textures.
@@ -35,6 +37,9 @@ struct RawTexture {
     std::string_view bytes;
 };
 
+// Gives the bytes of a raw texture again, as they came the first time. Throws when it cannot.
+using RawTextureReader = std::function<std::string()>;
+
 class Texture final : public Asset {
 public:
     static void Describe(Type<Texture>& type);
@@ -43,6 +48,9 @@ public:
     explicit Texture(Image image);
     // Not readable. Throws for a bad size, format, filter or wrap, and for too few bytes.
     explicit Texture(const RawTexture& raw);
+    // The same, but one of pixels keeps none of `raw.bytes`, which are only checked: the reader gives them again
+    // whenever the device needs them. So a texture that is never drawn costs no more than its description.
+    Texture(const RawTexture& raw, RawTextureReader reader);
     // From the bytes of a PNG or JPEG file. Not readable. Throws when they are damaged.
     explicit Texture(std::string fileBytes);
     ~Texture() override;
@@ -69,8 +77,10 @@ public:
 private:
     friend class GpuTextures;
     Image& EditRows(int first, int count);
-    // The pixels for the device. A texture made of raw bytes gives them only once.
+    // The pixels for the device. A texture made of raw bytes without a reader gives them only once.
     Image TakePixels();
+    void CheckRawBytes(std::string_view bytes) const;
+    Image WidenedPixels(std::string_view bytes) const;
 
     int mWidth = 0;
     int mHeight = 0;
@@ -82,6 +92,7 @@ private:
     bool mReadable = false;
 
     Image mImage;
+    RawTextureReader mReader;
     std::string mFileBytes;
     std::string mCompressedBlocks;
 

@@ -85,9 +85,15 @@ void Transform::ResetLocal() {
     SetLocalScale(Vec3(1));
 }
 
-Quat Transform::Rotation() const { return mParent ? mParent->Rotation() * mLocalRotation : mLocalRotation; }
+Quat Transform::Rotation() const {
+    if (mStale) UpdateWorldMatrix();
+    return mWorldRotation;
+}
 
-Vec3 Transform::WorldScale() const { return mParent ? mParent->WorldScale() * mLocalScale : mLocalScale; }
+Vec3 Transform::WorldScale() const {
+    if (mStale) UpdateWorldMatrix();
+    return mWorldScale;
+}
 
 void Transform::SetPosition(const Vec3& position) {
     SetLocalPosition(mParent ? mParent->InverseTransformPoint(position) : position);
@@ -104,8 +110,11 @@ Mat4 Transform::InverseWorldMatrix() const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    const Vec3 inParent = mParent ? mParent->InverseTransformPoint(world) : world;
-    return (glm::conjugate(mLocalRotation) * (inParent - mLocalPosition)) * Reciprocal(mLocalScale);
+    Vec3 point = (mParent ? mParent->InverseTransformPoint(world) : world) - mLocalPosition;
+    // Most transforms of a tree neither turn nor scale, and leaving out what would not change the point is faster.
+    if (mLocalRotation != Quat(1, 0, 0, 0)) point = glm::conjugate(mLocalRotation) * point;
+    if (mLocalScale != Vec3(1)) point *= Reciprocal(mLocalScale);
+    return point;
 }
 
 void Transform::CheckDestroyable() const {
@@ -150,7 +159,15 @@ Mat4 Transform::LocalMatrix() const {
 }
 
 void Transform::UpdateWorldMatrix() const {
-    mWorld = mParent ? mParent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (mParent) {
+        mWorld = mParent->WorldMatrix() * LocalMatrix();
+        mWorldRotation = mParent->Rotation() * mLocalRotation;
+        mWorldScale = mParent->WorldScale() * mLocalScale;
+    } else {
+        mWorld = LocalMatrix();
+        mWorldRotation = mLocalRotation;
+        mWorldScale = mLocalScale;
+    }
     mStale = false;
 }
 

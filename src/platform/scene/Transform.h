@@ -79,7 +79,10 @@ private:
     Transform* mParent = nullptr;
     std::vector<Transform*> mChildren;
     std::vector<Behaviour*> mWatchers;
+    // Composed down the chain of parents, as the matrix is: the same values that walking up it would give.
     mutable Mat4 mWorld{1};
+    mutable Quat mWorldRotation{1, 0, 0, 0};
+    mutable Vec3 mWorldScale{1};
     // Whatever lies below a stale transform is stale too.
     mutable bool mStale = true;
 };

@@ -179,13 +179,25 @@ int CrossBoard::GetBoxingType(int ownerType) {
 }
 
 void CrossBoard::CreateBoxing(const BubbleWidget& item) {
-    const int type = GetBoxingType(item.mBubbleInfo.t);
+    switch (item.mBubbleInfo.t) {
+        case BubbleType::IceCube: CreateBoxingIceCube(item); break;
+        case BubbleType::Wood: CreateBoxingWood(item); break;
+        case BubbleType::LargeBalloon: CreateBoxingLargeBalloon(item); break;
+        case BubbleType::Owl:
+        case BubbleType::Tree:
+        case BubbleType::Snake:
+        case BubbleType::Worm: CreateBoxingBossAI(item); break;
+        default: break;
+    }
+}
+
+void CrossBoard::FillShape(const BubbleWidget& item, int placeholderType) {
     PointList points;
     GetShapePoints(item.mBubbleInfo, points);
     for (const BlockPoint point : points) {
         // A creature is cut off at the board's edges; level data keeps the other shapes inside.
-        if (type == BubbleType::BoxingAI && !BubblesFooter::coordinate.Contains(point)) continue;
-        if (BubbleWidget* placeholder = CreateBoxingItem(item, point, type)) Replace(grid, *placeholder);
+        if (placeholderType == BubbleType::BoxingAI && !BubblesFooter::coordinate.Contains(point)) continue;
+        if (BubbleWidget* placeholder = CreateBoxingItem(item, point, placeholderType)) Replace(grid, *placeholder);
     }
 }
 
@@ -286,8 +298,25 @@ void CrossBoard::RecycleCoverAndCreator(BlockPoint point) {
 }
 
 void CrossBoard::RemoveFromSideList(const BubbleWidget& bubble) {
-    if (SideList* list = SideListOf(bubble.mBubbleInfo.t)) std::erase(*list, &bubble);
+    switch (bubble.mBubbleInfo.t) {
+        case BubbleType::Copy: RemoveCopy(bubble); break;
+        case BubbleType::Cloud: RemoveCloud(bubble); break;
+        case BubbleType::GhostEnable:
+        case BubbleType::GhostDisable: RemoveGhost(bubble); break;
+        case BubbleType::WaterBomb: RemoveWaterBomb(bubble); break;
+        case BubbleType::SpikeEnable:
+        case BubbleType::SpikeDisable: RemoveSpike(bubble); break;
+        case BubbleType::RotaryWheel: RemoveRotaryWheel(bubble); break;
+        default: break;
+    }
 }
+
+void CrossBoard::RemoveCloud(const BubbleWidget& bubble) { std::erase(mCloudBubbles, &bubble); }
+void CrossBoard::RemoveWaterBomb(const BubbleWidget& bubble) { std::erase(mWaterBombBubbles, &bubble); }
+void CrossBoard::RemoveCopy(const BubbleWidget& bubble) { std::erase(mCopyBubbles, &bubble); }
+void CrossBoard::RemoveSpike(const BubbleWidget& bubble) { std::erase(mSpikeBubbles, &bubble); }
+void CrossBoard::RemoveGhost(const BubbleWidget& bubble) { std::erase(mGhostBubbles, &bubble); }
+void CrossBoard::RemoveRotaryWheel(const BubbleWidget& bubble) { std::erase(mRotaryWheels, &bubble); }
 
 void CrossBoard::RemoveBossAI(const BubbleWidget& bubble) { std::erase(mBossAIBubbles, &bubble); }
 

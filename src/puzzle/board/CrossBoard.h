@@ -54,6 +54,12 @@ public:
                          int highY);
     // A placeholder of `item`, which the caller stores.
     BubbleWidget* CreateBoxingItem(const BubbleWidget& item, BlockPoint point, int t);
+    // These fill the other cells of a large bubble or creature with its placeholders. A creature's shape is cut off
+    // at the board's edges.
+    void CreateBoxingIceCube(const BubbleWidget& item) { FillShape(item, BubbleType::BoxingIceCube); }
+    void CreateBoxingWood(const BubbleWidget& item) { FillShape(item, BubbleType::BoxingWood); }
+    void CreateBoxingLargeBalloon(const BubbleWidget& item) { FillShape(item, BubbleType::BoxingLargeBalloon); }
+    void CreateBoxingBossAI(const BubbleWidget& item) { FillShape(item, BubbleType::BoxingAI); }
     BubbleWidget* CreateFogCover(BlockPoint point, int coverType, int depth);
     // These two rebuild a bubble where it is: as a plain one, and as a copy bubble that joins no list.
     void CreateVaryBubble(BubbleWidget& bubbleItem, int color);
@@ -79,6 +85,21 @@ public:
     void RecycleCoverAndCreator(BlockPoint point);
     // Takes the bubble out of the list of its type: the clouds, ghosts, spikes, water bombs, copies or wheels.
     void RemoveFromSideList(const BubbleWidget& bubble);
+    // Each takes the bubble out of one list, when it is there.
+    void RemoveCloud(const BubbleWidget& bubble);
+    void RemoveWaterBomb(const BubbleWidget& bubble);
+    void RemoveCopy(const BubbleWidget& bubble);
+    void RemoveSpike(const BubbleWidget& bubble);
+    void RemoveGhost(const BubbleWidget& bubble);
+    void RemoveRotaryWheel(const BubbleWidget& bubble);
+
+    // The lists themselves, for walking by index: a turn may shorten them. Kept by nobody across an Init.
+    const SideList& GetSpikeBubbles() const { return mSpikeBubbles; }
+    const SideList& GetGhostBubbles() const { return mGhostBubbles; }
+    const SideList& GetWaterBombBubbles() const { return mWaterBombBubbles; }
+    const SideList& GetCopyBubbles() const { return mCopyBubbles; }
+    const SideList& GetRotaryWheels() const { return mRotaryWheels; }
+    const SideList& GetBossAIBubbles() const { return mBossAIBubbles; }
 
     // ---- Cells. Null for an empty or invalid one. ----
 
@@ -239,6 +260,7 @@ private:
 
     BubbleWidget* Spawn(const BubbleData::Bubble& record, int depth);
     void CreateBoxing(const BubbleWidget& item);
+    void FillShape(const BubbleWidget& item, int placeholderType);
     void Adopt(BlockPoint point, BubbleWidget& bubble);
     void Replace(BubbleLayer& layer, BubbleWidget& bubble);
     BubbleWidget* Take(BubbleLayer& layer, BlockPoint point);

@@ -52,9 +52,9 @@ void SinkBounce(const BubbleWidget& bubble, const Vec3& push) {
 void BubblePuzzle::BossAIBubble_CheckRound(bool isInit) {
     // A spell can take a later creature off the board.
     BubbleList carriers;
-    for (const Ref<BubbleWidget>& carrier : grid->mBossAIBubbles) carriers.Add(carrier);
+    for (const Ref<BubbleWidget>& carrier : grid->GetBossAIBubbles()) carriers.Add(carrier);
     for (const Ref<BubbleWidget>& carrier : carriers) {
-        if (std::ranges::count(grid->mBossAIBubbles, carrier) == 0 || !carrier->mBubbleEtc) continue;
+        if (std::ranges::count(grid->GetBossAIBubbles(), carrier) == 0 || !carrier->mBubbleEtc) continue;
         if (isInit) {
             CrossBoard::BossAIBubble_InitBoard(*carrier);
         } else if (Overlaps(mTouchCtrl.mTouchArea, carrier->mBubbleEtc->GetTransform(), BubblesFooter::PixelSizeF)) {
@@ -147,7 +147,7 @@ void BubblePuzzle::BossAIBubble_GetRemainColor(ColorList& remainColor) const {
 
 void BubblePuzzle::BossAIBubble_EyeFromShoot() {
     if (mDirectionCount == 0) return;
-    for (const Ref<BubbleWidget>& carrier : grid->mBossAIBubbles) {
+    for (const Ref<BubbleWidget>& carrier : grid->GetBossAIBubbles()) {
         EntityAIHandler* creature = CrossBoard::GetCreature(*carrier);
         if (auto* tree = creature ? creature->As<TreeDemonAIHandler>() : nullptr) {
             tree->SetEyePosition(Normalized(mShooterDirection));

@@ -23,8 +23,8 @@ T DrawFrom(const SharedList<T>& list) {
 
 void BubblePuzzle::ChangeTurnBubbles() {
     ChangeMorphBubble();
-    for (const Ref<BubbleWidget>& ghost : grid->mGhostBubbles) ghost->CoChangeGhostBubble();
-    for (const Ref<BubbleWidget>& spike : grid->mSpikeBubbles) spike->CoChangeSpikeBubble();
+    for (const Ref<BubbleWidget>& ghost : grid->GetGhostBubbles()) ghost->CoChangeGhostBubble();
+    for (const Ref<BubbleWidget>& spike : grid->GetSpikeBubbles()) spike->CoChangeSpikeBubble();
 }
 
 void BubblePuzzle::ChangeMorphBubble() {
@@ -40,7 +40,7 @@ void BubblePuzzle::ChangeMorphBubble() {
 }
 
 void BubblePuzzle::ChangeFlowParticles(bool isLoop) {
-    for (const CrossBoard::SideList* list : {&grid->mWaterBombBubbles, &grid->mCopyBubbles}) {
+    for (const CrossBoard::SideList* list : {&grid->GetWaterBombBubbles(), &grid->GetCopyBubbles()}) {
         for (const Ref<BubbleWidget>& bubble : *list) bubble->CoChangeFlowParticle(isLoop);
     }
 }

@@ -26,7 +26,7 @@ void GlideToCell(BubbleWidget& bubble) {
 Routine BubblePuzzle::CoRotaryWheelPump() {
     while (mIsGameState != GAME_STATE::OVER) {
         co_yield CoroutineTool::waitForSeconds_3;
-        if (mIsGameState != GAME_STATE::PLAY || grid->mRotaryWheels.empty()) continue;
+        if (mIsGameState != GAME_STATE::PLAY || grid->GetRotaryWheels().empty()) continue;
         SetRotaryWheelBubble();
         SetRotaryUnlinkBubbles();
     }
@@ -42,8 +42,8 @@ void BubblePuzzle::SetRotaryWheelBubble() {
     const float side = kWheelRows * BubblesFooter::coordinate.SizeY();
     bool hasTurned = false;
     // By index: a turn can take a wheel off the board.
-    for (size_t i = 0; i < grid->mRotaryWheels.size(); ++i) {
-        BubbleWidget& wheel = *grid->mRotaryWheels[i];
+    for (size_t i = 0; i < grid->GetRotaryWheels().size(); ++i) {
+        BubbleWidget& wheel = *grid->GetRotaryWheels()[i];
         if (!Overlaps(mTouchCtrl.mTouchBoard, wheel.GetTransform(), side)) continue;
         CoRoundRotaryWheels(wheel);
         hasTurned = true;

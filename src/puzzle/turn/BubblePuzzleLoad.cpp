@@ -1,5 +1,6 @@
 // Ending one level and setting up the next.
 #include "assets/prefabs/PrefabPoolExtensions.h"
+#include "boardview/effects/EffectWarmUp.h"
 #include "boardview/feedback/BubbleProgress.h"
 #include "foundation/services/GameDefine.h"
 #include "platform/core/Time.h"
@@ -18,6 +19,15 @@ int64_t TopRowOf(const BubbleData::Bubble& record) {
     const bool isTall = (BubbleKinds::IsWoodBubble(record.t) && IsOneOf<3, 4>(record.c)) ||
                         (BubbleKinds::IsIceCubeBubble(record.t) && IsOneOf<2, 3>(record.c));
     return int64_t{record.y} + (isTall ? 1 : 0);
+}
+
+// What the shooter draws from and what the board holds: the colours that can burst.
+std::vector<int> ColoursOf(const BubbleData::LEVEL& level) {
+    std::vector<int> colours = level.boardCondition.color;
+    for (const BubbleData::Bubble& record : level.bubbles) colours.push_back(record.c);
+    std::ranges::sort(colours);
+    colours.erase(std::ranges::unique(colours).begin(), colours.end());
+    return colours;
 }
 
 void RecycleChildren(GameObject& parent) {
@@ -125,6 +135,7 @@ Routine BubblePuzzle::CoGenerateBoard() {
     grid->Init();
     co_yield kNextFrame;
     GenerateBoard();
+    WarmUpPlayEffects(ColoursOf(mCurrentLevel));
     CoGenerateBoardCompleteFunc();
 }
 

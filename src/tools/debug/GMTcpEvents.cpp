@@ -136,8 +136,13 @@ void SendPath(Json& reply, const std::string& root, const std::string& name) {
 }
 
 Clock::time_point FromFileTime(std::string_view text) {
+    // As far from 1970 as the system clock reaches either way; beyond it the sums below would overflow.
+    constexpr int64_t kReachInSteps =
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::duration::max()).count() * 10;
     const std::optional<int64_t> steps = ParseNumber<int64_t>(text);
-    if (!steps) throw ClientException(Format("\"{0}\" is not a file time", text));
+    if (!steps || *steps < kFileTimeEpochOffset - kReachInSteps || *steps > kFileTimeEpochOffset + kReachInSteps) {
+        throw ClientException(Format("\"{0}\" is not a file time", text));
+    }
     const auto sinceEpoch = std::chrono::microseconds((*steps - kFileTimeEpochOffset) / 10);
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(sinceEpoch));
 }

@@ -45,6 +45,10 @@ TEST(LevelSave, EveryKeyClassRoundTripsEveryCharacter) {
 
 TEST(LevelSave, SavesRoundTripThroughBothFiles) {
     LogCapture log;
+    // Players' devices hold these names.
+    EXPECT_EQ(Main(), UJsonBaseC::ConfigDir() + "BrevikSave.db");
+    EXPECT_EQ(Tmp(), UJsonBaseC::ConfigDir() + "BrevikSaveTmp.db");
+    EXPECT_TRUE(UJsonBaseC::ConfigDir().ends_with("/cfg/"));
     for (const std::string& text : {"{\"level\":12}"s, "a\0b"s, std::string(100000, 'x'), "\n\"\\"s}) {
         Save(text);
         EXPECT_EQ(ReadAsNewRun(), text);

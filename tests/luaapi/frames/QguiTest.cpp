@@ -85,6 +85,9 @@ TEST_F(QguiTest, AFrameShowsHidesAndTakesItsStrataByName) {
         {"f.IsShown({})", "invalid arguments to method: Frame:IsShown"},
         {"f:SetFrameLevel('high')", "invalid arguments to method: Frame:SetFrameLevel"},
         {"f.GetFrameStrata(false)", "invalid arguments to method: Frame:GetFrameStrata"},
+        {"f.SetFrameStrata(1, 'LOW')", "invalid arguments to method: Frame:SetFrameStrata"},
+        {"f.GetFrameLevel(nil)", "invalid arguments to method: Frame:GetFrameLevel"},
+        {"f.UnregisterEvent({}, 'PING')", "invalid arguments to method: Frame:UnregisterEvent"},
         {"f.GetName(nil)", "invalid self to method: LuaToScriptObject:GetName"},
     };
     for (const auto& [call, message] : kMisuses) EXPECT_EQ(lua.Eval(call), std::string("error: ") + message) << call;

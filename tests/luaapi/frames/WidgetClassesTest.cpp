@@ -76,6 +76,25 @@ TEST_F(WidgetClassesTest, TheClassTablesReachTheirWidgets) {
         {"text:SetVisible()", "error: Usage: SetVisible(bool)"},
         {"lazy:SetDrawAlpha(0.5, 1)", "error: Usage: SetDrawAlpha(bool)"},
         {"sprite.SetBaseOnWidth(nil, 4)", "error: invalid arguments to method: Component:SetBaseOnWidth"},
+        // A self that is no engine object, for the functions not met above.
+        {"sprite.SetBaseOnHeight(nil, 4)", "error: invalid arguments to method: Component:SetBaseOnHeight"},
+        {"lazy.SetDrawAlpha(nil, 1)", "error: invalid arguments to method: Component:SetDrawAlpha"},
+        {"text.SetTextHeight('x', 2)", "error: invalid arguments to method: FontString:SetTextHeight"},
+        {"text.SetBitmapFont(2, font)", "error: invalid arguments to method: FontString:SetBitmapFont"},
+        {"input.Enable(nil)", "error: invalid arguments to method: InputField:Enable"},
+        {"input.Disable(nil)", "error: invalid arguments to method: InputField:Disable"},
+        {"toggle.Enable(nil)", "error: invalid arguments to method: CheckButton:Enable"},
+        {"toggle.GetChecked(nil)", "error: invalid arguments to method: CheckButton:GetChecked"},
+        {"toggle.GetCheckedTexture(nil)", "error: invalid arguments to method: CheckButton:GetCheckedTexture"},
+        {"accessor(Slider, 'OnValueChanged', 2)(nil, nil, print)",
+         "error: invalid arguments to method: Slider.OnValueChanged"},
+        {"lazy.SetTextureColor(nil, {r = 1, g = 1, b = 1, a = 1})",
+         "error: invalid arguments to method: WdgtLazyTexture:SetTextureColor"},
+        {"item.RecycleStation(nil)", "error: invalid arguments to method: DragDropItem.RecycleStation"},
+        {"item.SnapToStation(nil, {x = 0, y = 0, z = 0})",
+         "error: invalid arguments to method: DragDropItem.SnapToStation"},
+        {"accessor(DragDropItem, 'StayDragFree', 1)(nil)",
+         "error: invalid arguments to method: DragDropItem.StayDragFree"},
     };
     ExpectResults(kCases);
 }

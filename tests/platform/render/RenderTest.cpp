@@ -4,6 +4,7 @@
 #include "platform/render/renderers/OverlayImage.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/render/renderers/SpriteRenderer.h"
+#include "support/Engine.h"
 #include "support/Screen.h"
 
 namespace veldrane::test {
@@ -208,6 +209,42 @@ TEST_F(Render, RawFormats) {
     for (const auto& [format, bytes, color] : cases) {
         overlay.texture = MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .format = format, .bytes = bytes});
         EXPECT_THAT(Graphics::Capture().Pixel(9, 9), LooksLike(color, 1)) << static_cast<int>(format);
+    }
+}
+
+// What a package texture does: its pixels are read only to reach the device, again after each eviction.
+TEST_F(Render, ATextureWithAReaderHoldsNoPixelsAndReadsThemToDraw) {
+    using namespace std::string_view_literals;
+    std::string pixels(2 * 4, '\0');
+    EXPECT_THROW(MakeAsset<Texture>(RawTexture{.width = 2, .height = 2, .bytes = pixels}, [] { return ""; }),
+                 ClientException);
+
+    int reads = 0;
+    pixels = "\xff\0\0\xff"sv;
+    const AssetRef<Texture> picture =
+        MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = pixels}, [&] { return ++reads, pixels; });
+    EXPECT_EQ(reads, 0);
+    OverlayImage& overlay = GameObject::Create("Picture").AddComponent<OverlayImage>();
+    overlay.texture = picture;
+    EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kRed);
+    EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kRed);
+    EXPECT_EQ(reads, 1);
+
+    pixels = "\0\xff\0\xff"sv;
+    picture->Evict();
+    EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kGreen);
+    EXPECT_EQ(reads, 2);
+
+    // Bytes that no longer fit, or none at all, are a picture that fails to draw, by name.
+    test::EngineLogCapture log;
+    for (const RawTextureReader& reader : {RawTextureReader([] { return std::string("\xff"); }),
+                                           RawTextureReader([]() -> std::string { Fail("closed"); })}) {
+        const AssetRef<Texture> broken =
+            MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = pixels}, reader);
+        broken->SetName("art/gone");
+        overlay.texture = broken;
+        Graphics::Capture();
+        EXPECT_THAT(log.Take(), testing::ElementsAre(HasSubstr("art/gone")));
     }
 }
 

@@ -139,6 +139,30 @@ TEST(Scene, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     EXPECT_TRUE(NearlyEqual(child.Position(), Vec3(2, 0, 0)));
 }
 
+// The world pose of a transform is kept between changes: a change anywhere above must still reach it.
+TEST(Scene, AWorldPoseFollowsEveryChangeAbove) {
+    Transform& top = test::Spawn(R"({"position": [10, 0], "rotation": 90, "scale": 2})").GetTransform();
+    Transform& middle = test::Spawn(R"({"position": [0, 0]})").GetTransform();
+    Transform& bottom = test::Spawn(R"({"position": [1, 0]})").GetTransform();
+    middle.SetParent(&top, KeepPose::Local);
+    bottom.SetParent(&middle, KeepPose::Local);
+    EXPECT_NEAR(EulerAngles(bottom.Rotation()).z, 90, 1e-3);
+    EXPECT_EQ(bottom.WorldScale(), Vec3(2));
+    EXPECT_TRUE(NearlyEqual(bottom.Position(), Vec3(10, 2, 0)));
+    EXPECT_TRUE(NearlyEqual(bottom.InverseTransformPoint({10, 4, 0}), Vec3(1, 0, 0)));
+
+    top.SetLocalRotation(Quat(1, 0, 0, 0));
+    middle.SetLocalScale(Vec3(3));
+    EXPECT_NEAR(EulerAngles(bottom.Rotation()).z, 0, 1e-3);
+    EXPECT_EQ(bottom.WorldScale(), Vec3(6));
+    EXPECT_TRUE(NearlyEqual(bottom.Position(), Vec3(16, 0, 0)));
+    EXPECT_TRUE(NearlyEqual(bottom.InverseTransformPoint({22, 0, 0}), Vec3(1, 0, 0)));
+
+    bottom.SetParent(nullptr);
+    EXPECT_EQ(bottom.WorldScale(), Vec3(6));
+    EXPECT_TRUE(NearlyEqual(bottom.Position(), Vec3(16, 0, 0)));
+}
+
 TEST(Template, ErrorsNameTheThing) {
     const std::pair<const char*, const char*> cases[] = {
         {"{", "bad JSON"},

@@ -102,6 +102,12 @@ TEST_F(GMTcpEventsTest, ReportsUnknownCommandsAndFailingHandlers) {
     EXPECT_EQ(peer.ReadJson(), ParseJson(R"({"event":"log","type":"Error","text":"Event not found : fly"})"));
     Run(R"({"event":"data_file","kind":"list"})");
     EXPECT_THAT(peer.ReadJson()["text"].get<std::string>(), testing::StartsWith("[Event error]data_file\n"));
+    // Times that no clock of the system holds, before and after its range.
+    for (const char* time : {"-9223372036854775808", "9223372036854775807", "x"}) {
+        Run(std::string(R"({"event":"data_file","kind":"put","name":"t","time":")") + time + "\"}");
+        EXPECT_THAT(peer.ReadJson()["text"].get<std::string>(), testing::StartsWith("[Event error]data_file\n"))
+            << time;
+    }
     EXPECT_THROW(Run("[1]"), ClientException);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/screens/store/BubbleStoreItem.h"
 #include "ui/widgets/UiScene.h"
 #include "ui/widgets/scroll/K7UIScrollObjects.h"
+#include "ui/widgets/scroll/K7UIScrollView.h"
 #include "ui/widgets/textures/WdgtLazyTexture.h"
 
 namespace veldrane::test {
@@ -87,12 +88,13 @@ protected:
     }
 
     // The list inside a view of the screen's height, its top at the top of the screen.
-    void BuildStore() {
-        Build(R"({"name": "View", "components": {
-                "Panel": {"clipping": "Soft", "clipRegion": [0, 0, 720, 1280], "clipSoftness": [0, 0]},
-                "K7UIScrollView": {"scale": [0, 1, 0]}},
-            "children": [{"name": "List", "position": [0, 640],
-                          "components": {"K7UIScrollObjects": {}, "BubbleStoreHandler": {}}}]})");
+    void BuildStore(int softEdge = 0) {
+        Build(fmt::format(R"({{"name": "View", "components": {{
+                "Panel": {{"clipping": "Soft", "clipRegion": [0, 0, 720, 1280], "clipSoftness": [0, {}]}},
+                "K7UIScrollView": {{"scale": [0, 1, 0]}}}},
+            "children": [{{"name": "List", "position": [0, 640],
+                          "components": {{"K7UIScrollObjects": {{}}, "BubbleStoreHandler": {{}}}}}}]}})",
+                          softEdge));
         Get<K7UIScrollObjects>("View/List").Init();
         RunFrames(2);
         mLua.Set("list", Node("View/List").GetGameObject());
@@ -144,6 +146,22 @@ TEST_F(StoreTest, ListsTheTableShortAndInFull) {
     EXPECT_EQ(Shown().size(), 6u);
     EXPECT_FALSE(Shown().contains("coins_1100"));
     EXPECT_FALSE(Shown().contains("no_ads"));
+}
+
+// The first row starts at the top of the view, under a soft edge 4 wide: the list is laid out and measured where it
+// stays, short and in full, and nothing is left for a later clamp to move.
+TEST_F(StoreTest, TheListRestsAtTheTopFromItsFirstLayout) {
+    FillTable(kFullTable);
+    BuildStore(4);
+    auto& view = Get<K7UIScrollView>("View");
+    for (const char* call : {"ShowLess", "ShowMore", "ShowLess"}) {
+        mLua.Run(fmt::format("PembaStore.{}(list)", call));
+        EXPECT_THAT(Place("View/List"), IsAt(0, 640)) << call;
+        RunFrames(2);
+        view.InvalidateBounds();
+        EXPECT_FALSE(view.RestrictWithinBounds(true)) << call;
+        EXPECT_THAT(Place("View/List"), IsAt(0, 640)) << call;
+    }
 }
 
 TEST_F(StoreTest, RowsShowTheirOffersPicturesAndCounts) {

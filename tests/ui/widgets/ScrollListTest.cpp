@@ -1,4 +1,5 @@
 #include "platform/input/Input.h"
+#include "platform/widgets/Panel.h"
 #include "ui/widgets/UiScene.h"
 #include "ui/widgets/scroll/K7UIGrid.h"
 #include "ui/widgets/scroll/K7UIScrollObjects.h"
@@ -128,6 +129,29 @@ TEST_F(ScrollListTest, JumpsToAnItemWithinThePanel) {
     EXPECT_THROW(List().RestrainScroll(-1), ClientException);
     List().ResetPosition(true);
     EXPECT_EQ(Scrolled(), 0);
+}
+
+// Under a soft edge of 4 the rows alone would have the first one rest 4 below the base, and three rows, which fit,
+// would rest wherever a drag left them. Pulled down or pushed up, the list comes back to its base.
+TEST_F(ScrollListTest, RestsWithItsFirstRowAtItsBase) {
+    struct Case {
+        int rows;
+        float fromY, toY;
+    };
+    for (const auto& [rows, fromY, toY] : {Case{3, 100, 40}, Case{3, -100, -40}, Case{6, 100, 40}}) {
+        BuildList(rows);
+        Get<Panel>("View").SetClipSoftness({0, 4});
+        List().ResetPosition(true);
+        EXPECT_EQ(Scrolled(), 0) << rows;
+
+        Drag(At(0, fromY), At(0, toY), 6);
+        RunSeconds(2);
+        EXPECT_NEAR(Scrolled(), 0, 1) << rows << " from " << fromY;
+    }
+    // The longer one still scrolls on.
+    Drag(At(0, -100), At(0, -40), 6);
+    RunSeconds(2);
+    EXPECT_GT(Scrolled(), 40);
 }
 
 TEST_F(ScrollListTest, SurvivesACallbackThatDestroysTheScreenInMidDrag) {

@@ -26,7 +26,7 @@ public:
     void SetLinePosition(int index);
     // One to three stars lit on a node. Nodes run from 0 to 7; any other is a script error.
     void SetItemGainStar(int node, int stars);
-    // The element that the level introduces, on the node.
+    // The element that the level introduces, on the node. Unlike the page's index, this is the level's number, from 1.
     void SetItemSpecial(int node, int levelIndex);
     void SetComeSoon(bool show);
     // Null entries where the node template could not be had.

@@ -22,7 +22,7 @@ end
 
 local function showLevel(self, level)
     local line, node = self.lines[level], self.nodes[level]
-    local place, index = (level - 1) % LEVELS_PER_PAGE, level - 1
+    local place = (level - 1) % LEVELS_PER_PAGE
     local isOpen, isCleared = Progress.IsUnlocked(level), Progress.IsCleared(level)
     local isCurrent = level == Progress.CurrentLevel() and not isCleared
     node:GO_GetWdgtTexture():SetTexture(not isOpen and "ROUND-GREY" or isCurrent and "ROUND-ORANGE" or "ROUND-GREEN")
@@ -30,8 +30,9 @@ local function showLevel(self, level)
     node:GO_Find("TEXT").GO_active = isOpen
     node:GO_Find("Lock").GO_active = not isOpen
     node:GO_Find("Here").GO_active = isCurrent
-    -- A level that is open shows what it brings in, sitting on its node in place of its number.
-    if isOpen then line:SetItemSpecial(place, index) end
+    -- A level that is open shows what it brings in, sitting on its node in place of its number. The client's table of
+    -- new elements goes by level number, as the level package and the boosters' levels do.
+    if isOpen then line:SetItemSpecial(place, level) end
     line:SetItemGainStar(place, Progress.Stars(level))
     node:GO_Find("STAR-3").GO_active = isCleared
 end

@@ -42,17 +42,10 @@ local function wireOffer(self, id, button)
     return row, offer
 end
 
--- The list keeps itself within the view as it lays the rows out, but it measures them before their widgets have taken
--- their new shape; a frame later they have.
-local function settleList(self)
-    Timer.After(self.gameObject, 0, function() ScrollView.GetScrollObjects(self.u_scroll):ResetPosition(true) end)
-end
-
 local function toggleList(self)
     self.isFull = not self.isFull
     if self.isFull then PembaStore.ShowMore(self.u_list) else PembaStore.ShowLess(self.u_list) end
     Text.Set(self.more:GO_GetFontString("Text"), self.isFull and "store.LESS" or "store.MORE")
-    settleList(self)
 end
 
 -- The rows exist once the list's first frame has ended.
@@ -87,7 +80,6 @@ local function wireRows(self)
             if row then Text.Translate(row) end
         end
     end
-    settleList(self)
 end
 
 function OnLoad(self)

@@ -1,0 +1,54 @@
+-- The map shows on each open level the element that the level brings in, as the sample package has them: the water
+-- bomb on level 4, the colour bottle on 11, the rainbow booster on 17, the dog on 19 and the colour mine on 21, and
+-- nothing on the levels between. Pictures go to SCREENSHOTS when it is set.
+-- drive: --size 720x1280
+-- drive: --size 1080x2400
+-- drive: --size 768x1024
+
+local SIZES = { "720x1280", "1080x2400", "768x1024" }
+local pictures = os.getenv("SCREENSHOTS")
+
+drive.frames(150)
+Progress.RecordClear(21, 3, 1000)
+drive.tap("Backstage.glue/Play")
+drive.wait("SCENE_LOAD_FINISHED")
+drive.frames(30)
+
+local pages = {}
+local list = Qgui.Map.u_list
+local place, child = 0, list:GO_GetChild(0)
+while child do
+    if child:GO_GetComponent("BubbleLINE") then pages[#pages + 1] = child end
+    place = place + 1
+    child = list:GO_GetChild(place)
+end
+
+local function isShown(node, path)
+    local object = node:GO_Find(path)
+    return object ~= nil and object.GO_active
+end
+
+-- Whether the level's node carries an element, and whether that sits in a shell.
+local function element(level)
+    local node = pages[math.floor((level - 1) / 8) + 1]:GO_Find("RADIO-" .. (level - 1) % 8 + 1)
+    return isShown(node, "SPEC/bubble"), isShown(node, "SPEC/shell")
+end
+
+local BRINGS = { [4] = "bare", [11] = "bare", [17] = "shell", [19] = "bare", [21] = "shell" }
+for level = 1, 22 do
+    local hasElement, hasShell = element(level)
+    local found = hasElement and (hasShell and "shell" or "bare") or nil
+    assert(found == BRINGS[level], ("level %d shows %s"):format(level, tostring(found)))
+end
+
+-- The first pages, brought down into view.
+if pictures then
+    drive.touch("down", 100, 300)
+    for step = 1, 10 do
+        drive.frames(1)
+        drive.touch("move", 100, 300 - 10 * step)
+    end
+    drive.touch("up", 100, 200)
+    drive.frames(90)
+    drive.screenshot(("%s/map-elements-%s.png"):format(pictures, SIZES[tonumber(os.getenv("DRIVE_RUN")) or 1]))
+end
