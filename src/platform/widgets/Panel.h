@@ -38,6 +38,7 @@ public:
     Vec4 FinalClipRegion() const;
     // The width of the fading edge on each axis.
     const Vec2& ClipSoftness() const { return mClipSoftness; }
+    void SetClipSoftness(const Vec2& softness) { mClipSoftness = softness; }
 
     // The move that brings a rectangle of its own space back into the region, less its soft edge. Where the rectangle
     // is the larger, the region widens by the excess on both sides.
