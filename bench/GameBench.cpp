@@ -14,6 +14,8 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <ctime>
 
@@ -145,10 +147,23 @@ void DrawOnDevice(const Frame& frame) {
     glFinish();
 }
 
-struct Drawing {
-    Drawing() { Graphics::SetPresenter(DrawOnDevice); }
+// Draws the game's frames for as long as it lives, and adds up the time that drawing them took.
+class Drawing {
+public:
+    Drawing() {
+        Graphics::SetPresenter([this](const Frame& frame) {
+            const auto start = SteadyClock::now();
+            DrawOnDevice(frame);
+            mTime += SteadyClock::now() - start;
+        });
+    }
     Drawing(const Drawing&) = delete;
     ~Drawing() { Graphics::SetPresenter({}); }
+
+    Seconds Time() const { return mTime; }
+
+private:
+    Seconds mTime{0};
 };
 
 // Each frame moves the finger by a pixel, so that the aim line and the guide are built anew.
@@ -168,7 +183,8 @@ public:
         FrameLoop::Step();
     }
 
-    void Frame() {
+    // Kept apart, so that a profiler can be told to look at these frames alone.
+    [[gnu::noinline]] void Frame() {
         mSway = (mSway + 1) % (4 * kSwayPixels);
         const int offset = mSway < 2 * kSwayPixels ? mSway - kSwayPixels : 3 * kSwayPixels - mSway;
         InputFeed::TouchMove(kFinger, mSpot + Vec2(offset, 0));
@@ -180,20 +196,16 @@ private:
     int mSway = 0;
 };
 
-// The loop to set frames against: the vertices of a full board's aiming frame, as one batch of its first texture.
+// The loop to set frames against: a full board's aiming frame as the game last drew it, its vertices and its
+// batches, drawn again and waited for as the game's frames are. Made at the aim that `AimingFrame` sways about.
 class BareLoop {
 public:
     BareLoop() {
         PlayBoard(fmt::format("BenchBoard({})", RowsFor(950)));
         {
-            Aim aim(AimSpot("90"));
-            aim.Frame();
-        }
-        const Frame& last = Graphics::LastFrame();
-        mFrame.background = last.background;
-        mFrame.vertices = last.vertices;
-        if (!last.batches.empty()) {
-            mFrame.batches.push_back({last.batches.front().state, 0, mFrame.vertices.size() / kQuadVertices});
+            Aim aim(AimSpot("75"));
+            for (int frame = 0; frame < kSwayPixels; ++frame) aim.Frame();
+            mFrame = Graphics::LastFrame();
         }
     }
 
@@ -217,6 +229,35 @@ const BareLoop& Bare() {
     return loop;
 }
 
+// Counts what the main thread allocates in the calls that it is given. With VELDRANE_TRACE_ALLOCATIONS set in the
+// environment, it also prints the call stack of each of those allocations to standard error, for `c++filt` to read.
+class AllocationCounter {
+public:
+    template <class Call>
+    void Count(const Call& call) {
+        const size_t before = test::AllocationCount();
+        if (mTrace) test::WatchAllocations(PrintCallStack);
+        call();
+        test::WatchAllocations(nullptr);
+        mTotal += test::AllocationCount() - before;
+    }
+    size_t Total() const { return mTotal; }
+
+private:
+    static void PrintCallStack(size_t size) {
+        constexpr int kDepth = 32;
+        std::array<void*, kDepth> frames{};
+        const int depth = backtrace(frames.data(), kDepth);
+        const std::string heading = fmt::format("operator new of {} bytes:\n", size);
+        // Through the descriptor, since a stream could allocate.
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, heading.data(), heading.size());
+        backtrace_symbols_fd(frames.data(), depth, STDERR_FILENO);
+    }
+
+    bool mTrace = std::getenv("VELDRANE_TRACE_ALLOCATIONS") != nullptr;
+    size_t mTotal = 0;
+};
+
 // Of this thread alone: what a frame cost, without the time that the machine gave to others meanwhile.
 Seconds ThreadProcessorTime() {
     timespec now{};
@@ -239,20 +280,22 @@ void AimingFrame(benchmark::State& state) {
     for (int frame = 0; frame < 60; ++frame) aim.Frame();
 
     // Frame by frame with the bare loop, so that both see the machine alike.
-    const size_t allocations = test::AllocationCount();
-    size_t ownAllocations = 0;
+    AllocationCounter allocations;
+    const Seconds drawnBefore = drawing.Time();
     Seconds frames{0}, bareFrames{0};
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = SteadyClock::now();
-        aim.Frame();
+        allocations.Count([&aim] { aim.Frame(); });
         const Seconds frame = SteadyClock::now() - start;
         frames += frame;
         state.SetIterationTime(frame.count());
-        const size_t before = test::AllocationCount();
         bareFrames += bare.DrawOnce();
-        ownAllocations += test::AllocationCount() - before;
     }
-    ReportPerFrame(state, "allocations", static_cast<double>(test::AllocationCount() - allocations - ownAllocations));
+    // The client's part of the frame, which is all but the drawing, and the drawing against the bare loop's.
+    const Seconds drawn = drawing.Time() - drawnBefore;
+    state.counters["client_us"] = (frames - drawn).count() * 1e6 / static_cast<double>(state.iterations());
+    state.counters["drawn_vs_bare"] = drawn / bareFrames;
+    ReportPerFrame(state, "allocations", static_cast<double>(allocations.Total()));
     state.counters["draw_calls"] = Graphics::Stats().drawCalls;
     state.counters["vertices"] = Graphics::Stats().vertices;
     state.counters["vs_bare"] = frames / bareFrames;
@@ -265,9 +308,9 @@ void IdleFrame(benchmark::State& state) {
     PlayBoard(fmt::format("BenchBoard({})", RowsFor(950)));
     const Drawing drawing;
     for (int frame = 0; frame < 60; ++frame) FrameLoop::Step();
-    const size_t allocations = test::AllocationCount();
-    for ([[maybe_unused]] auto iteration : state) FrameLoop::Step();
-    ReportPerFrame(state, "allocations", static_cast<double>(test::AllocationCount() - allocations));
+    AllocationCounter allocations;
+    for ([[maybe_unused]] auto iteration : state) allocations.Count([] { FrameLoop::Step(); });
+    ReportPerFrame(state, "allocations", static_cast<double>(allocations.Total()));
     state.counters["draw_calls"] = Graphics::Stats().drawCalls;
 }
 BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond);

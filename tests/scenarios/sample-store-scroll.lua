@@ -1,5 +1,6 @@
--- The store's list under real drags, on three screens: it is laid out where it stays, comes back to its top when the
--- short list is pulled, coasts on after a flick, springs back at both ends and rests with its first row at the top.
+-- The store's list under real drags, on three screens: it is laid out where it stays, the short list, which fits the
+-- view, does not move under a drag, and the full one coasts on after a flick, springs back at both ends and rests with
+-- its first row at the top.
 -- Pictures go to SCREENSHOTS when it is set.
 -- drive: --size 720x1280
 -- drive: --size 1080x2400
@@ -59,15 +60,16 @@ local function drag(by, frames)
     drive.frames(1)
 end
 
--- A touch that barely moves starts a drag, and that clamps at once: nothing is left to clamp.
+-- A touch that barely moves leaves it where it is.
 drag(12, 3)
 drive.frames(30)
 near(listY(), top, "after a touch")
 picture("store-short")
 
--- The short list fits the view: pulled down or pushed up, it comes back to its top.
+-- The short list fits the view: pulled down or pushed up, it stays at its top.
 for _, by in ipairs({ -120, 120 }) do
     drag(by, 8)
+    near(listY(), top, "the short list under a drag of " .. by)
     drive.frames(120)
     near(listY(), top, "the short list after a drag of " .. by)
 end

@@ -33,4 +33,8 @@ private:
 // How often this thread has called operator new. Always 0 under a sanitizer, which brings its own allocator.
 size_t AllocationCount();
 
+// Called, on this thread, by each operator new that the count takes in; null stops it. For finding where they are.
+using AllocationWatcher = void (*)(size_t size);
+void WatchAllocations(AllocationWatcher watcher);
+
 }  // namespace veldrane::test

@@ -10,8 +10,11 @@ namespace veldrane::test {
 inline void StartGameContent() {
     namespace fs = std::filesystem;
     const fs::path archive = Application::ArchivePath();
-    const fs::path packed = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / archive.filename();
-    if (!fs::exists(packed)) Fail("{} is missing: build the target \"content\"", packed.string());
+    // The build folder holds it, above the folder of the test program or of the fuzzer.
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    fs::path packed = build / archive.filename();
+    if (!fs::exists(packed)) packed = build.parent_path() / archive.filename();
+    if (!fs::exists(packed)) Fail("{} is missing: build the target \"content\"", (build / archive.filename()).string());
     fs::create_symlink(packed, archive);
 
     Orlin::AssetBundleManager::Init();

@@ -27,6 +27,10 @@ public:
             mFree.push_back(static_cast<uint32_t>(mSlots.size()));
             mSlots.emplace_back();
             RefBase::mSlots = mSlots.data();
+            // Each list has room for every slot, so that dooming, ending and freeing objects never allocates.
+            mFree.reserve(mSlots.capacity());
+            doomed.reserve(mSlots.capacity());
+            destroyed.reserve(mSlots.capacity());
         }
         const uint32_t slot = mFree.back();
         mFree.pop_back();

@@ -28,6 +28,18 @@ public:
         AsyncWork::Post(mState);
     }
 
+    // Starts `work` as a new operation. The finished state of this one serves again when no copy of it is held
+    // elsewhere, so that an operation started over and over allocates once.
+    void Restart(std::function<Value()> work) {
+        if (!mState || mState.use_count() > 1 || mState->work) {
+            *this = AsyncOperation(std::move(work));
+            return;
+        }
+        mState->work = std::move(work);
+        mState->result = {};
+        AsyncWork::Post(mState);
+    }
+
     // False for an operation that was never started.
     explicit operator bool() const { return mState != nullptr; }
     bool IsDone() const { return !mState || !mState->work; }

@@ -146,7 +146,7 @@ AsyncOperation<bool> Resources::UnloadUnusedAssets() {
     // A copy is kept, since most callers start it and look away.
     static AsyncOperation<bool> pending;
     if (pending.IsDone()) {
-        pending = AsyncOperation<bool>([] {
+        pending.Restart([] {
             Assets::UnloadUnused();
             return true;
         });

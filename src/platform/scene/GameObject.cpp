@@ -25,6 +25,27 @@ GameObject* FindActive(Transform& from, std::string_view name, std::string_view 
     return nullptr;
 }
 
+// The behaviours and children of the trees being retired, those of a nested call above its caller's. Kept, and made
+// with room for more than the largest of the game's trees holds along one branch, so that retiring allocates nothing.
+constexpr size_t kRetiringRoom = 1024;
+
+template <class T>
+std::vector<T> WithRoom(size_t room) {
+    std::vector<T> list;
+    list.reserve(room);
+    return list;
+}
+
+std::vector<Ref<Behaviour>> gRetiringBehaviours = WithRoom<Ref<Behaviour>>(kRetiringRoom);
+std::vector<Ref<Transform>> gRetiringChildren = WithRoom<Ref<Transform>>(kRetiringRoom);
+
+// Takes back what a call added to one of those lists, however the call ends.
+template <class T>
+auto DropFrom(std::vector<T>& list) {
+    return ScopeExit(
+        [&list, first = list.size()] { list.erase(list.begin() + static_cast<ptrdiff_t>(first), list.end()); });
+}
+
 }  // namespace
 
 GameObject::GameObject(std::string name, bool isTemplate) : mName(std::move(name)), mIsTemplate(isTemplate) {
@@ -136,14 +157,19 @@ void GameObject::RetireTree() {
     Lifetime::Doom(*this);
     mActiveInHierarchy = false;
 
-    std::vector<Ref<Behaviour>> behaviours;
-    GetComponents(behaviours);
-    for (const Ref<Behaviour>& behaviour : behaviours) {
-        if (behaviour) behaviour->Retire();
+    // By index and by copy: the nested calls that the callbacks lead to add to the same lists.
+    const auto dropBehaviours = DropFrom(gRetiringBehaviours);
+    const size_t firstBehaviour = gRetiringBehaviours.size();
+    GetComponents(gRetiringBehaviours);
+    for (size_t i = firstBehaviour, end = gRetiringBehaviours.size(); i < end; ++i) {
+        if (const Ref<Behaviour> behaviour = gRetiringBehaviours[i]) behaviour->Retire();
     }
     // A callback may take a child elsewhere, as when it gives one back to its pool.
-    for (const Ref<Transform>& child :
-         std::vector<Ref<Transform>>(mTransform->mChildren.begin(), mTransform->mChildren.end())) {
+    const auto dropChildren = DropFrom(gRetiringChildren);
+    const size_t firstChild = gRetiringChildren.size();
+    gRetiringChildren.insert(gRetiringChildren.end(), mTransform->mChildren.begin(), mTransform->mChildren.end());
+    for (size_t i = firstChild, end = gRetiringChildren.size(); i < end; ++i) {
+        const Ref<Transform> child = gRetiringChildren[i];
         if (child && child->Parent() == mTransform) child->GetGameObject().RetireTree();
     }
 }

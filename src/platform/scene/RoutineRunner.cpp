@@ -21,7 +21,15 @@ struct Waiting {
     double deadline = 0;
 };
 
+// Room for more routines than a screen keeps waiting at once, so that a frame in which more of them wait than ever
+// before does not have to allocate.
+constexpr size_t kQueueRoom = 256;
+
 struct Runner {
+    Runner() {
+        for (std::vector<Waiting>& queue : queues) queue.reserve(kQueueRoom);
+    }
+
     std::unordered_map<uint64_t, RunningRoutine> routines;
     std::array<std::vector<Waiting>, 3> queues;
 };

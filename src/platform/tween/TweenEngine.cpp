@@ -10,6 +10,9 @@ namespace {
 
 const FrameHook kStepTweens(FrameStage::Tweens, [] { TweenEngine::Get().Step(Time::Delta()); });
 
+// Entries that a node has room for from the start. The game's sequences mostly have two to four.
+constexpr size_t kSequenceRoom = 4;
+
 // Later than the end of any tween.
 constexpr double kEndOfTime = std::numeric_limits<double>::infinity();
 
@@ -36,6 +39,8 @@ TweenEngine& TweenEngine::Get() {
 
 void TweenEngine::Grow() {
     TweenNode& node = mFree.emplace_back();
+    // Any node may later serve as a sequence: with room for a short one, taking it for that allocates nothing.
+    node.entries.reserve(kSequenceRoom);
     node.index = static_cast<uint32_t>(mByIndex.size());
     node.place = std::prev(mFree.end());
     node.idLink.node = node.targetLink.node = &node;

@@ -40,6 +40,7 @@ void Panel::Describe(Type<Panel>& type) {
         .Field("clipping", &Panel::mClipping)
         .Field("clipRegion", &Panel::mClipRegion)
         .Field("clipSoftness", &Panel::mClipSoftness)
+        .Field("softBorderPadding", &Panel::mSoftBorderPadding)
         .Field("renderQueue", &Panel::mRenderQueue);
 }
 
@@ -69,7 +70,7 @@ Vec4 Panel::ClipEdges() const {
 
 Vec3 Panel::ConstrainOffset(const Vec2& min, const Vec2& max) const {
     Vec4 area = ClipEdges();
-    if (mClipping == Clipping::Soft) area += Vec4(mClipSoftness, -mClipSoftness);
+    if (mClipping == Clipping::Soft && mSoftBorderPadding) area += Vec4(mClipSoftness, -mClipSoftness);
     return {ConstrainAxis(min.x, max.x, area.x, area.z), ConstrainAxis(min.y, max.y, area.y, area.w), 0};
 }
 

@@ -39,9 +39,13 @@ public:
     // The width of the fading edge on each axis.
     const Vec2& ClipSoftness() const { return mClipSoftness; }
     void SetClipSoftness(const Vec2& softness) { mClipSoftness = softness; }
+    // Whether content is kept clear of the fading edge of a soft clip, so that it never starts to fade. Off, it may
+    // reach the region's own edge.
+    bool SoftBorderPadding() const { return mSoftBorderPadding; }
+    void SetSoftBorderPadding(bool padding) { mSoftBorderPadding = padding; }
 
-    // The move that brings a rectangle of its own space back into the region, less its soft edge. Where the rectangle
-    // is the larger, the region widens by the excess on both sides.
+    // The move that brings a rectangle of its own space back into the region, less its soft edge when the panel pads
+    // it. Where the rectangle is the larger, the region widens by the excess on both sides.
     Vec3 ConstrainOffset(const Vec2& min, const Vec2& max) const;
     // Whether this panel and those above it leave the point uncut.
     bool Shows(const Vec3& worldPoint) const;
@@ -78,6 +82,7 @@ private:
     Clipping mClipping = Clipping::None;
     Vec4 mClipRegion{0, 0, 300, 200};
     Vec2 mClipSoftness{4, 4};
+    bool mSoftBorderPadding = true;
     // Draws from this render queue on, in place of the one that its depth gives it.
     std::optional<int> mRenderQueue;
 

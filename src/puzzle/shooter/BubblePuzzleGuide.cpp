@@ -24,6 +24,11 @@ void BubblePuzzle::CreateGuideBall(GameObject& parent) {
     GameObject* dot = PrefabPoolExtensions::SpawnGameObject(&parent, "addons/pembas/ColorGuide");
     if (!dot) return;
     dot->SetActive(false);
+    // Named at once with the longest of the guide's names, so that taking another colour while aiming never needs
+    // more room for the name.
+    if (auto* sprite = dot->GetComponent<SpriteWidget>()) {
+        sprite->SetSpriteName(std::ranges::max(BubbleSprite::mBubbleLineName, {}, &std::string_view::size));
+    }
     mLeadDirections.emplace_back(dot);
 }
 

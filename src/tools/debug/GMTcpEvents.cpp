@@ -135,8 +135,9 @@ void SendPath(Json& reply, const std::string& root, const std::string& name) {
     }
 }
 
+// The clock counts nanoseconds in 64 bits, which spans about 292 years either side of 1970: a file time outside that
+// is refused like one that is no number.
 Clock::time_point FromFileTime(std::string_view text) {
-    // As far from 1970 as the system clock reaches either way; beyond it the sums below would overflow.
     constexpr int64_t kReachInSteps =
         std::chrono::duration_cast<std::chrono::microseconds>(Clock::duration::max()).count() * 10;
     const std::optional<int64_t> steps = ParseNumber<int64_t>(text);

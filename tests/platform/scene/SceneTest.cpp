@@ -1,5 +1,6 @@
 #include "platform/core/ScopeExit.h"
 #include "platform/core/Time.h"
+#include "platform/scene/AsyncOperation.h"
 #include "platform/scene/FrameLoop.h"
 #include "support/Engine.h"
 
@@ -102,6 +103,31 @@ TEST(Scene, CallbacksMayDestroyOrRescueAnything) {
     EXPECT_FALSE(parent || child);
     EXPECT_TRUE(rescued && rescued->IsActiveAndEnabled());
     EXPECT_THROW(DestroyNow(&rescued->GetTransform()), ClientException);
+}
+
+TEST(Scene, ATreeEndedWhileAnotherRetiresLeavesBothWhole) {
+    const Ref first = test::Spawn(kFamily);
+    const Ref second = test::Spawn(kFamily);
+    first->RequireComponent<Probe>().onDestroy = [&] { DestroyNow(second.Get()); };
+    TakeTrace();
+
+    DestroyNow(first.Get());
+    EXPECT_THAT(TakeTrace(), ElementsAre("a disable", "a destroy", "a disable", "a destroy", "b disable", "b destroy",
+                                         "b disable", "b destroy"));
+    EXPECT_FALSE(first || second);
+}
+
+TEST(Scene, EndingATreeAllocatesNothing) {
+    const Ref first = test::Spawn(kFamily);
+    const Ref second = test::Spawn(kFamily);
+    DestroyNow(first.Get());
+    TakeTrace();
+    gTrace.reserve(4);
+
+    const size_t before = test::AllocationCount();
+    DestroyNow(second.Get());
+    EXPECT_EQ(test::AllocationCount(), before);
+    EXPECT_EQ(gTrace.size(), 4u);
 }
 
 TEST(Scene, TicksBeginNextFrameAndOutliveAnException) {
@@ -275,6 +301,28 @@ TEST(Routine, ASteadyFrameAllocatesNothing) {
     RunFrames(5);
     const size_t before = test::AllocationCount();
     RunFrames(20);
+    EXPECT_EQ(test::AllocationCount(), before);
+}
+
+TEST(AsyncOperation, StartedAgainItServesOnceNoCopyHoldsIt) {
+    int runs = 0;
+    AsyncOperation<int> operation([&runs] { return ++runs; });
+    const AsyncOperation<int> held = operation;
+    RunFrames();
+    ASSERT_TRUE(held.IsDone());
+
+    // The copy keeps what it finished with.
+    operation.Restart([&runs] { return ++runs * 10; });
+    EXPECT_FALSE(operation.IsDone());
+    EXPECT_EQ(held.Result(), 1);
+    RunFrames();
+    EXPECT_EQ(operation.Result(), 20);
+
+    const size_t before = test::AllocationCount();
+    operation.Restart([&runs] { return ++runs * 10; });
+    EXPECT_FALSE(operation.IsDone());
+    RunFrames();
+    EXPECT_EQ(operation.Result(), 30);
     EXPECT_EQ(test::AllocationCount(), before);
 }
 

@@ -282,5 +282,16 @@ TEST_F(TweenTest, AWarmPoolAllocatesNothing) {
     EXPECT_EQ(AllocationCount(), before);
 }
 
+TEST_F(TweenTest, ASequenceOnANodeThatServedAPlainTweenAllocatesNothing) {
+    Tweens::SetCapacity(8, 0);
+    MoveX(1, 0.1f);
+    Pass(0.2f);
+    const size_t before = AllocationCount();
+    Tweens::NewSequence().Insert(0, MoveX(2, 0.1f)).Insert(0.1f, MoveX(3, 0.1f)).Insert(0.2f, MoveX(4, 0.1f));
+    EXPECT_EQ(AllocationCount(), before);
+    Pass(0.4f);
+    EXPECT_NEAR(X(), 4, kClose);
+}
+
 }  // namespace
 }  // namespace veldrane::test

@@ -143,6 +143,32 @@ TEST_F(Widgets, ConstrainOffsetWidensTheAreaForOversizedContent) {
     EXPECT_EQ(panel.ConstrainOffset({0, -280}, {10, 20}), Vec3(0, 30, 0));
 }
 
+// The soft edge of 4 keeps content off the fading border only while the panel pads it; a constraining clip never does.
+// The region is x -44..64, y -54..54.
+TEST_F(Widgets, ConstrainOffsetKeepsClearOfTheSoftBorderOnlyWhenPadding) {
+    Build(InPanel("P", R"("clipRegion": [10, 0, 108, 108], "softBorderPadding": false)", ""));
+    Panel& panel = Get<Panel>("P");
+    EXPECT_FALSE(panel.SoftBorderPadding());
+    struct Case {
+        Clipping clipping;
+        bool padding;
+        Vec3 topLeft, bottomRight, tall;
+    };
+    for (const Case& c : {
+             Case{Clipping::Soft, true, Vec3(4, -4, 0), Vec3(-4, 4, 0), Vec3(0, 10, 0)},
+             Case{Clipping::Soft, false, Vec3(0), Vec3(0), Vec3(0, 14, 0)},
+             Case{Clipping::Constrain, true, Vec3(0), Vec3(0), Vec3(0, 14, 0)},
+         }) {
+        panel.SetClipping(c.clipping);
+        panel.SetSoftBorderPadding(c.padding);
+        const std::string what = fmt::format("clipping {} padding {}", static_cast<int>(c.clipping), c.padding);
+        // Small rectangles in two corners of the region, and one taller than it whose top is 14 below the region's.
+        EXPECT_EQ(panel.ConstrainOffset({-44, 34}, {-24, 54}), c.topLeft) << what;
+        EXPECT_EQ(panel.ConstrainOffset({44, -54}, {64, -34}), c.bottomRight) << what;
+        EXPECT_EQ(panel.ConstrainOffset({0, -300}, {10, 40}), c.tall) << what;
+    }
+}
+
 TEST_F(Widgets, SizeFollowsTheAspectAndTheColliderTheSize) {
     Build(Sprite("A", R"("sprite": "box", "width": 10, "height": 10, "pivot": "Left", "resizeCollider": true)") + "," +
           Sprite("B", R"("sprite": "box")", {0, 100}));

@@ -1,68 +1,43 @@
--- A seeded random player over every level of the sample package: it aims at random angles and, after every shot,
--- holds what must be true of the level.
+-- The random player of _player.lua, twice with one seed: the second run must play the same game, board for board.
+-- Here it fires eight shots at each level of the sample package, and then only shoots, carelessly, at a few levels
+-- to their end, continuing and retrying as they fail. The environment sets one longer leg in their place, as scripts/long does:
+--   RANDOM_PLAY_SHOTS            shots in all
+--   RANDOM_PLAY_SHOTS_PER_LEVEL  at most at one level before the next (every level plays to its end without it)
+--   RANDOM_PLAY_FIRST_LEVEL      where it starts (1)
+--   RANDOM_PLAY_DIGESTS          where it writes its digests (random-play-RUN.digests in the working folder)
+--   RANDOM_PLAY_COMPARE          digests of an earlier run of the same seed to hold it to (the first run's, in run 2)
+--   RANDOM_PLAY_PROGRESS         prints a line every that many shots
+-- drive: --seed 3
 -- drive: --seed 3
 
-local LEVELS = 40
-local SHOTS_PER_LEVEL = 30
-local REST_FRAMES = 5 * 60
+local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "tests/scenarios/puzzle/"
+local Player = assert(loadstring(assert(io.open(here .. "_player.lua")):read("*a")))()
 
-local function check(condition, level, shot, message, ...)
-    if not condition then error(("level %d, shot %d: " .. message):format(level, shot, ...), 2) end
+local function setting(name, default)
+    local value = os.getenv(name)
+    return value ~= nil and value ~= "" and value or default
 end
 
-local function count(events, name)
-    local found = 0
-    for _, event in ipairs(events) do
-        if event[1] == name then found = found + 1 end
-    end
-    return found
+local run = tonumber(os.getenv("DRIVE_RUN")) or 1
+local legs = { { shots = 320, shotsPerLevel = 8 }, { shots = 120, firstLevel = 12, careless = true, plain = true } }
+if setting("RANDOM_PLAY_SHOTS") then
+    legs = { {
+        shots = tonumber(setting("RANDOM_PLAY_SHOTS")),
+        shotsPerLevel = tonumber(setting("RANDOM_PLAY_SHOTS_PER_LEVEL")),
+        firstLevel = tonumber(setting("RANDOM_PLAY_FIRST_LEVEL")),
+    } }
 end
+local summary = Player.run({
+    legs = legs,
+    digests = setting("RANDOM_PLAY_DIGESTS", ("random-play-%d.digests"):format(run)),
+    compare = setting("RANDOM_PLAY_COMPARE", run == 2 and "random-play-1.digests" or nil),
+    progress = tonumber(setting("RANDOM_PLAY_PROGRESS")),
+    moveCounts = Player.moveCounts(here .. "../../../content/"),
+})
 
-math.randomseed(3)
-for level = 1, LEVELS do
-    drive.play(level, { index = level + 100 })
-    local events = {}
-    local stars = 0
-    local function collect()
-        for _, event in ipairs(drive.events()) do
-            events[#events + 1] = event
-            if event[1] == "VELDRANE_GAINSTAR" then
-                assert(event[2] <= stars + 1, "a star was skipped")
-                stars = math.max(stars, event[2])
-            end
-        end
-    end
-
-    for shot = 1, SHOTS_PER_LEVEL do
-        local before = drive.board()
-        if before.state ~= "PLAY" then break end
-        drive.shoot(20 + math.random() * 140)
-        collect()
-        local after = drive.board()
-        check(after.moves == before.moves - 1, level, shot, "moves went from %d to %d", before.moves, after.moves)
-        check(after.score >= before.score, level, shot, "the score fell from %d to %d", before.score, after.score)
-        check(after.score % 10 == 0, level, shot, "the score %d is no multiple of 10", after.score)
-        if after.state == "PLAY" then
-            drive.frames(REST_FRAMES)
-            collect()
-            local rest = drive.board()
-            check(rest.moves > 0, level, shot, "play goes on without moves")
-            check(#rest.bubbles > 0, level, shot, "a cleared board is at rest")
-            check(rest.shooter ~= nil, level, shot, "no shooter at rest")
-        end
-    end
-
-    local state = drive.board().state
-    if state ~= "PLAY" then
-        local last = count(events, "VELDRANE_PUZZLE_CLEARSTART") > 0 and "VELDRANE_PUZZLE_CLEARED" or "VELDRANE_PUZZLE_FAIL"
-        if count(events, last) == 0 then drive.wait(last, 60) end
-        collect()
-        events[#events + 1] = { last }
-        if last == "VELDRANE_PUZZLE_CLEARED" then
-            assert(count(events, "VELDRANE_PUZZLE_CLEARSTART") == 1, "CLEARSTART came more than once")
-            assert(count(events, "VELDRANE_PUZZLE_FAIL") == 0, "a cleared level failed")
-        else
-            assert(drive.board().moves == 0, "a fail with moves left")
-        end
-    end
-end
+local names = {}
+for name in pairs(summary) do names[#names + 1] = name end
+table.sort(names)
+local parts = {}
+for i, name in ipairs(names) do parts[i] = ("%s %d"):format(name, summary[name]) end
+print(table.concat(parts, ", "))

@@ -86,6 +86,16 @@ TEST_F(GMTcpEventsTest, ANameOutsideTheDataFolderIsRefused) {
     Files::Delete(Application::persistentDataPath + "/../outside.txt");
 }
 
+TEST_F(GMTcpEventsTest, AFileTimeThatTheClockCannotHoldIsRefused) {
+    // Before 1677 and after 2262, the extremes of the number, and no number.
+    for (const char* time : {"0", "300000000000000000", "-9223372036854775808", "9223372036854775807", "x"}) {
+        Run(Format(R"({{"event":"data_file","kind":"put","name":"a.txt","time":"{0}"}})", time), "x");
+        EXPECT_THAT(peer.ReadJson()["text"].get<std::string>(),
+                    testing::HasSubstr(Format("\"{0}\" is not a file time", time)))
+            << time;
+    }
+}
+
 TEST_F(GMTcpEventsTest, ReadsStaticPropertiesByName) {
     Application::targetFrameRate = 30;
     Run(R"({"event":"get_static_property","event_reply":"props",)"
@@ -102,12 +112,6 @@ TEST_F(GMTcpEventsTest, ReportsUnknownCommandsAndFailingHandlers) {
     EXPECT_EQ(peer.ReadJson(), ParseJson(R"({"event":"log","type":"Error","text":"Event not found : fly"})"));
     Run(R"({"event":"data_file","kind":"list"})");
     EXPECT_THAT(peer.ReadJson()["text"].get<std::string>(), testing::StartsWith("[Event error]data_file\n"));
-    // Times that no clock of the system holds, before and after its range.
-    for (const char* time : {"-9223372036854775808", "9223372036854775807", "x"}) {
-        Run(std::string(R"({"event":"data_file","kind":"put","name":"t","time":")") + time + "\"}");
-        EXPECT_THAT(peer.ReadJson()["text"].get<std::string>(), testing::StartsWith("[Event error]data_file\n"))
-            << time;
-    }
     EXPECT_THROW(Run("[1]"), ClientException);
 }
 

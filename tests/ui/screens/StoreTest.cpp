@@ -87,11 +87,13 @@ protected:
         }
     }
 
-    // The list inside a view of the screen's height, its top at the top of the screen.
+    // The list inside a view of the screen's height, its top at the top of the screen. Like the game's store, the view
+    // lets content reach into its soft edge and takes no drag while the list fits.
     void BuildStore(int softEdge = 0) {
         Build(fmt::format(R"({{"name": "View", "components": {{
-                "Panel": {{"clipping": "Soft", "clipRegion": [0, 0, 720, 1280], "clipSoftness": [0, {}]}},
-                "K7UIScrollView": {{"scale": [0, 1, 0]}}}},
+                "Panel": {{"clipping": "Soft", "clipRegion": [0, 0, 720, 1280], "clipSoftness": [0, {}],
+                          "softBorderPadding": false}},
+                "K7UIScrollView": {{"scale": [0, 1, 0], "disableDragIfFits": true}}}},
             "children": [{{"name": "List", "position": [0, 640],
                           "components": {{"K7UIScrollObjects": {{}}, "BubbleStoreHandler": {{}}}}}}]}})",
                           softEdge));
@@ -149,7 +151,8 @@ TEST_F(StoreTest, ListsTheTableShortAndInFull) {
 }
 
 // The first row starts at the top of the view, under a soft edge 4 wide: the list is laid out and measured where it
-// stays, short and in full, and nothing is left for a later clamp to move.
+// stays, short and in full, and nothing is left for a later clamp to move. Only the full list is taller than the view
+// and so takes drags.
 TEST_F(StoreTest, TheListRestsAtTheTopFromItsFirstLayout) {
     FillTable(kFullTable);
     BuildStore(4);
@@ -161,6 +164,7 @@ TEST_F(StoreTest, TheListRestsAtTheTopFromItsFirstLayout) {
         view.InvalidateBounds();
         EXPECT_FALSE(view.RestrictWithinBounds(true)) << call;
         EXPECT_THAT(Place("View/List"), IsAt(0, 640)) << call;
+        EXPECT_EQ(view.shouldMove(), std::string_view(call) == "ShowMore") << call;
     }
 }
 

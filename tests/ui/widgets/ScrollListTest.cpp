@@ -131,22 +131,27 @@ TEST_F(ScrollListTest, JumpsToAnItemWithinThePanel) {
     EXPECT_EQ(Scrolled(), 0);
 }
 
-// Under a soft edge of 4 the rows alone would have the first one rest 4 below the base, and three rows, which fit,
-// would rest wherever a drag left them. Pulled down or pushed up, the list comes back to its base.
-TEST_F(ScrollListTest, RestsWithItsFirstRowAtItsBase) {
+// A soft edge of 4 that the panel does not pad, and drags only for a list that does not fit: with the first row at the
+// top of the view, a list no taller than the view stays put under a drag, and a taller one pulled down springs back.
+TEST_F(ScrollListTest, RestsWithItsFirstRowAtTheTopOfASoftViewThatDoesNotPad) {
     struct Case {
         int rows;
         float fromY, toY;
     };
-    for (const auto& [rows, fromY, toY] : {Case{3, 100, 40}, Case{3, -100, -40}, Case{6, 100, 40}}) {
-        BuildList(rows);
+    for (const auto& [rows, fromY, toY] :
+         {Case{3, 100, 40}, Case{3, -100, -40}, Case{4, 100, 40}, Case{4, -100, -40}, Case{6, 100, 40}}) {
+        const std::string what = fmt::format("{} rows from {}", rows, fromY);
+        BuildList(rows, R"(, "disableDragIfFits": true)");
         Get<Panel>("View").SetClipSoftness({0, 4});
+        Get<Panel>("View").SetSoftBorderPadding(false);
         List().ResetPosition(true);
-        EXPECT_EQ(Scrolled(), 0) << rows;
+        EXPECT_EQ(Scrolled(), 0) << what;
+        EXPECT_EQ(View().shouldMove(), rows > 4) << what;
 
         Drag(At(0, fromY), At(0, toY), 6);
+        if (rows <= 4) EXPECT_EQ(Scrolled(), 0) << what;
         RunSeconds(2);
-        EXPECT_NEAR(Scrolled(), 0, 1) << rows << " from " << fromY;
+        EXPECT_NEAR(Scrolled(), 0, 1) << what;
     }
     // The longer one still scrolls on.
     Drag(At(0, -100), At(0, -40), 6);

@@ -92,31 +92,47 @@ BatchState StateOf(const DrawItem& item, ShaderKind kind) {
     return state;
 }
 
+// The colour that a vertex takes into the frame.
+Color32 FrameColor(Color32 color, bool straight, bool additive) {
+    if (straight) color = color.Premultiplied();
+    if (additive) color.a = 0;
+    return color;
+}
+
 // Appends the quads that can show.
 void AddQuads(const DrawItem& item, ShaderKind kind, const Mat4& toView, const ViewBounds& bounds,
               std::vector<FrameVertex>& out) {
     const bool additive = item.additive || kind == ShaderKind::Additive;
     const bool straight = kind != ShaderKind::Premultiplied;
     const Vec3 xAxis = toView[0], yAxis = toView[1], zAxis = toView[2], origin = toView[3];
+    const auto place = [&](const Vertex& vertex) {
+        return xAxis * vertex.position.x + yAxis * vertex.position.y + zAxis * vertex.position.z + origin;
+    };
+    // Room for all, so that the loop only writes; what does not show is cut off at the end.
+    size_t used = out.size();
+    out.resize(used + item.vertices.size() / kQuadVertices * kQuadVertices);
 
     for (size_t first = 0; first + kQuadVertices <= item.vertices.size(); first += kQuadVertices) {
         const Vertex* quad = &item.vertices[first];
         if (straight && (quad[0].color.a | quad[1].color.a | quad[2].color.a | quad[3].color.a) == 0) continue;
 
-        const auto place = [&](const Vertex& vertex) {
-            return xAxis * vertex.position.x + yAxis * vertex.position.y + zAxis * vertex.position.z + origin;
-        };
         const Vec3 corners[] = {place(quad[0]), place(quad[1]), place(quad[2]), place(quad[3])};
         if (!bounds.Touches(glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
                             glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3])))) {
             continue;
         }
+        // A quad mostly has one colour, which then needs working out once.
+        const bool oneColor =
+            quad[0].color == quad[1].color && quad[0].color == quad[2].color && quad[0].color == quad[3].color;
+        const Color32 shared = FrameColor(quad[0].color, straight, additive);
+        FrameVertex* written = &out[used];
         for (size_t i = 0; i < kQuadVertices; ++i) {
-            Color32 color = straight ? quad[i].color.Premultiplied() : quad[i].color;
-            if (additive) color.a = 0;
-            out.push_back({Vec2(corners[i]), quad[i].uv, color});
+            written[i] = {Vec2(corners[i]), quad[i].uv,
+                          oneColor ? shared : FrameColor(quad[i].color, straight, additive)};
         }
+        used += kQuadVertices;
     }
+    out.resize(used);
 }
 
 }  // namespace

@@ -90,13 +90,6 @@ void K7UIScrollObjects::ClampNow() {
 
 void K7UIScrollObjects::SetDragSvGap(float value) { mScroll->momentumAmount = value; }
 
-Vec3 K7UIScrollObjects::OffsetFromBase(const Transform& space) const {
-    const Vec3 moved = GetTransform().LocalPosition() - mBasedOnPos;
-    const Transform* parent = GetTransform().Parent();
-    if (!parent || parent == &space) return moved;
-    return Vec3(space.InverseWorldMatrix() * parent->WorldMatrix() * Vec4(moved, 0));
-}
-
 void K7UIScrollObjects::ClearScriptFunc() {
     onDragWhenStarted = onDragWithinBounds = onDragWhenFinished = onDragAfterRecycle = nullptr;
 }

@@ -30,8 +30,6 @@ public:
     void RestrainScroll(int index);
     // The view's momentum amount. Throws without a view.
     void SetDragSvGap(float value);
-    // How far the list stands from its base position, in that space.
-    Vec3 OffsetFromBase(const Transform& space) const;
 
     // Empties the four callbacks, which lets go of the script functions that they hold.
     void ClearScriptFunc();

@@ -210,28 +210,8 @@ void K7UIScrollView::KeepPagerInStep() {
 // ---- Limits
 
 const Bounds& K7UIScrollView::bounds() {
-    if (!std::exchange(mCalculatedBounds, true)) {
-        mBounds = WidgetTools::RelativeBounds(GetTransform());
-        StartListAtItsBase(mBounds);
-    }
+    if (!std::exchange(mCalculatedBounds, true)) mBounds = WidgetTools::RelativeBounds(GetTransform());
     return mBounds;
-}
-
-// Measured by its rows alone, a list would rest with the top of its first row at the inner edge of a soft panel, a few
-// pixels below its base, and one shorter than the panel would stay wherever a drag left it. So it reaches from the
-// panel's inner top edge, as seen from its base, at least the panel's height down.
-void K7UIScrollView::StartListAtItsBase(Bounds& content) const {
-    const Panel* clip = panel();
-    // Only a list that has hooked itself up here has taken its base.
-    if (side != SideEffect::ScrollUpDown || !mTarget || mTarget->ScrollView().Get() != this || !clip) return;
-    if (mTarget->direction != K7UIScrollObjects::Direction::Down) return;
-
-    const Vec4 region = clip->FinalClipRegion();
-    const float softEdge = clip->GetClipping() == Clipping::Soft ? clip->ClipSoftness().y : 0;
-    const float height = std::max(region.w - 2 * softEdge, 0.0f);
-    const float start = region.y + region.w / 2 - softEdge + mTarget->OffsetFromBase(GetTransform()).y;
-    content.max.y = start;
-    content.min.y = std::min(content.min.y, start - height);
 }
 
 Vec3 K7UIScrollView::ConstrainOffset() {

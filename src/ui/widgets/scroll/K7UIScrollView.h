@@ -56,8 +56,7 @@ public:
 
     // ---- Limits.
 
-    // Of the widgets below it, in its own space, as they were at the last press or move. A list that hangs down from
-    // its base starts there, whatever its first row looks like, and is never shorter than the panel.
+    // Of the widgets below it, in its own space, as they were at the last press or move.
     const Bounds& bounds();
     void InvalidateBounds() { mCalculatedBounds = false; }
     // The move that would bring the content back inside the panel.
@@ -95,7 +94,6 @@ public:
 
 private:
     bool IsRestricted() const;
-    void StartListAtItsBase(Bounds& content) const;
     bool Overflows(int axis);
     void EnableListSpring(bool enabled);
     void DragBy(Vec3 offset);

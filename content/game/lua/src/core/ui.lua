@@ -29,10 +29,14 @@ function UI.BindSwitch(switch, on, change)
     end)
 end
 
--- Says no to a tap.
+-- How a refused button jolts sideways and comes back: pixels and seconds.
+local REFUSE_JOLT, REFUSE_SECONDS = 12, 0.3
+
+-- Says no to a tap. A jolt that ends where it began: the endless shake moves its object to its parent's origin,
+-- which is where a creature's body sits and not a button.
 function UI.Refuse(object)
     Sound.Play(Sound.REFUSED)
-    object:GO_TweenWdgtShakePunch()
+    object:GO_TweenWdgtPunch(UI.Vector(REFUSE_JOLT, 0), REFUSE_SECONDS)
 end
 
 -- Lets an object spring up from nothing.
