@@ -64,6 +64,7 @@ int PlaceInRows(const std::vector<Piece*>& tallestFirst, int width) {
 // On the narrowest texture that is no taller than wide.
 Image LayOut(std::vector<Piece>& pieces) {
     std::vector<Piece*> order;
+    order.reserve(pieces.size());
     for (Piece& piece : pieces) order.push_back(&piece);
     std::ranges::sort(order, {}, [](const Piece* piece) { return std::pair(-piece->image.Height(), piece); });
     for (int width = kNarrowest; width <= kWidest; width *= 2) {

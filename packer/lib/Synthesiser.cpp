@@ -83,7 +83,9 @@ struct Note {
 };
 
 size_t SampleCount(float seconds) {
-    if (!(seconds >= 0 && seconds <= kMaxSeconds)) Fail("{} s is not a length that a sound can have", seconds);
+    // So written that a length that is not a number fails too.
+    const bool inRange = seconds >= 0 && seconds <= kMaxSeconds;
+    if (!inRange) Fail("{} s is not a length that a sound can have", seconds);
     return static_cast<size_t>(RoundToInt(seconds * kSampleRate));
 }
 

@@ -46,6 +46,7 @@ void CleanVersionFolders() {
             if (entry.isFolder && entry.name != current) Files::DeleteFolder(folder + entry.name);
         } catch (const ClientException&) {
             // It only takes up room, and the next start tries again.
+            continue;
         }
     }
 }
@@ -167,8 +168,7 @@ Routine MBLoadAssistor::LoadAll() {
     loader.VerifyPost();
     co_yield CoroutineTool::waitForEndOfFrame;
 
-    LuaTables luaTables;
-    co_yield CoroutineTool::SafeCoroutine("MBLoadVer.LoadFiles", loader.LoadFiles(luaTables));
+    co_yield CoroutineTool::SafeCoroutine("MBLoadVer.LoadFiles", loader.LoadFiles(LuaTables()));
 }
 
 bool MBLoadAssistor::ReadIndex() {
@@ -189,7 +189,7 @@ void MBLoadAssistor::VerifyPost() {
     while (mPostIndex < end) mTableInfos[mPostIndex++].Post();
 }
 
-Routine MBLoadAssistor::LoadFiles(LuaTables& luaTables) {
+Routine MBLoadAssistor::LoadFiles(LuaTables luaTables) {
     {
         const MBLoadScope load;
         MBContext context;

@@ -23,7 +23,7 @@ private:
     ~MBLoadAssistor();
 
     static Routine LoadAll();
-    Routine LoadFiles(LuaTables& luaTables);
+    Routine LoadFiles(LuaTables luaTables);
     bool ReadIndex();
     void VerifyPost();
 

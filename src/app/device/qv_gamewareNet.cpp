@@ -80,6 +80,7 @@ std::optional<std::string> qv_gameware::GetAddressFromHost(const std::string& ho
         if (!addresses.empty()) chosen = addresses[static_cast<size_t>(Random::Range(0, std::ssize(addresses)))];
     } catch (const ClientException&) {
         // As no answer.
+        chosen.reset();
     }
     FWDebugUtil::LogNote("dns rst diff: {0},{1}", Clock::TickCount() - start, chosen.value_or(""));
     return chosen;

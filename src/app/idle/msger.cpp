@@ -73,12 +73,14 @@ const std::array<uint8_t, 256> msger::m_d = Invert(MakeSubstitution());
 
 void msger::WriteInt(int offset, uint32_t value, std::span<uint8_t> bytes) {
     CheckRange(offset, 4, bytes.size(), "WriteInt");
-    for (int i = 0; i < 4; ++i) bytes[static_cast<size_t>(offset + i)] = static_cast<uint8_t>(value >> (8 * i));
+    const auto at = static_cast<size_t>(offset);
+    for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 void msger::WriteShort(int offset, uint32_t value, std::span<uint8_t> bytes) {
     CheckRange(offset, 2, bytes.size(), "WriteShort");
-    for (int i = 0; i < 2; ++i) bytes[static_cast<size_t>(offset + i)] = static_cast<uint8_t>(value >> (8 * i));
+    const auto at = static_cast<size_t>(offset);
+    for (size_t i = 0; i < 2; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 void msger::WriteByte(int offset, uint32_t value, std::span<uint8_t> bytes) {

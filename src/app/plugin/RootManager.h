@@ -17,6 +17,10 @@ public:
     }
     // Null before Init.
     static GameObject* GetGameObject() { return mInstance ? &mInstance->Component::GetGameObject() : nullptr; }
+
+private:
+    friend Manager;
+    RootManager() = default;
 };
 
 }  // namespace veldrane

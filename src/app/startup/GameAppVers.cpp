@@ -216,6 +216,7 @@ bool GameAppVers::PingByUDPAddr() {
         try {
             milliseconds = qv_gameware::MyPingByUDP(target, kPingTimeoutMs);
         } catch (const ClientException&) {
+            milliseconds = kPingFailed;
         }
         // No answer takes no time: 0 is taken for a failure too.
         if (milliseconds > 0 && (!fastest || milliseconds < fastest->second)) fastest.emplace(target, milliseconds);
@@ -228,7 +229,7 @@ bool GameAppVers::PingByUDPAddr() {
             if (!route.is_string()) continue;
             const std::string path = route.get<std::string>();
             if (!StartsWithIgnoreCase(path, "http://") && !StartsWithIgnoreCase(path, "https://"))
-                route = "http://" + GameGlobal::OptIP + path;
+                route = fmt::format("http://{}{}", GameGlobal::OptIP, path);
         }
     }
     return true;

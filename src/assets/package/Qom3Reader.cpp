@@ -87,6 +87,7 @@ bool Qom3Reader::openPkgInAssets(const std::string& pkgFileName) { return Enter(
 
 std::vector<std::string> Qom3Reader::getAllFiles() {
     std::vector<std::string> paths;
+    paths.reserve(gFiles.size());
     for (const auto& [path, file] : gFiles) paths.push_back(path);
     return paths;
 }

@@ -10,7 +10,7 @@ namespace veldrane {
 AssetPool_SpriteAnim::AssetPool_SpriteAnim() : AssetPool(TypeOf<AnimationClip>()) {}
 
 std::optional<std::string> AssetPool_SpriteAnim::GetUri(std::string_view clipname) {
-    const std::string uri = std::string("SpritesList/").append(clipname);
+    std::string uri = std::string("SpritesList/").append(clipname);
     if (Orlin::AssetBundleManager::Exists(uri)) return uri;
     FWDebugUtil::LogError("没有找到动画, {0}目录=>{1}", clipname, uri);
     return std::nullopt;

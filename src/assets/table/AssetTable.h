@@ -12,8 +12,8 @@ namespace veldrane::Orlin {
 class AssetTable {
 public:
     explicit AssetTable(size_t capacity = 0) { mByName.reserve(capacity); }
-    AssetTable(AssetTable&&) = default;
-    AssetTable& operator=(AssetTable&&) = default;
+    AssetTable(AssetTable&&) noexcept = default;
+    AssetTable& operator=(AssetTable&&) noexcept = default;
 
     Qom3AssetInfo* Find(std::string_view name) const;
     // The new record; null when the name is taken, for the first source wins.

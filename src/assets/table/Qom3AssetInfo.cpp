@@ -55,7 +55,7 @@ LoadedAsset Qom3AssetInfo::Commit(const LoadedAsset& loaded) {
         return {};
     }
     const auto loading = MarkLoading();
-    const LoadedAsset verified = VerifyLoadObject(loaded);
+    LoadedAsset verified = VerifyLoadObject(loaded);
     if (!verified) {
         MarkFail();
         FWDebugUtil::LogError("Asset error : Commit Verify null {0}", name);

@@ -28,19 +28,19 @@ constexpr float kMineTrailSpeed = 2;
 
 struct ItemFlight {
     int type;
-    Ref<GameObject> BubblePuzzle::* counter;
     Fx_CoinRouteeHandler::Shape shape;
+    Ref<GameObject> BubblePuzzle::* counter;
     std::string_view event;
 };
 
 constexpr ItemFlight kItemFlights[] = {
-    {BubbleType::GoldCoin, &BubblePuzzle::kCoinsPosition, Fx_CoinRouteeHandler::Coin, "VELDRANE_ADD_COINS"},
-    {BubbleType::JuiceCupItem, &BubblePuzzle::kSilverItemPosition, Fx_CoinRouteeHandler::JuiceCup,
+    {BubbleType::GoldCoin, Fx_CoinRouteeHandler::Coin, &BubblePuzzle::kCoinsPosition, "VELDRANE_ADD_COINS"},
+    {BubbleType::JuiceCupItem, Fx_CoinRouteeHandler::JuiceCup, &BubblePuzzle::kSilverItemPosition,
      "VELDRANE_ADD_SILVERKEY"},
-    {BubbleType::BalloonBomb, &BubblePuzzle::kBombItemPosition, Fx_CoinRouteeHandler::Bomb, "VELDRANE_ADDITEM_BOMB"},
-    {BubbleType::BalloonRocket, &BubblePuzzle::kRocketItemPosition, Fx_CoinRouteeHandler::Rocket,
+    {BubbleType::BalloonBomb, Fx_CoinRouteeHandler::Bomb, &BubblePuzzle::kBombItemPosition, "VELDRANE_ADDITEM_BOMB"},
+    {BubbleType::BalloonRocket, Fx_CoinRouteeHandler::Rocket, &BubblePuzzle::kRocketItemPosition,
      "VELDRANE_ADDITEM_ROCKET"},
-    {BubbleType::BalloonRainbow, &BubblePuzzle::kRainbowItemPosition, Fx_CoinRouteeHandler::Rainbow,
+    {BubbleType::BalloonRainbow, Fx_CoinRouteeHandler::Rainbow, &BubblePuzzle::kRainbowItemPosition,
      "VELDRANE_ADDITEM_RAINBOW"},
 };
 

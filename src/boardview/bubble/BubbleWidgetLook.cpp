@@ -166,6 +166,7 @@ void BubbleWidget::SetWood() {
             FitWidth(wood, 2 * pitch, Rounding::Down);
             break;
         case Hexagon: FitWidth(wood, ThreeRows(), Rounding::Down); break;
+        default: break;
     }
 }
 

@@ -119,6 +119,7 @@ void BubbleWidget::GoOff(const Hit& hit) {
             return hit.type == BubbleType::Normal ? AnimationColorBottleCrash() : AnimationWaterBombPang();
         case BubbleType::ColorMine: return BubbleSound::Play(BubbleSound::MINEBOMB);
         case BubbleType::WaterBomb: BubbleSound::Play(BubbleSound::WATERBOMB); return AnimationWaterBombPang();
+        default: return;
     }
 }
 

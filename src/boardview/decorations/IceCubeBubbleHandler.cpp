@@ -43,6 +43,7 @@ void IceCubeBubbleHandler::SetSprite(const BubbleData::Bubble& bubbleInfo) {
             FitHeight(ice, 3 * row, Rounding::Down);
             break;
         case Hexagon: FitWidth(ice, 3 * row, Rounding::Down); break;
+        default: break;
     }
 }
 

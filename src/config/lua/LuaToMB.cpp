@@ -79,7 +79,7 @@ struct Column {
 Column ColumnAt(lua_State* L, int index) {
     if (!lua_isuserdata(L, index)) throw ScriptError("bad MBColumn pointer");
     const std::string_view bytes = BytesAt(L, index);
-    const MBColumn header = bytes.size() >= sizeof(MBColumn) ? Read<MBColumn>(bytes.data()) : MBColumn();
+    const MBColumn header = bytes.size() >= sizeof(MBColumn) ? Read<MBColumn>(bytes) : MBColumn();
     const bool knownKinds = (header.index == DataType::None || IsInteger(header.index)) &&
                             (IsNumber(header.value) || IsLuaValue(header.value));
     if (!knownKinds || header.count < 0 || header.Size() > bytes.size()) throw ScriptError("bad MBColumn size");
@@ -99,7 +99,7 @@ int OpenLine(lua_State* L, int index) {
     if (!lua_isuserdata(L, index)) throw ScriptError("bad MBLuaLine self pointer");
     const std::string_view bytes = BytesAt(L, index);
     if (bytes.size() != sizeof(MBLuaLine)) throw ScriptError("bad MBLuaLine size");
-    const auto line = Read<MBLuaLine>(bytes.data());
+    const auto line = Read<MBLuaLine>(bytes);
     if (line.udata != kMarker) throw ScriptError("bad MBLuaLine self pointer");
     if (line.index < 0) throw ScriptError(Format("bad MBLuaLine index : {0}", line.index));
     if (!lua_getmetatable(L, index)) throw ScriptError("bad MBLuaLine metatable");
@@ -115,10 +115,10 @@ Header SelfHeader(lua_State* L, int metatable, std::string_view kind) {
     if (!lua_rawequal(L, -1, -2)) throw ScriptError(Format("bad {0} metatable pointer", kind));
     lua_pop(L, 2);
     const std::string_view bytes = BytesAt(L, 1);
-    if (bytes.size() < sizeof(Header) || Read<Header>(bytes.data()).udata != kMarker) {
+    if (bytes.size() < sizeof(Header) || Read<Header>(bytes).udata != kMarker) {
         throw ScriptError(Format("bad {0} self pointer", kind));
     }
-    return Read<Header>(bytes.data());
+    return Read<Header>(bytes);
 }
 
 // ---- Reading a cell. Each function gives how many values it left on the stack top.
@@ -275,6 +275,8 @@ public:
     explicit Array(lua_State* L) {
         const auto header = SelfHeader<MBArray>(L, SharedObjects::arrayMetatable, "MBArray");
         const std::string_view values = BytesAt(L, 1).substr(sizeof header);
+        // The count is checked against the length just below.
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
         mValues = {values.data(), static_cast<DataType>(header.type), header.count};
         if (!IsNumber(mValues.type) || header.count < 0 || WidthOf(mValues.type) * header.count > values.size()) {
             throw ScriptError("bad MBArray self pointer");

@@ -4,8 +4,10 @@
 
 #include "platform/luabridge/LuaStack.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace veldrane::packed {
 
@@ -81,6 +83,14 @@ template <class T>
 T Read(const char* bytes) {
     T value;
     std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+// The start of a block; what a short block lacks reads as zero.
+template <class T>
+T Read(std::string_view bytes) {
+    T value{};
+    std::ranges::copy(bytes.substr(0, sizeof value), reinterpret_cast<char*>(&value));
     return value;
 }
 

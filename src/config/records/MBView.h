@@ -73,9 +73,10 @@ private:
     std::vector<T*> mData;
 };
 
-// The base of every record type T: `mb_data_define::Find(521)`.
+// The base of every record type T: `mb_data_define::Find(521)`. It has no constructor of its own, so that records stay
+// aggregates.
 template <class T>
-struct MBDefineInt : MBLine {
+struct MBDefineInt : MBLine {  // NOLINT(bugprone-crtp-constructor-accessibility)
     // Null when there is none.
     static const T* Find(int32_t id) { return GetView().Find(id); }
     // By position.

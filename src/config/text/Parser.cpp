@@ -22,7 +22,11 @@ std::string_view TakeQuotedCell(char*& at, const char* end) {
     char* written = at;
     while (true) {
         if (at == end) return {openingQuote, written};
-        if (*at == kQuote && (++at == end || *at != kQuote)) break;
+        if (*at == kQuote) {
+            // Two quotes stand for one; any other ends the cell.
+            ++at;
+            if (at == end || *at != kQuote) break;
+        }
         *written++ = *at++;
     }
     while (at != end && !IsSeparator(*at) && *at != '\0') *written++ = *at++;

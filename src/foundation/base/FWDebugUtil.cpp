@@ -16,12 +16,13 @@ LogKind KindOf(LogType type) {
 }
 
 std::string LineOf(std::string_view msg, FormatArgs args) {
+    if (args.empty()) return std::string(msg);
     try {
-        if (!args.empty()) return FormatList(msg, args);
+        return FormatList(msg, args);
     } catch (const ClientException&) {
         // The bare format still says where the line came from.
+        return std::string(msg);
     }
-    return std::string(msg);
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ std::shared_ptr<ILPerf> ILPerf::GetILPerfNoneSymbol(int idx) {
 }
 
 void ILPerf::PostMark(const std::shared_ptr<ILPerf>& record) {
-    if (!record || record->level == 0 || --record->level > 0) return;
+    if (!record || record->level == 0) return;
+    // Only the outermost mark of a nested run is timed.
+    if (--record->level > 0) return;
     record->currentTime = TinyPerf::GetTick() - record->startTime;
     record->totalTime += record->currentTime;
 }

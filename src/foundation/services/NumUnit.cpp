@@ -90,8 +90,9 @@ numunit::Printed numunit::ProcessUnit(double value, std::string_view format, Tex
     if (value < kMillion) return {ToDotSeparated(value, "N0"), ""};
     double scaled = value / kMillion;
     int unit = MILLION;
-    for (; scaled >= kNextUnitFrom; scaled /= kUnitStep) {
+    while (scaled >= kNextUnitFrom) {
         if (++unit == A_LOT) return {GetUnitLongName(1, A_LOT), ""};
+        scaled /= kUnitStep;
     }
     return {ToDotSeparated(scaled, format), unitName(scaled, static_cast<UNIT>(unit))};
 }

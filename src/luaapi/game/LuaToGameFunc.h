@@ -76,9 +76,9 @@ public:
     static int SceneLoad_Preload(lua_State* L);
     static int SceneLoad_PreloadClear(lua_State* L);
     static int CameraFade_StartAlphaFade(lua_State* L);
-    static int _Internal_CreateTimer(lua_State* L);
-    static int _Internal_GetTimerQueue(lua_State* L);
-    static int _Internal_InsertEvent(lua_State* L);
+    static int InternalCreateTimer(lua_State* L);
+    static int InternalGetTimerQueue(lua_State* L);
+    static int InternalInsertEvent(lua_State* L);
     static int FlushGold(lua_State* L);
 };
 

@@ -44,8 +44,8 @@ int LuaToGameFunc::AddonLoadCallback(lua_State*) {
     }
     LuaToAddonMgr::AddonLoadedCallback = [callback = std::move(callback)](lua_State* L, const std::string& addon) {
         const LuaStackGuard guard(L);
-        // A copy, for the callback may replace itself.
-        const LuaFunction function = callback;
+        // A copy, for the callback may replace itself, and this lambda with it.
+        const LuaFunction function = callback;  // NOLINT(performance-unnecessary-copy-initialization)
         const int top = PCallCreate(L, function);
         LuaRgsHelper::PCall(L, top, Put(addon));
     };

@@ -59,16 +59,18 @@ int LuaToGameFunc::CameraFade_StartAlphaFade(lua_State*) {
     return 0;
 }
 
-int LuaToGameFunc::_Internal_CreateTimer(lua_State*) {
+int LuaToGameFunc::InternalCreateTimer(lua_State*) {
     LuaFunction update = OptionalFunction(1);
     if (!update) throw ScriptError("bad timer update function");
     std::string name = Get<std::string>(2);
+    // Kept as it is: the enumeration's int holds any kind, and a timer of a kind that no phase runs never ticks.
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange)
     const auto phase = static_cast<GlobalTimer::TimerType>(Get<int>(3));
     GlobalTimer::instance->CreateTimer(std::move(update), std::move(name), phase);
     return 0;
 }
 
-int LuaToGameFunc::_Internal_GetTimerQueue(lua_State*) {
+int LuaToGameFunc::InternalGetTimerQueue(lua_State*) {
     const ClientObject* const object = LuaToAddonMgr::Weak::GetObject(1);
     if (!object) {
         FWDebugUtil::LogError("timer queue self pointer is null");
@@ -84,7 +86,7 @@ int LuaToGameFunc::_Internal_GetTimerQueue(lua_State*) {
     return Put(owner->GetOrAddComponent<LuaTimerQueue>().table);
 }
 
-int LuaToGameFunc::_Internal_InsertEvent(lua_State*) {
+int LuaToGameFunc::InternalInsertEvent(lua_State*) {
     const int key = Get<int>(1);
     // Nothing dispatches these handlers; the map's handle releases the one that is replaced.
     if (LuaFunction handler = OptionalFunction(2)) {

@@ -52,6 +52,8 @@ void SafeCall::Push(std::string_view name, lua_CFunction function, int upCount) 
 void SafeCall::PushClosure(int fnIdx, int upCount) {
     lua_State* const L = LuaToAddonMgr::m_L;
     if (fnIdx == 0) return lua_pushnil(L);
+    // The index travels as a light userdata, which is only ever turned back into the number.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     lua_pushlightuserdata(L, reinterpret_cast<void*>(static_cast<intptr_t>(fnIdx)));
     lua_insert(L, -upCount - 1);
     lua_pushcclosure(L, Call, upCount + 1);

@@ -37,7 +37,8 @@ std::string_view Take(std::string_view& data, size_t size, const char* error) {
 template <class Number>
 void UnpackNumber(std::string_view& data) {
     Number number;
-    std::memcpy(&number, Take(data, sizeof number, "unpack load overflow").data(), sizeof number);
+    const std::string_view bytes = Take(data, sizeof number, "unpack load overflow");
+    std::memcpy(&number, bytes.data(), bytes.size());
     Put(number);
 }
 

@@ -13,10 +13,7 @@ public:
 
     // Throws when the file is damaged.
     explicit AudioClip(std::string wavBytes);
-    // Silence of that length.
-    explicit AudioClip(float seconds) : mLength(seconds) {}
     ~AudioClip() override;
-    static AssetRef<AudioClip> Silence(float seconds) { return MakeAsset<AudioClip>(seconds); }
 
     // In seconds.
     float Length() const { return mLength; }

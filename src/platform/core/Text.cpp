@@ -102,17 +102,6 @@ std::string ToHex(std::string_view bytes, LetterCase letters) {
     return text;
 }
 
-std::optional<std::string> FromHex(std::string_view text) {
-    if (text.size() % 2 != 0) return std::nullopt;
-    std::string bytes;
-    for (; !text.empty(); text.remove_prefix(2)) {
-        unsigned char byte = 0;
-        if (std::from_chars(text.data(), text.data() + 2, byte, 16).ptr != text.data() + 2) return std::nullopt;
-        bytes += static_cast<char>(byte);
-    }
-    return bytes;
-}
-
 std::string ToBase64(std::string_view bytes) {
     // The encoder's terminator lands on the string's own.
     std::string text((bytes.size() + 2) / 3 * 4, '\0');

@@ -48,10 +48,6 @@ struct IgnoreCaseEqual {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const { return EqualsIgnoreCase(a, b); }
 };
-struct IgnoreCaseLess {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return CompareIgnoreCase(a, b) < 0; }
-};
 
 // Searched by string_view, like StringMap.
 template <class Value>
@@ -65,9 +61,9 @@ std::optional<Number> ParseNumber(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number number{};
-    const char* const end = text.data() + text.size();
-    const std::from_chars_result result = std::from_chars(text.data(), end, number);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) return std::nullopt;
+    const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(number))
+        return std::nullopt;
     return number;
 }
 
@@ -75,8 +71,6 @@ enum class LetterCase { Lower, Upper };
 
 // Two digits for each byte.
 std::string ToHex(std::string_view bytes, LetterCase letters = LetterCase::Lower);
-// Either case. None for an odd length or any other character.
-std::optional<std::string> FromHex(std::string_view text);
 
 // The standard alphabet, padded, on one line.
 std::string ToBase64(std::string_view bytes);

@@ -59,7 +59,6 @@ bool Graphics::IsTextureDrawn(const Texture& texture) {
     return std::ranges::binary_search(gDrawnTextures, texture.InstanceId());
 }
 
-std::span<const int> Graphics::DrawnTextureIds() { return gDrawnTextures; }
 int Graphics::DrawCallCounter() { return gDrawCallCounter; }
 
 Image Graphics::Capture() {

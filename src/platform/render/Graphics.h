@@ -24,9 +24,7 @@ public:
 
     // Whether something that was switched on used the texture in the last frame, in view or not.
     static bool IsTextureDrawn(const Texture& texture);
-    // The instance ids of those textures, rising.
-    static std::span<const int> DrawnTextureIds();
-    // Changes whenever that set does.
+    // Changes whenever the set of those textures does.
     static int DrawCallCounter();
 
     // The three below need a graphics device but no display, and throw when there is none.

@@ -15,7 +15,11 @@ namespace veldrane {
 struct Color32 {
     uint8_t r = 255, g = 255, b = 255, a = 255;
 
-    static constexpr uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+    // Never negative, and the one sum that rounds wrongly (0.49999997 + 0.5) is of no account in a colour. It runs
+    // for every vertex, so it stays a plain cast.
+    static constexpr uint8_t ToByte(float channel) {
+        return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    }
     static constexpr Color32 From(const Color& color) {
         return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     }

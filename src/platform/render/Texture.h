@@ -59,14 +59,12 @@ public:
     int Height() const { return mHeight; }
     TextureFormat Format() const { return mFormat; }
     bool HasMips() const { return mMips; }
-    bool IsLinear() const { return mLinear; }
     FilterMode Filter() const { return mFilter; }
     WrapMode Wrap() const { return mWrap; }
     void SetFilter(FilterMode filter);
     void SetWrap(WrapMode wrap);
 
     // The three below throw for a texture that is not readable. A change shows the next time it is drawn.
-    bool IsReadable() const { return mReadable; }
     const Image& GetImage() const;
     void SetPixel(int x, int y, const Color& color);
     void Paste(int x, int y, const Image& patch);

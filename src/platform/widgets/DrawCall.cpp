@@ -5,8 +5,6 @@
 
 namespace veldrane {
 
-void DrawCall::BuildAll() { WidgetUpdater::Update(); }
-
 void DrawCall::Reset(const Widget::Look& look) {
     mLook = look;
     mWidgets.clear();

@@ -9,13 +9,9 @@ namespace veldrane {
 
 class DrawCall {
 public:
-    // Brings all widgets and draw calls up to date now, without waiting for the frame's geometry.
-    static void BuildAll();
-
     Texture* MainTexture() const { return mLook.texture.Get(); }
     // Counts up from kWidgetQueue through the draw calls of all panels.
     int RenderQueue() const { return mRenderQueue; }
-    size_t WidgetCount() const { return mWidgets.size(); }
 
 private:
     friend class Panel;

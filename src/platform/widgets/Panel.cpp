@@ -56,8 +56,6 @@ void Panel::SetClipping(Clipping clipping) { mClipping = clipping; }
 
 void Panel::SetBaseClipRegion(const Vec4& region) { mClipRegion = region; }
 
-void Panel::SetClipSoftness(const Vec2& softness) { mClipSoftness = softness; }
-
 Vec4 Panel::FinalClipRegion() const {
     if (mClipping != Clipping::None) return mClipRegion;
     const UiRoot* root = GetGameObject().GetComponentInParent<UiRoot>();

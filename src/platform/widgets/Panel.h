@@ -38,7 +38,7 @@ public:
     Vec4 FinalClipRegion() const;
     // The width of the fading edge on each axis.
     const Vec2& ClipSoftness() const { return mClipSoftness; }
-    void SetClipSoftness(const Vec2& softness);
+    void SetClipSoftness(const Vec2& softness) { mClipSoftness = softness; }
     // Whether content is kept clear of the fading edge of a soft clip, so that it never starts to fade. Off, it may
     // reach the region's own edge.
     bool SoftBorderPadding() const { return mSoftBorderPadding; }
@@ -54,8 +54,6 @@ public:
     bool IsBelow(const Panel& other) const;
 
     Panel* ParentPanel() const { return PanelAbove(); }
-    // In drawing order. Good until the next frame's geometry.
-    std::span<DrawCall* const> DrawCalls() const { return mDrawCalls; }
     // Fills every widget of the panel anew.
     void Refresh();
 

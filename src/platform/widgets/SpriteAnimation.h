@@ -12,7 +12,6 @@ class SpriteAnimation final : public Behaviour {
 public:
     static void Describe(Type<SpriteAnimation>& type);
 
-    const std::string& Prefix() const { return mPrefix; }
     void SetPrefix(std::string_view prefix);
     int FrameCount() const;
     bool IsPlaying() const { return mPlaying; }

@@ -59,7 +59,9 @@ struct Painter {
 
     void Tiled(const Vec4& uv, Vec2 tile) const {
         const Vec2 low(edges.x, edges.y), size = Vec2(edges.z, edges.w) - low;
-        if (!(tile.x >= 1 && tile.y >= 1)) return;
+        // So written that a tile size that is not a number draws nothing too.
+        const bool tiles = tile.x >= 1 && tile.y >= 1;
+        if (!tiles) return;
         tile = glm::max(tile, size / kMaxTilesPerSide);
         for (int row = 0; row * tile.y < size.y; ++row) {
             for (int column = 0; column * tile.x < size.x; ++column) {
@@ -124,10 +126,6 @@ void SpriteBase::Describe(Type<SpriteBase>& type) {
         .Field("invertFill", &SpriteBase::mInvertFill);
 }
 
-void SpriteBase::SetSpriteType(SpriteType type) {
-    if (std::exchange(mSpriteType, type) != type) MarkAsChanged();
-}
-
 void SpriteBase::SetFlip(Flip flip) {
     if (std::exchange(mFlip, flip) != flip) MarkAsChanged();
 }
@@ -156,7 +154,8 @@ Vec4 SpriteBase::DrawingDimensions() const {
 void SpriteBase::FillPicture(WidgetGeometry& geometry, const Rect& outerUv, const Rect& innerUv) {
     const size_t firstVertex = geometry.size();
     const Painter painter{geometry, DrawingDimensions(), Tint()};
-    if (!(painter.edges.z > painter.edges.x && painter.edges.w > painter.edges.y)) return;
+    const bool hasArea = painter.edges.z > painter.edges.x && painter.edges.w > painter.edges.y;
+    if (!hasArea) return;
 
     if (mSpriteType == SpriteType::Sliced) {
         painter.Sliced(EdgesOf(outerUv), EdgesOf(innerUv), Border());

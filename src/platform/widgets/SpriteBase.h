@@ -20,7 +20,6 @@ public:
     static void Describe(Type<SpriteBase>& type);
 
     SpriteType GetSpriteType() const { return mSpriteType; }
-    void SetSpriteType(SpriteType type);
     Flip GetFlip() const { return mFlip; }
     void SetFlip(Flip flip);
     bool FlipsHorizontally() const { return mFlip == Flip::Horizontal || mFlip == Flip::Both; }

@@ -88,12 +88,6 @@ void Widget::MakePixelPerfect() {
     transform.SetLocalScale({std::copysign(1.0f, scale.x), std::copysign(1.0f, scale.y), 1});
 }
 
-void Widget::SetPivot(Pivot pivot) {
-    if (std::exchange(mPivot, pivot) == pivot) return;
-    FitCollider();
-    MarkAsChanged();
-}
-
 Vec4 Widget::LocalEdges() const {
     const Vec2 size(Width(), Height());
     const Vec2 low = -PivotOffset() * size;

@@ -43,9 +43,6 @@ public:
     // Takes the picture's own size at once, at a whole local position and a scale of plus or minus one.
     virtual void MakePixelPerfect();
 
-    Pivot GetPivot() const { return mPivot; }
-    // The object stays where it is, so the rectangle moves.
-    void SetPivot(Pivot pivot);
     Vec2 PivotOffset() const { return OffsetOf(mPivot); }
     // Left, bottom, right and top in its own space.
     Vec4 LocalEdges() const;
@@ -62,7 +59,6 @@ public:
     virtual Vec4 DrawingDimensions() const;
 
     // While on, the object has a box collider that follows the rectangle.
-    bool ResizesCollider() const { return mResizeCollider; }
     void SetResizeCollider(bool resize);
 
     // Asked on every draw. Nothing is drawn without a texture.

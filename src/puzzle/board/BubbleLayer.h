@@ -32,7 +32,9 @@ public:
     void Grow(int height);
 
 private:
-    size_t Index(int x, int y) const { return static_cast<size_t>(y * mWidth + x); }
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(mWidth) + static_cast<size_t>(x);
+    }
 
     int mWidth = 0;
     int mHeight = 0;

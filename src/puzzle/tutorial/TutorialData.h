@@ -24,15 +24,15 @@ struct Tutorial {
     std::string_view arrowType;
     // Darkens the screen around the second target.
     bool mIsMask = false;
+    bool mIsFinger = true;
+    // A tap anywhere closes the overlay.
+    bool closeable = true;
+    ArrowDirection arrowDirection = ArrowDirection::None;
     // Anything but "Small" shows no text.
     std::string_view popupType = "Small";
     std::string_view Title;
-    ArrowDirection arrowDirection = ArrowDirection::None;
-    bool mIsFinger = true;
     // The targets of "point"; (-1, -1) is the shooter.
     std::span<const BlockPoint> points;
-    // A tap anywhere closes the overlay.
-    bool closeable = true;
     // The height of the text's window.
     float mPosY = -250;
 };

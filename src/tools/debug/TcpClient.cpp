@@ -151,6 +151,7 @@ void TcpClient::SendLog(LOG_TYPE type, std::string_view message, FormatArgs args
         stream->SendText(JsonText(line));
     } catch (const ClientException&) {
         // Longer than a frame can carry: the tool never sees it, and the game goes on.
+        return;
     }
 }
 

@@ -16,7 +16,7 @@ TcpSocket::TcpSocket() : mState(std::make_unique<State>()) {}
 
 TcpSocket::~TcpSocket() {
     asio::error_code ignored;
-    mState->socket.close(ignored);
+    static_cast<void>(mState->socket.close(ignored));
 }
 
 void TcpSocket::BeginConnect(const std::string& address, uint16_t port, ConnectHandler onDone) {
@@ -37,8 +37,8 @@ void TcpSocket::BeginConnect(const std::string& address, uint16_t port, ConnectH
             return;
         }
         asio::error_code ignored;
-        state.socket.non_blocking(true, ignored);
-        state.socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+        static_cast<void>(state.socket.non_blocking(true, ignored));
+        static_cast<void>(state.socket.set_option(asio::ip::tcp::no_delay(true), ignored));
     });
 }
 

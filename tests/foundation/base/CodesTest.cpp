@@ -3,6 +3,7 @@
 #include "foundation/base/codes/FixedRandom.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
+#include "support/Hex.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 // A failure here means that the files on players' devices can no longer be read.
 TEST(Cipher, StoredFilesStayReadable) {
-    std::string data = *FromHex("ea322c48edbadb");
+    std::string data = test::FromHex("ea322c48edbadb");
     std::string key = "key";
     qv_csm::decode2(data, key);
     EXPECT_EQ(data, "bubbles");

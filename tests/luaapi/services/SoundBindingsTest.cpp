@@ -3,8 +3,8 @@
 #include "foundation/services/AudioSourceMgr.h"
 #include "luaapi/game/LuaToGameFunc.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Text.h"
 #include "support/Engine.h"
+#include "support/Hex.h"
 #include "support/LuaHost.h"
 #include "support/TestContent.h"
 
@@ -14,7 +14,7 @@ namespace {
 // Half a second of 8-bit mono silence at 8000 Hz.
 std::string HalfSecondWav() {
     const std::string header =
-        *FromHex("52494646c40f000057415645666d74201000000001000100401f0000401f00000100080064617461a00f0000");
+        FromHex("52494646c40f000057415645666d74201000000001000100401f0000401f00000100080064617461a00f0000");
     return header + std::string(4000, '\x80');
 }
 

@@ -32,8 +32,6 @@ TEST(Text, NumbersMustFillTheWholeText) {
 
 TEST(Text, HexAndBase64) {
     EXPECT_EQ(ToHex("\x00\xAB"sv), "00ab");
-    EXPECT_EQ(FromHex("00Ab"), "\x00\xAB"sv);
-    for (const char* text : {"a", "0g", "-1"}) EXPECT_FALSE(FromHex(text)) << text;
 
     for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(ToBase64(bytes), text);

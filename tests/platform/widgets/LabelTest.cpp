@@ -13,7 +13,9 @@ using Quad = std::array<int, 4>;
 
 class Labels : public WidgetScene {
 protected:
+    // In place of the label made before.
     Label& Make(std::string_view fields) {
+        Destroy(mRoot.Get());
         Build(fmt::format(R"({{"name": "L", "components": {{"Label": {{"font": "font", {}}}}}}})", fields));
         return Get<Label>("L");
     }
@@ -42,15 +44,14 @@ TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
 }
 
 TEST_F(Labels, OverflowShrinksClampsOrResizes) {
-    Label& label = Make(R"("text": "一二三四", "fontSize": 40, "width": 100, "height": 40)");
-    EXPECT_EQ(label.Measure().fontSize, 25);
-    label.SetOverflow(TextOverflow::Clamp);
+    constexpr std::string_view kBox = R"("text": "一二三四", "fontSize": 40, "width": 100, "height": 40)";
+    EXPECT_EQ(Make(kBox).Measure().fontSize, 25);
+    EXPECT_EQ(Make(fmt::format(R"({}, "overflow": "ResizeHeight")", kBox)).Height(), 88);
+    const Label& free = Make(fmt::format(R"({}, "overflow": "ResizeFreely")", kBox));
+    EXPECT_EQ(glm::ivec2(free.Width(), free.Height()), glm::ivec2(160, 40));
+    Label& clamped = Make(fmt::format(R"({}, "overflow": "Clamp")", kBox));
     EXPECT_EQ(DrawnQuads().size(), 2u);
-    label.SetOverflow(TextOverflow::ResizeHeight);
-    EXPECT_EQ(label.Height(), 88);
-    label.SetOverflow(TextOverflow::ResizeFreely);
-    EXPECT_EQ(glm::ivec2(label.Width(), label.Height()), glm::ivec2(160, 40));
-    label.SetFontSize(-3);
+    clamped.SetFontSize(-3);
     EXPECT_THAT(Drawn(), testing::IsEmpty());
 }
 

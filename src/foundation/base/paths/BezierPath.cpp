@@ -55,8 +55,10 @@ void BezierPath::SampleSegment(int segment, std::vector<Vec3>& samples) const {
     const BezierPoint& from = mBezierPoints[segment];
     const BezierPoint& to = mBezierPoints[segment + 1];
     const float steps = StepsOf(segment);
-    for (float step = 0; step <= steps; ++step) {
-        const float t = step > 0 ? step / steps : 0;
+    // The whole steps up to the detail, which may be fractional; none for one that is negative or not a number.
+    const int lastStep = steps >= 0 ? static_cast<int>(steps) : -1;
+    for (int step = 0; step <= lastStep; ++step) {
+        const float t = step > 0 ? static_cast<float>(step) / steps : 0;
         const float s = 1 - t;
         // In this form t = 1 lands exactly on the next waypoint, so the next segment's start is seen as a repeat.
         const Vec3 sample = s * s * s * from.wp->Position() + 3 * s * s * t * from.cp[1]->Position() +

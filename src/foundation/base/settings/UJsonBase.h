@@ -64,11 +64,11 @@ public:
     static T& GetInstance() { return *instance(); }
     static void SetInstance(std::shared_ptr<T> settings) { mInstance = std::move(settings); }
 
-protected:
+private:
+    friend T;
     UJsonBase() : UJsonBaseC(TypeOf<T>().FullName()) {}
     explicit UJsonBase(const std::string& name) : UJsonBaseC(name) {}
 
-private:
     void ReadFields(std::string_view json) override { ReadJsonOver(json, static_cast<T&>(*this)); }
     std::string WriteFields() override { return ToJson(static_cast<T&>(*this)); }
 

@@ -48,13 +48,6 @@ void Animation::AddClip(AnimationClip& added) {
     mClips.emplace_back(added);
 }
 
-AnimationClip* Animation::GetClip(std::string_view name) const {
-    for (const AssetRef<AnimationClip>& held : mClips) {
-        if (held && held->Name() == name) return held.Get();
-    }
-    return nullptr;
-}
-
 void SpriteAnimator::Describe(Type<SpriteAnimator>& type) {
     type.Base<ClipPlayer>().Field("mCharID", &SpriteAnimator::mCharID);
 }

@@ -45,8 +45,6 @@ public:
 
     // Under the clip's own name, in place of another of that name.
     void AddClip(AnimationClip& added);
-    // Null when there is none.
-    AnimationClip* GetClip(std::string_view name) const;
 
 private:
     std::vector<AssetRef<AnimationClip>> mClips;

@@ -59,7 +59,9 @@ bool ApplyClips(std::span<const ClipArea> areas, const Mat4& worldToView, BatchS
     if (areas.empty()) return true;
     const Mat4 viewToWorld = glm::inverse(worldToView);
     for (const ClipArea& area : areas.first(std::min(areas.size(), DrawItem::kMaxClips))) {
-        if (!(area.size.x > 0 && area.size.y > 0)) return false;
+        // So written that a size that is not a number is empty too.
+        const bool hasArea = area.size.x > 0 && area.size.y > 0;
+        if (!hasArea) return false;
         const Mat4 viewToArea = Flattened(area.fromWorld * viewToWorld);
         bounds.Narrow(area, glm::inverse(viewToArea));
         FrameClip& clip = state.clips[state.clipCount++] = ToFrameClip(area, viewToArea);

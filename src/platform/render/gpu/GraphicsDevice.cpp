@@ -19,6 +19,8 @@ constexpr std::array<GLuint, 6> kQuadIndices = {0, 1, 2, 2, 3, 0};
 
 GraphicsDevice* gDevice = nullptr;
 
+// The vertex calls take an offset into the bound buffer in the place of a pointer.
+// NOLINTNEXTLINE(performance-no-int-to-ptr)
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void DescribeAttribute(GLuint attribute, GLint size, GLenum type, size_t offset) {

@@ -31,7 +31,6 @@ public:
     void Stop();
     void Clear();
 
-    bool IsEmitting() const { return mEmitting; }
     bool IsPlaying() const { return mEmitting || !mParticles.empty(); }
     int ParticleCount() const { return static_cast<int>(mParticles.size()); }
 

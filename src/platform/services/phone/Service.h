@@ -9,7 +9,6 @@ namespace veldrane {
 template <class Interface>
 class Service {
 public:
-    Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
     virtual ~Service() = default;
 
@@ -25,10 +24,12 @@ public:
         return installed;
     }
 
-protected:
-    Service() = default;
-
 private:
+    // Only the interface itself derives from its service.
+    friend Interface;
+    Service() = default;
+    Service(const Service&) = delete;
+
     static inline std::unique_ptr<Interface> mInstalled;
 };
 

@@ -12,7 +12,6 @@ public:
     static void Describe(Type<Control>& type);
 
     // Code can still change a control that the player cannot.
-    bool IsInteractable() const { return mInteractable; }
     virtual void SetInteractable(bool interactable) { mInteractable = interactable; }
 
 protected:

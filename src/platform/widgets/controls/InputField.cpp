@@ -22,7 +22,9 @@ size_t BytesOf(std::string_view text, int characters) {
 
 size_t CharacterBefore(std::string_view text, size_t offset) {
     const auto isContinuation = [](char byte) { return (byte & 0xC0) == 0x80; };
-    while (offset > 0 && isContinuation(text[--offset])) {
+    while (offset > 0) {
+        --offset;
+        if (!isContinuation(text[offset])) break;
     }
     return offset;
 }

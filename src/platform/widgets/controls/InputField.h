@@ -15,11 +15,9 @@ public:
     // Cut to the character limit. A change runs onChange before this returns.
     void SetValue(std::string_view value);
     // Shown, fainter, while the value is empty. It is no part of the value.
-    const std::string& DefaultText() const { return mDefaultText; }
     void SetDefaultText(std::string_view text);
 
     Label* GetLabel() const;
-    bool IsEditing() const { return mEditing; }
     void SetInteractable(bool interactable) override;
 
     void OnCreate() override;

@@ -60,8 +60,6 @@ void Label::SetFontSize(int size) {
     if (std::exchange(mFontSize, size) != size) TextChanged();
 }
 
-Font* Label::GetFont() const { return mFont.Get(); }
-
 void Label::SetFont(Font* font) {
     mFont = font;
     mBitmapFont = nullptr;
@@ -87,30 +85,6 @@ void Label::SetSpacingX(int spacing) {
 
 void Label::SetSpacingY(int spacing) {
     if (std::exchange(mSpacingY, spacing) != spacing) TextChanged();
-}
-
-void Label::SetAlignment(TextAlignment alignment) {
-    if (std::exchange(mAlignment, alignment) != alignment) MarkAsChanged();
-}
-
-void Label::SetOverflow(TextOverflow overflow) {
-    if (std::exchange(mOverflow, overflow) != overflow) TextChanged();
-}
-
-void Label::SetMaxLines(int lines) {
-    if (std::exchange(mMaxLines, lines) != lines) TextChanged();
-}
-
-void Label::SetOutline(float width, const Color& color) {
-    mOutline = width;
-    mOutlineColor = color;
-    MarkAsChanged();
-}
-
-void Label::SetShadow(const Vec2& offset, const Color& color) {
-    mShadow = offset;
-    mShadowColor = color;
-    MarkAsChanged();
 }
 
 void Label::SetVisibleCharacters(int count) {

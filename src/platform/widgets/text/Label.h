@@ -31,7 +31,6 @@ public:
     int FontSize() const { return mFontSize; }
     void SetFontSize(int size);
     // Setting either kind of font drops the other.
-    Font* GetFont() const;
     void SetFont(Font* font);
     BitmapFont* GetBitmapFont() const;
     void SetBitmapFont(BitmapFont* font);
@@ -41,14 +40,6 @@ public:
     int SpacingY() const { return mSpacingY; }
     void SetSpacingX(int spacing);
     void SetSpacingY(int spacing);
-
-    void SetAlignment(TextAlignment alignment);
-    void SetOverflow(TextOverflow overflow);
-    // 0 for any number.
-    void SetMaxLines(int lines);
-    // Scalable fonts only.
-    void SetOutline(float width, const Color& color);
-    void SetShadow(const Vec2& offset, const Color& color);
 
     // Draws only the first so many characters, each where it stands in the whole text.
     void SetVisibleCharacters(int count);
@@ -94,9 +85,11 @@ private:
     int mFontSize = 32;
     int mSpacingX = 0;
     int mSpacingY = 0;
+    // 0 for any number.
     int mMaxLines = 0;
     TextAlignment mAlignment = TextAlignment::Automatic;
     TextOverflow mOverflow = TextOverflow::Shrink;
+    // The outline and the shadow are drawn for scalable fonts only.
     float mOutline = 0;
     Color mOutlineColor = kBlack;
     Vec2 mShadow{0};

@@ -149,7 +149,8 @@ void BubbleLINE::SetItemSpecial(int node, int levelIndex) {
     if (!wantsShell && shell) {
         PrefabPoolExtensions::GreenRecycle(shell);
     } else if (wantsShell && !shell && holder) {
-        if ((shell = BubbleWidget::CreateShell(holder))) {
+        shell = BubbleWidget::CreateShell(holder);
+        if (shell) {
             shell->SetName("shell");
             shell->GetTransform().SetLocalPosition(kShellPlace);
             shell->GetTransform().SetLocalScale(Vec3(1));
