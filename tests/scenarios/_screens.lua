@@ -1,5 +1,6 @@
 -- What the scenarios that walk the sample game's screens share: which run of the three languages this is, letting a
--- screen settle, drawing it into a picture when SCREENSHOTS names a folder, and asking whether a dialog is on show.
+-- screen settle, drawing it into a picture when SCREENSHOTS names a folder, asking whether a dialog is on show, and
+-- finding the map's pages.
 
 local Screens = {}
 
@@ -17,6 +18,19 @@ end
 function Screens.picture(name)
     Screens.settle()
     if pictures then drive.screenshot(("%s/%s-%s.png"):format(pictures, name, Screens.languages[Screens.run])) end
+end
+
+-- The map's pages in their order, as its list holds them between its other children.
+function Screens.mapPages()
+    local pages = {}
+    local list = Qgui.Map.u_list
+    local place, child = 0, list:GO_GetChild(0)
+    while child do
+        if child:GO_GetComponent("BubbleLINE") then pages[#pages + 1] = child end
+        place = place + 1
+        child = list:GO_GetChild(place)
+    end
+    return pages
 end
 
 function Screens.isOpen(name)

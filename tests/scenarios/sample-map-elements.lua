@@ -5,6 +5,8 @@
 -- drive: --size 1080x2400
 -- drive: --size 768x1024
 
+local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "tests/scenarios/"
+local Screens = assert(loadstring(assert(io.open(here .. "_screens.lua")):read("*a")))()
 local SIZES = { "720x1280", "1080x2400", "768x1024" }
 local pictures = os.getenv("SCREENSHOTS")
 
@@ -14,14 +16,7 @@ drive.tap("Backstage.glue/Play")
 drive.wait("SCENE_LOAD_FINISHED")
 drive.frames(30)
 
-local pages = {}
-local list = Qgui.Map.u_list
-local place, child = 0, list:GO_GetChild(0)
-while child do
-    if child:GO_GetComponent("BubbleLINE") then pages[#pages + 1] = child end
-    place = place + 1
-    child = list:GO_GetChild(place)
-end
+local pages = Screens.mapPages()
 
 local function isShown(node, path)
     local object = node:GO_Find(path)

@@ -28,14 +28,8 @@ drive.wait("SCENE_LOAD_FINISHED")
 settle()
 
 -- The map: five pages of eight levels, on a fresh save level 1 open and marked, level 2 locked, the last page clouded.
-local pages = {}
 local list = Qgui.Map.u_list
-local place, child = 0, list:GO_GetChild(0)
-while child do
-    if child:GO_GetComponent("BubbleLINE") then pages[#pages + 1] = child end
-    place = place + 1
-    child = list:GO_GetChild(place)
-end
+local pages = Screens.mapPages()
 assert(#pages == 5, #pages .. " map pages")
 if run == 1 then
     local first = pages[1]:GO_Find("RADIO-1")
