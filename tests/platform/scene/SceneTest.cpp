@@ -134,7 +134,8 @@ TEST(Scene, TicksBeginNextFrameAndOutliveAnException) {
     test::EngineLogCapture log;
     int ticks = 0;
     Ref<Probe> late;
-    MakeProbe("thrower").onUpdate = [&] {
+    Probe& thrower = MakeProbe("thrower");
+    thrower.onUpdate = [&] {
         if (!late) (late = MakeProbe("late"))->onUpdate = [&] { ++ticks; };
         Fail("oops");
     };
@@ -147,6 +148,8 @@ TEST(Scene, TicksBeginNextFrameAndOutliveAnException) {
     late->SetTicking(true);
     RunFrames();
     EXPECT_EQ(ticks, 3);
+    // Both callbacks hold this test's locals.
+    thrower.onUpdate = late->onUpdate = nullptr;
 }
 
 TEST(Scene, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
