@@ -1,4 +1,5 @@
 #include "platform/input/Input.h"
+#include "platform/render/Collider.h"
 #include "platform/render/animation/Animator.h"
 #include "platform/widgets/Panel.h"
 #include "support/LuaHost.h"
@@ -52,6 +53,15 @@ TEST_F(ButtonAndPopupTest, AJellyButtonShowsWhatTheFingerAndTheMouseDo) {
     Get<WdgtJellyButton>("B").SetInteractable(false);
     Tap(At(0, 0));
     EXPECT_EQ(StateOf("B/Face"), "Disabled");
+}
+
+TEST_F(ButtonAndPopupTest, AJellyButtonWithBothBoxesListensWhileEitherIsOn) {
+    Build(R"({"name": "B", "components": {"BoxCollider": {}, "BoxCollider2D": {}, "WdgtJellyButton": {}}})");
+    const auto& button = Get<WdgtJellyButton>("B");
+    Get<BoxCollider>("B").SetEnabled(false);
+    EXPECT_TRUE(button.interactable());
+    Get<BoxCollider2D>("B").SetEnabled(false);
+    EXPECT_FALSE(button.interactable());
 }
 
 TEST_F(ButtonAndPopupTest, AScriptOpensAPopupAndARestartDropsTheFirstCallback) {

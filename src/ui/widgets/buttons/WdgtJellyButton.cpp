@@ -28,9 +28,12 @@ HitBox* WdgtJellyButton::FindCollider() const {
     return GetComponent<BoxCollider2D>();
 }
 
+// With both boxes on the object, either one being on is enough.
 bool WdgtJellyButton::interactable() const {
-    const HitBox* collider = FindCollider();
-    return IsEnabled() && collider && collider->IsEnabled();
+    if (!IsEnabled()) return false;
+    const auto* box = GetComponent<BoxCollider>();
+    const auto* flat = GetComponent<BoxCollider2D>();
+    return (box && box->IsEnabled()) || (flat && flat->IsEnabled());
 }
 
 void WdgtJellyButton::SetInteractable(bool interactable) {
