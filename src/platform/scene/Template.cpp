@@ -16,7 +16,10 @@ public:
 
     void ReadObject(GameObject& object, const Json& json) {
         if (!json.is_object()) Fail("{}: an object is written as {{...}}", PathOf(object));
-        for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
+        // Named pairs rather than structured bindings, which the analyser loses track of inside the lambda.
+        for (const auto& setting : json.get_ref<const Json::object_t&>()) {
+            const std::string& key = setting.first;
+            const Json& value = setting.second;
             if (key != "children") InContextOf(object, [&] { ReadSetting(object, key, value); });
         }
         if (!json.contains("children")) return;
@@ -28,7 +31,9 @@ public:
     }
 
     void ReadFields() {
-        for (const auto& [component, fields] : mPending) {
+        for (const auto& pending : mPending) {
+            Component* component = pending.first;
+            const Json* fields = pending.second;
             mCurrent = &component->GetTransform();
             Object* owner = component;
             InContextOf(component->GetGameObject(), [&] { owner->GetType().ReadFields(owner, *fields, *this); });
