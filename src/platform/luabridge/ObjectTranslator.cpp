@@ -12,8 +12,9 @@ ObjectTranslator::SlotNumber NextGeneration(ObjectTranslator::SlotNumber number)
     return static_cast<int64_t>((static_cast<uint64_t>(number) + kGeneration) & std::numeric_limits<int64_t>::max());
 }
 
+// The key is a light userdata that carries the number and is never followed.
 void PushSlotKey(lua_State* L, ObjectTranslator::SlotNumber number) {
-    lua_pushlightuserdata(L, reinterpret_cast<void*>(number));
+    lua_pushlightuserdata(L, reinterpret_cast<void*>(number));  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace
