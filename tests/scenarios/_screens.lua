@@ -1,6 +1,6 @@
 -- What the scenarios that walk the sample game's screens share: which run of the three languages this is, letting a
--- screen settle, drawing it into a picture when SCREENSHOTS names a folder, asking whether a dialog is on show, and
--- finding the map's pages.
+-- screen settle, drawing it into a picture when SCREENSHOTS names a folder, asking whether a dialog is on show, a
+-- finger's drag, and finding the map's pages.
 
 local Screens = {}
 
@@ -18,6 +18,16 @@ end
 function Screens.picture(name)
     Screens.settle()
     if pictures then drive.screenshot(("%s/%s-%s.png"):format(pictures, name, Screens.languages[Screens.run])) end
+end
+
+-- A finger put down at x, y, moved by dy pixels over that many frames, one step a frame, and lifted where it ended.
+function Screens.drag(x, y, dy, frames)
+    drive.touch("down", x, y)
+    for step = 1, frames do
+        drive.frames(1)
+        drive.touch("move", x, y + dy * step / frames)
+    end
+    drive.touch("up", x, y + dy)
 end
 
 -- The map's pages in their order, as its list holds them between its other children.

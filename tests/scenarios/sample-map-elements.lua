@@ -38,12 +38,7 @@ end
 
 -- The first pages, brought down into view.
 if pictures then
-    drive.touch("down", 100, 300)
-    for step = 1, 10 do
-        drive.frames(1)
-        drive.touch("move", 100, 300 - 10 * step)
-    end
-    drive.touch("up", 100, 200)
+    Screens.drag(100, 300, -100, 10)
     drive.frames(90)
     drive.screenshot(("%s/map-elements-%s.png"):format(pictures, SIZES[tonumber(os.getenv("DRIVE_RUN")) or 1]))
 end

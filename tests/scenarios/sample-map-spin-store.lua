@@ -40,12 +40,7 @@ assert(pages[5]:GO_Find("Cloud").GO_active and not pages[4]:GO_Find("Cloud").GO_
 
 -- Dragged down, the map shows its last page under the cloud.
 for _ = 1, 4 do
-    drive.touch("down", 360, 1000)
-    for step = 1, 10 do
-        drive.frames(1)
-        drive.touch("move", 360, 1000 - 80 * step)
-    end
-    drive.touch("up", 360, 200)
+    Screens.drag(360, 1000, -800, 10)
     drive.frames(10)
 end
 picture("map-top")
@@ -105,12 +100,7 @@ picture("store-full")
 -- A real drag scrolls the long list up towards its button row.
 local storeList = Qgui.Store.gameObject:GO_Find("Body/Scroll/View/List")
 local _, top = storeList:GO_GetPosition()
-drive.touch("down", 360, 300)
-for step = 1, 10 do
-    drive.frames(1)
-    drive.touch("move", 360, 300 + 60 * step)
-end
-drive.touch("up", 360, 900)
+Screens.drag(360, 300, 600, 10)
 settle()
 local _, scrolled = storeList:GO_GetPosition()
 assert(scrolled > top + 300, "the long list did not scroll")

@@ -6,6 +6,8 @@
 -- drive: --size 1080x2400
 -- drive: --size 768x1024
 
+local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "tests/scenarios/"
+local Screens = assert(loadstring(assert(io.open(here .. "_screens.lua")):read("*a")))()
 local SIZES = { "720x1280", "1080x2400", "768x1024" }
 local run = tonumber(os.getenv("DRIVE_RUN")) or 1
 local pictures = os.getenv("SCREENSHOTS")
@@ -51,12 +53,7 @@ local _, freeY = drive.locate(LIST .. "/cost-pack-11000")
 local unit = (headY - freeY) / HEAD_STEP
 local _, middle = drive.locate("Store/Body/Scroll/View")
 local function drag(by, frames)
-    drive.touch("down", x, middle)
-    for step = 1, frames do
-        drive.frames(1)
-        drive.touch("move", x, middle + by * unit * step / frames)
-    end
-    drive.touch("up", x, middle + by * unit)
+    Screens.drag(x, middle, by * unit, frames)
     drive.frames(1)
 end
 
