@@ -33,6 +33,9 @@ public:
     static std::string Read(const std::string& file);
     // Scratch file, flush, rename: whatever happens, the file holds its old contents or its new ones.
     static void Replace(const std::string& file, std::string_view contents, FileAccess access = FileAccess::Default);
+    // Renames the file to `file + tag + "-N"` with the first N from 1 under which there is nothing, and gives that
+    // name. Never replaces anything.
+    static std::string MoveAside(const std::string& file, std::string_view tag);
     static void SetWriteTime(const std::string& path, std::chrono::system_clock::time_point time);
 
     // With its parents. One that exists already is fine.

@@ -1,9 +1,17 @@
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
+#include "platform/core/FolderLock.h"
 #include "platform/core/JsonRecord.h"
 #include "platform/core/ZipArchive.h"
 #include "platform/scene/Bundle.h"
 #include "support/Engine.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
 
 namespace veldrane {
 namespace {
@@ -29,6 +37,78 @@ TEST(Files, AFailedReplaceLeavesTheOldFileAndNoScratch) {
     EXPECT_THROW(Files::Replace(InDataFolder("no/folder"), "x"), ClientException);
     EXPECT_THROW(Files::Read(file + std::string("\0.txt", 5)), ClientException);
     EXPECT_THROW(Files::Read("/dev/zero"), ClientException);
+}
+
+// Everything in the folder, the scratch files that List hides included.
+std::vector<std::string> AllNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(Files, WritersOfOneFileAtOnceNeverSpoilEachOthersWrite) {
+    const std::string file = InDataFolder("save");
+    constexpr int kWritesEach = 1000;
+    std::atomic<int> failures = 0;
+    auto writer = [&](char letter) {
+        for (int write = 0; write < kWritesEach; ++write) {
+            try {
+                Files::Replace(file, std::string(64, letter));
+            } catch (const ClientException&) {
+                ++failures;
+            }
+        }
+    };
+    std::thread first(writer, 'a');
+    std::thread second(writer, 'b');
+    first.join();
+    second.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_THAT(Files::Read(file), testing::AnyOf(std::string(64, 'a'), std::string(64, 'b')));
+    EXPECT_THAT(AllNames(Application::persistentDataPath), ElementsAre("save"));
+}
+
+TEST(Files, MoveAsideKeepsEveryCopy) {
+    const std::string file = InDataFolder("save");
+    for (const char* contents : {"first", "second", "third"}) {
+        Files::Replace(file, contents);
+        Files::MoveAside(file, ".bad");
+    }
+    EXPECT_THAT(AllNames(Application::persistentDataPath), ElementsAre("save.bad-1", "save.bad-2", "save.bad-3"));
+    EXPECT_EQ(Files::Read(file + ".bad-1"), "first");
+    EXPECT_EQ(Files::Read(file + ".bad-3"), "third");
+    EXPECT_THROW(Files::MoveAside(file, ".bad"), ClientException);
+}
+
+TEST(FolderLock, OneProcessAtATimeUntilItEndsHoweverItEnds) {
+    const std::string& folder = Application::persistentDataPath;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const auto lock = FolderLock::TryTake(folder);
+        const char taken = lock ? 'y' : 'n';
+        (void)!write(ready[1], &taken, 1);
+        pause();
+        _exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    EXPECT_EQ(taken, 'y');
+    EXPECT_FALSE(FolderLock::TryTake(folder));
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    auto lock = FolderLock::TryTake(folder);
+    EXPECT_TRUE(lock);
+    // Within one process too, and it is free again once its holder is gone.
+    EXPECT_FALSE(FolderLock::TryTake(folder));
+    lock.reset();
+    EXPECT_TRUE(FolderLock::TryTake(folder));
+    EXPECT_THROW(FolderLock::TryTake(InDataFolder("no/folder")), ClientException);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 struct Record {
