@@ -99,6 +99,7 @@ void PrepareLaunch(const LaunchOptions& options) {
     Application::persistentDataPath = fs::canonical(dataFolder);
     gDataLock = FolderLock::TryTake(Application::persistentDataPath);
     if (!gDataLock) Fail("the data folder {} is in use by another copy of the game", Application::persistentDataPath);
+    Files::DeleteScratchLeftovers(Application::persistentDataPath);
     ClientSettings::Get();
 }
 

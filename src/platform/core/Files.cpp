@@ -161,6 +161,18 @@ void Files::Replace(const std::string& file, std::string_view contents, FileAcce
     FlushFolderOf(file);
 }
 
+void Files::DeleteScratchLeftovers(const std::string& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(SystemPath(folder), error), end; !error && it != end;
+         it.increment(error)) {
+        if (it.depth() > 0) it.disable_recursion_pending();
+        std::error_code ignored;
+        if (it->path().filename().string().ends_with(kScratchSuffix) && it->is_regular_file(ignored)) {
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
 std::string Files::MoveAside(const std::string& file, std::string_view tag) {
     for (int number = 1; number <= kMaxAsideCopies; ++number) {
         const std::string copy = fmt::format("{}{}-{}", SystemPath(file), tag, number);

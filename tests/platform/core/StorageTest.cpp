@@ -18,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 using Method = ZipWriter::Method;
 
 std::string InDataFolder(const char* name) { return Application::persistentDataPath + "/" + name; }
@@ -67,6 +68,30 @@ TEST(Files, WritersOfOneFileAtOnceNeverSpoilEachOthersWrite) {
     EXPECT_EQ(failures, 0);
     EXPECT_THAT(Files::Read(file), testing::AnyOf(std::string(64, 'a'), std::string(64, 'b')));
     EXPECT_THAT(AllNames(Application::persistentDataPath), ElementsAre("save"));
+}
+
+TEST(Files, ScratchFilesLeftByAKilledWriteCanBeCleared) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const std::string& root = Application::persistentDataPath;
+    Files::MakeFolder(root + "/cfg/deeper");
+    for (const char* file : {"/save", "/cfg/save", "/cfg/deeper/save"}) {
+        Files::Replace(root + file, "old");
+        EXPECT_EXIT(
+            {
+                Files::SetWriteProbe([](const std::string&, WriteStep step) {
+                    if (step == WriteStep::Rename) _exit(0);
+                });
+                Files::Replace(root + file, "new");
+            },
+            testing::ExitedWithCode(0), "");
+    }
+    EXPECT_THAT(AllNames(root + "/cfg"), ElementsAre("deeper", "save", StartsWith("save.")));
+    Files::DeleteScratchLeftovers(root);
+    EXPECT_THAT(AllNames(root), ElementsAre("cfg", "save"));
+    EXPECT_THAT(AllNames(root + "/cfg"), ElementsAre("deeper", "save"));
+    // Deeper down is not for this.
+    EXPECT_THAT(AllNames(root + "/cfg/deeper"), ElementsAre("save", StartsWith("save.")));
+    EXPECT_EQ(Files::Read(root + "/cfg/save"), "old");
 }
 
 TEST(Files, MoveAsideKeepsEveryCopy) {
