@@ -2,6 +2,7 @@
 #include "assets/table/UpdateFiles.h"
 #include "platform/core/ClientSettings.h"
 #include "platform/core/Text.h"
+#include "platform/core/ZipArchive.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"
 #include "support/TestContent.h"
@@ -14,6 +15,7 @@ namespace {
 using namespace Orlin;
 using Manager = AssetBundleManager;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -145,6 +147,24 @@ TEST_F(AssetTableTest, WithoutAKeyOnlyAPrivateFolderIsTrusted) {
     TestContent().Raw("a", "archive").Start();
     EXPECT_EQ(TextOf("a"), "archive");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("update file refused")));
+}
+
+// Left in place, the damaged entry would fail when read, and hide the archive's copy of it.
+TEST_F(AssetTableTest, AnUpdateFileWithADamagedEntryIsTreatedAsAbsent) {
+    std::string package = TestContent().Raw("a", "update a").Raw("b", "update b").package.Finish();
+    package[ZipArchive(FileRange::FromBytes(package)).Find("a")->offset] ^= '\xff';
+    std::string bundle = BundleBytes({{"Assets/Data/c.txt", "update c"}, {"Assets/Data/d.txt", "update d"}});
+    bundle[bundle.find("update c")] ^= '\xff';
+    const std::string packageFile = Save("update/u.qom3", package);
+    const std::string bundleFile = Save("update/u.bytes", bundle);
+    TestContent content;
+    content.Raw("a", "archive a").Raw("b", "archive b").Loose("c.txt", "archive c").Loose("d.txt", "archive d").Start();
+
+    EXPECT_EQ(TextOf("a") + TextOf("b") + TextOf("c") + TextOf("d"), "archive aarchive barchive carchive d");
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("update file refused : " + bundleFile + ", Assets/Data/c.txt fails its checksum",
+                            AllOf(HasSubstr("update file refused : " + packageFile + ", a "),
+                                  AnyOf(HasSubstr("is damaged"), HasSubstr("fails its checksum")))));
 }
 
 TEST_F(AssetTableTest, WithAKeyOnlyAGoodSignatureIsTrusted) {

@@ -15,6 +15,7 @@
 #include "luahost/LuaToAddonMgr.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Application.h"
+#include "platform/core/ArchiveDamage.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -97,7 +98,20 @@ void GameApp::OnStart() {
     }
 }
 
+// A damaged script, table or picture of the client's own archive leaves start-up waiting for ever, so until the first
+// scene is up any damage found in it ends the run. Later on a damaged asset fails alone, as it is logged.
+void GameApp::WatchStartUp() {
+    if (const std::optional<std::string> damage = ArchiveDamage::First()) {
+        mIsStartingUp = false;
+        FWDebugUtil::LogError("{0}", *damage);
+        ReportStartFailure();
+    } else if (SceneLoad::HasScene() && !SceneLoad::IsLoading()) {
+        mIsStartingUp = false;
+    }
+}
+
 void GameApp::OnUpdate() {
+    if (mIsStartingUp) WatchStartUp();
     if (Input::KeyDown(Key::Home) || Input::KeyDown(Key::Escape) || Input::KeyDown(Key::Menu)) {
         K2UI2DParent::CallOnEvent("VELDRANE_GAMEQUIT");
     }

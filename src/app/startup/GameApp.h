@@ -47,7 +47,11 @@ public:
     GameChoose gamePlay = GameChoose::Develop;
 
 private:
+    void WatchStartUp();
+
     uint32_t gFixedTickCnt = 0;
+    // Until the first scene has loaded.
+    bool mIsStartingUp = true;
 };
 
 void Describe(EnumType<GameApp::GameChoose>& type);

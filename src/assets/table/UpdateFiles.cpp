@@ -6,6 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
+#include "platform/core/ZipArchive.h"
 
 #include <grp.h>
 #include <openssl/err.h>
@@ -23,6 +24,8 @@ namespace {
 
 constexpr uint64_t kSignatureBytes = 64;
 constexpr uint64_t kMaxFileBytes = INT32_MAX;
+// A bundle starts with its own length; a package is a plain container.
+constexpr std::string_view kBundleExtension = ".bytes";
 
 // Many systems give each user a group of their own, and let that group write.
 bool IsOwnGroup(gid_t id) {
@@ -86,12 +89,35 @@ std::string Admit(const std::string& file) {
     return copy;
 }
 
+std::optional<ZipArchive> OpenContainer(const std::string& file) {
+    try {
+        const FileRange range = FileRange::Open(file);
+        return file.ends_with(kBundleExtension) ? ZipArchive::OpenSized(range, 0) : ZipArchive(range);
+    } catch (const ClientException&) {
+        return std::nullopt;
+    }
+}
+
+// A damaged entry would fail only when it is read, long after the archive's copy could have served in its place. A
+// file that does not open at all is left to its opening, which lists it among the sources that failed.
+void CheckEntries(const std::string& file) {
+    const std::optional<ZipArchive> archive = OpenContainer(file);
+    if (!archive) return;
+    std::string content;
+    for (const ZipEntry& entry : archive->Entries()) {
+        content.resize(entry.size);
+        archive->Read(entry, content);
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> VerifiedUpdateFile(const std::string& file) {
     if (!Files::Exists(file)) return std::nullopt;
     try {
-        return Admit(file);
+        std::string admitted = Admit(file);
+        CheckEntries(admitted);
+        return admitted;
     } catch (const ClientException& error) {
         FWDebugUtil::LogError("update file refused : {0}, {1}", file, error.what());
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "foundation/base/FWDebugUtil.h"
 #include "luaapi/LuaLibraries.h"
 #include "platform/core/Application.h"
+#include "platform/core/ArchiveDamage.h"
 #include "platform/core/ClientSettings.h"
 #include "platform/core/Files.h"
 #include "platform/core/FolderLock.h"
@@ -109,6 +110,7 @@ void Launch(const LaunchOptions& options) {
     WatchStartFailure();
 
     const auto scene = Resources::Load<GameObject>(kStartScene);
+    if (!scene && ArchiveDamage::First()) throw ClientException(*ArchiveDamage::First());
     if (!scene) Fail("the archive {} has no start scene", Application::ArchivePath());
     scene->RequireComponent<GameApp>().gamePlay = options.mode;
     Instantiate(*scene);

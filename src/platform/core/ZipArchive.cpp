@@ -1,5 +1,6 @@
 #include "platform/core/ZipArchive.h"
 
+#include "platform/core/ArchiveDamage.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileDescriptor.h"
 #include "platform/core/ScopeExit.h"
@@ -67,6 +68,14 @@ class ReadStream final : public Stream {
 public:
     explicit ReadStream(const FileRange& range) : mRange(range) {}
 
+    // Reads behind minizip's back, leaving its position as it was.
+    bool ReadAt(uint64_t at, std::span<char> into) {
+        const uint64_t position = std::exchange(mPosition, at);
+        const bool whole = at <= Size() && Read(into.data(), into.size()) == into.size();
+        mPosition = position;
+        return whole;
+    }
+
 private:
     static constexpr uint64_t kBlockSize = 4096;
     struct Block {
@@ -125,14 +134,28 @@ private:
     std::string& mBytes;
 };
 
-ZipEntry ReadCurrentEntry(unzFile zip, uint64_t containerSize) {
+// minizip holds the local header to the directory in all but the name, which it takes from the directory alone. A
+// damaged name would make the entry look absent; compared with the local one, it shows as damage.
+bool LocalNameMatches(ReadStream& stream, unzFile zip, std::string_view name) {
+    const int localExtra = unzGetLocalExtrafield(zip, nullptr, 0);
+    const uint64_t dataAt = unzGetCurrentFileZStreamPos64(zip);
+    if (localExtra < 0 || dataAt < name.size() + static_cast<uint64_t>(localExtra)) return false;
+    std::string local(name.size(), '\0');
+    return stream.ReadAt(dataAt - static_cast<uint64_t>(localExtra) - name.size(), local) && local == name;
+}
+
+ZipEntry ReadCurrentEntry(ReadStream& stream, unzFile zip, uint64_t containerSize) {
     unz_file_info64 info{};
     std::array<char, 1024> name{};
     std::array<char, kTypeField.size() + 1> extra{};
     if (unzGetCurrentFileInfo64(zip, &info, name.data(), name.size(), extra.data(), extra.size(), nullptr, 0) !=
             UNZ_OK ||
         info.size_filename >= name.size() || unzOpenCurrentFile2(zip, nullptr, nullptr, /*raw=*/1) != UNZ_OK) {
-        Fail("the directory is damaged");
+        Fail("its directory is unreadable");
+    }
+    const ScopeExit close([zip] { unzCloseCurrentFile(zip); });
+    if (!LocalNameMatches(stream, zip, std::string_view(name.data(), info.size_filename))) {
+        Fail("its directory and its entry disagree on the name {}", std::string_view(name.data(), info.size_filename));
     }
 
     ZipEntry entry{.name = std::string(name.data(), info.size_filename),
@@ -141,7 +164,6 @@ ZipEntry ReadCurrentEntry(unzFile zip, uint64_t containerSize) {
                    .size = static_cast<uint32_t>(info.uncompressed_size),
                    .crc = static_cast<uint32_t>(info.crc),
                    .deflated = info.compression_method == Z_DEFLATED};
-    unzCloseCurrentFile(zip);
     if (std::string_view(extra.data(), kTypeField.size()) == kTypeField)
         entry.type = static_cast<uint8_t>(extra.back());
 
@@ -169,6 +191,7 @@ bool Inflate(std::string& stored, std::span<char> into) {
 }  // namespace
 
 struct FileRange::Source {
+    // Of the file on disk.
     std::string path;
     std::optional<FileDescriptor> file;
     std::string bytes;
@@ -176,10 +199,19 @@ struct FileRange::Source {
 
 FileRange FileRange::Open(const std::string& path) {
     if (const size_t separator = path.rfind(kArchiveSeparator); separator != std::string::npos) {
-        const ZipArchive archive(Open(path.substr(0, separator)));
-        const ZipEntry* entry = archive.Find(std::string_view(path).substr(separator + 1));
+        const std::optional<ZipArchive> archive = [&] {
+            try {
+                return std::optional<ZipArchive>(Open(path.substr(0, separator)));
+            } catch (const ClientException& error) {
+                Fail("cannot open {}: {}", path, error.what());
+            }
+        }();
+        const std::string inArchive = path.substr(separator + 1);
+        const ZipEntry* entry = archive->Find(inArchive);
         if (!entry || entry->deflated) Fail("cannot open {}: the archive stores no such file", path);
-        return archive.Range().Slice(entry->offset, entry->size);
+        FileRange range = archive->Range().Slice(entry->offset, entry->size);
+        range.mPathInArchive = inArchive;
+        return range;
     }
 
     auto source = std::make_shared<Source>();
@@ -211,6 +243,8 @@ FileRange FileRange::Slice(uint64_t offset, uint64_t size) const {
     return slice;
 }
 
+const std::string& FileRange::DiskPath() const { return mSource->path; }
+
 void FileRange::Read(uint64_t offset, std::span<char> into) const {
     uint64_t position = Slice(offset, into.size()).mOffset;
     if (into.empty()) return;
@@ -229,19 +263,29 @@ void FileRange::Read(uint64_t offset, std::span<char> into) const {
 }
 
 ZipArchive::ZipArchive(FileRange range) : mRange(std::move(range)) {
-    ReadStream stream(mRange);
-    zlib_filefunc64_def functions = stream.Functions();
-    unzFile zip = unzOpen2_64("", &functions);
-    if (!zip) Fail("not a zip container, or a truncated one");
-    const ScopeExit close([zip] { unzClose(zip); });
+    try {
+        ReadStream stream(mRange);
+        zlib_filefunc64_def functions = stream.Functions();
+        unzFile zip = unzOpen2_64("", &functions);
+        if (!zip) Fail("it is no zip container, or a truncated one");
+        const ScopeExit close([zip] { unzClose(zip); });
 
-    unz_global_info64 info{};
-    unzGetGlobalInfo64(zip, &info);
-    for (uint64_t i = 0; i < info.number_entry; ++i) {
-        if ((i == 0 ? unzGoToFirstFile(zip) : unzGoToNextFile(zip)) != UNZ_OK) Fail("the directory is damaged");
-        mEntries.push_back(ReadCurrentEntry(zip, mRange.Size()));
-        mByName.insert_or_assign(mEntries.back().name, i);
+        unz_global_info64 info{};
+        unzGetGlobalInfo64(zip, &info);
+        for (uint64_t i = 0; i < info.number_entry; ++i) {
+            if ((i == 0 ? unzGoToFirstFile(zip) : unzGoToNextFile(zip)) != UNZ_OK) Fail("its directory is unreadable");
+            mEntries.push_back(ReadCurrentEntry(stream, zip, mRange.Size()));
+            mByName.insert_or_assign(mEntries.back().name, i);
+        }
+    } catch (const ClientException& error) {
+        ArchiveDamage::Note(mRange, error.what());
+        Fail("the archive is damaged: {}", error.what());
     }
+}
+
+void ZipArchive::FailDamaged(const std::string& what) const {
+    ArchiveDamage::Note(mRange, what);
+    throw ClientException(what);
 }
 
 ZipArchive ZipArchive::OpenSized(const FileRange& range, uint64_t offset) {
@@ -269,12 +313,12 @@ void ZipArchive::Read(const ZipEntry& entry, std::span<char> into) const {
     if (entry.deflated) {
         std::string stored(entry.storedSize, '\0');
         mRange.Read(entry.offset, stored);
-        if (!Inflate(stored, into)) Fail("{} is damaged", entry.name);
+        if (!Inflate(stored, into)) FailDamaged(fmt::format("{} is damaged", entry.name));
     } else {
         mRange.Read(entry.offset, into);
     }
     if (crc32_z(0, reinterpret_cast<const Bytef*>(into.data()), into.size()) != entry.crc) {
-        Fail("{} fails its checksum", entry.name);
+        FailDamaged(fmt::format("{} fails its checksum", entry.name));
     }
 }
 

@@ -25,11 +25,17 @@ public:
     FileRange Slice(uint64_t offset, uint64_t size) const;
     void Read(uint64_t offset, std::span<char> into) const;
 
+    // The file on disk; empty for bytes in memory.
+    const std::string& DiskPath() const;
+    // For a stored entry of an archive, its name there ("assets/game.qom3"); otherwise empty.
+    const std::string& PathInArchive() const { return mPathInArchive; }
+
 private:
     struct Source;
     std::shared_ptr<const Source> mSource;
     uint64_t mOffset = 0;
     uint64_t mSize = 0;
+    std::string mPathInArchive;
 };
 
 struct ZipEntry {
@@ -59,7 +65,8 @@ public:
     // By exact name; the last of that name.
     const ZipEntry* Find(std::string_view name) const;
 
-    // Both verify the checksum. `into` must have the entry's size.
+    // Both verify the checksum. `into` must have the entry's size. Damage to the application archive is also noted
+    // with ArchiveDamage, as is a directory that does not hold together.
     std::string Read(const ZipEntry& entry) const;
     void Read(const ZipEntry& entry, std::span<char> into) const;
 
@@ -67,6 +74,8 @@ private:
     FileRange mRange;
     std::vector<ZipEntry> mEntries;
     StringMap<size_t> mByName;
+
+    [[noreturn]] void FailDamaged(const std::string& what) const;
 };
 
 // Writes a container in memory. The same entries always give the same bytes.

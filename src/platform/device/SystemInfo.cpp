@@ -1,15 +1,20 @@
 #include "platform/device/SystemInfo.h"
 
 #include "platform/core/Maths.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/Text.h"
 #include "platform/device/Preferences.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <fstream>
 #include <random>
+#include <span>
 #include <thread>
 
 namespace veldrane {
@@ -61,10 +66,34 @@ std::string ReportValue(const char* report, std::string_view key) {
     return {};
 }
 
-uint64_t ProcessBytes(std::string_view key) {
+// The process's report is read into room of its own and not as a stream: the debug client asks for the figures of
+// memory in frames of play, which allocate nothing. The report is some 1.5 KiB, and the lines wanted come early.
+constexpr size_t kStatusRoom = 8192;
+
+std::string_view ReadProcessStatus(std::span<char> room) {
+    const int file = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {};
+    const ScopeExit close([file] { ::close(file); });
+    size_t filled = 0;
+    while (filled < room.size()) {
+        const ssize_t count = read(file, room.data() + filled, room.size() - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        filled += static_cast<size_t>(count);
+    }
+    return {room.data(), filled};
+}
+
+uint64_t ProcessBytes(std::string_view status, std::string_view key) {
     constexpr uint64_t kBytesPerKilobyte = 1024;
-    const std::string value = ReportValue("/proc/self/status", key);
-    return ParseNumber<uint64_t>(TrimEnd(value, " kB")).value_or(0) * kBytesPerKilobyte;
+    for (size_t start = 0; start < status.size();) {
+        const size_t end = std::min(status.find('\n', start), status.size());
+        const std::string_view line = status.substr(start, end - start);
+        start = end + 1;
+        if (!line.starts_with(key) || line.substr(key.size()).find(':') != 0) continue;
+        return ParseNumber<uint64_t>(TrimEnd(line.substr(key.size() + 1), " kB")).value_or(0) * kBytesPerKilobyte;
+    }
+    return 0;
 }
 
 // Not from the game's generator: its seed may be the same on every machine.
@@ -109,7 +138,10 @@ void SystemInfo::ReadMachine() {
 
 MemoryFigures SystemInfo::Memory() {
     const struct mallinfo2 heap = mallinfo2();
-    return {heap.uordblks + heap.hblkhd, heap.arena + heap.hblkhd, ProcessBytes("VmRSS"), ProcessBytes("VmHWM")};
+    std::array<char, kStatusRoom> room;
+    const std::string_view status = ReadProcessStatus(room);
+    return {heap.uordblks + heap.hblkhd, heap.arena + heap.hblkhd, ProcessBytes(status, "VmRSS"),
+            ProcessBytes(status, "VmHWM")};
 }
 
 }  // namespace veldrane

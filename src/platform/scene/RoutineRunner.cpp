@@ -24,6 +24,9 @@ struct Waiting {
 // Room for more routines than a screen keeps waiting at once, so that a frame in which more of them wait than ever
 // before does not have to allocate.
 constexpr size_t kQueueRoom = 256;
+// A started routine has room for so many nested in it, so that one that nests for the first time long after it began,
+// as the pools' sweeps do, allocates nothing then.
+constexpr size_t kNestingRoom = 4;
 
 struct Runner {
     Runner() {
@@ -102,6 +105,7 @@ RoutineHandle RoutineRunner::Start(Behaviour& owner, std::string_view name, Rout
     if (!routine) Fail("{} was given no routine to start", owner.ToString());
     const RoutineHandle handle = routine.Handle();
     RunningRoutine& running = GetRunner().routines[handle.id] = {handle, name, &owner};
+    running.stack.reserve(kNestingRoom);
     running.stack.push_back(std::move(routine));
     owner.mRoutines.push_back(&running);
     Step(running);

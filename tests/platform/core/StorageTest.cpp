@@ -1,4 +1,5 @@
 #include "platform/core/Application.h"
+#include "platform/core/ArchiveDamage.h"
 #include "platform/core/Files.h"
 #include "platform/core/FolderLock.h"
 #include "platform/core/JsonRecord.h"
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 namespace veldrane {
@@ -166,9 +168,18 @@ std::string SampleBundle() {
     return writer.FinishSized();
 }
 
+std::vector<std::string> NamesOf(const ZipArchive& archive) {
+    std::vector<std::string> names;
+    for (const ZipEntry& entry : archive.Entries()) names.push_back(entry.name);
+    return names;
+}
+
+// A damaged name must not pass for a missing file.
 TEST(ZipArchive, DamageIsRefusedOrHarmless) {
     const std::string whole = SampleBundle();
     EXPECT_EQ(ZipArchive::OpenSized(FileRange::FromBytes(whole), 0).Entries()[0].type, 0x51);
+    const std::vector<std::string> names{"Assets/Data/ui/Note.txt", "Assets/Data/empty.txt",
+                                         "Assets/Data/Broken.prefab"};
 
     for (size_t at = 0; at < whole.size(); ++at) {
         EXPECT_THROW(ZipArchive::OpenSized(FileRange::FromBytes(whole.substr(0, at)), 0), ClientException);
@@ -177,10 +188,48 @@ TEST(ZipArchive, DamageIsRefusedOrHarmless) {
         try {
             const ZipArchive archive = ZipArchive::OpenSized(FileRange::FromBytes(altered), 0);
             EXPECT_EQ(archive.Read(At(archive.Entries(), 0)), std::string(300, 'n')) << at;
+            EXPECT_EQ(NamesOf(archive), names) << at;
         } catch (const ClientException&) {
             continue;
         }
     }
+}
+
+std::string ErrorOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const ClientException& error) {
+        return error.what();
+    }
+    return "(none)";
+}
+
+// Start-up ends on damage to the client's own archive, so only that is kept, and it names the file and the entry.
+TEST(ArchiveDamage, IsNotedForTheApplicationArchiveAlone) {
+    test::EngineLogCapture log;
+    ZipWriter bundle;
+    bundle.Add("Assets/Data/Note.txt", "a note of the archive", Method::Store);
+    ZipWriter archive;
+    archive.Add("assets/b.bytes", bundle.FinishSized(), Method::Store);
+    std::string damaged = archive.Finish();
+    damaged[damaged.find("a note")] = 'A';
+
+    const std::string other = InDataFolder("other.apk");
+    for (const std::string& file : {other, Application::ArchivePath()}) {
+        Files::Replace(file, damaged);
+        EXPECT_FALSE(Bundle::Open(file + "!assets/b.bytes")->Load("Note")) << file;
+        EXPECT_EQ(ArchiveDamage::First().has_value(), file != other);
+    }
+    EXPECT_EQ(ArchiveDamage::First(), "the archive " + Application::ArchivePath() +
+                                          " is damaged: assets/b.bytes: Assets/Data/Note.txt fails its checksum");
+
+    std::string renamed = archive.Finish();
+    renamed[renamed.rfind("assets/b.bytes")] = 'A';
+    Files::Replace(other, renamed);
+    EXPECT_EQ(ErrorOf([&] { FileRange::Open(other + "!assets/b.bytes"); }),
+              "cannot open " + other +
+                  "!assets/b.bytes: the archive is damaged: its directory and its entry disagree on the name "
+                  "Assets/b.bytes");
 }
 
 TEST(Bundle, OpensInsideAnArchiveAndOutlivesItsFile) {

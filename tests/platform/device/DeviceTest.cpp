@@ -8,6 +8,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
+#include "support/Engine.h"
 #include "support/Screen.h"
 
 #include <SDL.h>
@@ -130,6 +131,17 @@ TEST(SystemInfo, LanguageOfLocale) {
                                                                  {"C", Other},
                                                                  {"", Other}};
     for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+}
+
+// The debug client takes these once a second in frames of play, which allocate nothing.
+TEST(SystemInfo, MemoryFiguresAreTakenWithoutAllocating) {
+    // Less than any test program holds.
+    constexpr uint64_t kSomeResident = uint64_t{4} << 20;
+    const size_t before = AllocationCount();
+    const MemoryFigures memory = SystemInfo::Memory();
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_GE(memory.resident, kSomeResident);
+    EXPECT_GE(memory.peakResident, memory.resident);
 }
 
 }  // namespace

@@ -307,6 +307,24 @@ TEST(Routine, ASteadyFrameAllocatesNothing) {
     EXPECT_EQ(test::AllocationCount(), before);
 }
 
+Routine CoNestLater() {
+    co_yield kNextFrame;
+    co_yield kNextFrame;
+    co_yield CoOneFrame();
+    co_yield kNextFrame;
+}
+
+// As a pool's sweep does, half a minute into a level: the nested routine's frame is a recycled one.
+TEST(Routine, NestingForTheFirstTimeLateAllocatesNothing) {
+    Behaviour& host = MakeProbe("host");
+    host.StartRoutine(CoOneFrame());
+    RunFrames(3);
+    host.StartRoutine(CoNestLater());
+    const size_t before = test::AllocationCount();
+    RunFrames(5);
+    EXPECT_EQ(test::AllocationCount(), before);
+}
+
 TEST(AsyncOperation, StartedAgainItServesOnceNoCopyHoldsIt) {
     int runs = 0;
     AsyncOperation<int> operation([&runs] { return ++runs; });
