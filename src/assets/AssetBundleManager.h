@@ -5,6 +5,7 @@
 #include "assets/Request.h"
 #include "assets/package/PackageInfo.h"
 #include "assets/table/AssetTable.h"
+#include "platform/core/Hook.h"
 #include "platform/core/StringMap.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/Routine.h"
@@ -146,8 +147,8 @@ public:
     static Routine WaitForUnloadUnusedAssets();
     // During a scene load or a posted unload. The pools release nothing then.
     static bool IsAssetUnsafe() { return mPostUnloadUnusedAssets || (isSceneLoading && isSceneLoading()); }
-    // The scene loader sets it.
-    static inline bool (*isSceneLoading)() = nullptr;
+    // Whether a scene is loading, which only the scene loader knows.
+    static inline Hook<bool()> isSceneLoading{"AssetBundleManager::isSceneLoading"};
 
     // While set, requests that have not started yet are loaded within the frame, and new ones are counted.
     static inline bool mForceSync = false;

@@ -1,7 +1,8 @@
 // Where the client keeps its files, and the names and versions of this build.
 #pragma once
 
-#include <functional>
+#include "platform/core/Hook.h"
+
 #include <string>
 #include <string_view>
 
@@ -41,8 +42,9 @@ public:
     static bool VerifyFileDir(const std::string& file);
 
     static void SaveImg2Gallery(const std::string& file);
-    // Calls a method of the phone's activity. Start-up sets it.
-    static inline std::function<void(std::string_view method, const std::string& argument)> callActivity;
+    // Calls a method of the phone's activity.
+    static inline Hook<void(std::string_view method, const std::string& argument)> callActivity{
+        "AssetBundleUri::callActivity"};
 
     // Has loads and instantiations log how long they took.
     static inline bool mIsWarnEnable = false;

@@ -97,7 +97,7 @@ void LuaToAddonMgr::MakeReferences() {
 }
 
 void LuaToAddonMgr::InjectLibToLua() {
-    for (const Library library : mLibraries) library(m_L);
+    if (openLibraries) openLibraries(m_L);
 }
 
 void LuaToAddonMgr::LoadCoreModule() {

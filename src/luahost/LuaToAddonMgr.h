@@ -3,6 +3,7 @@
 #pragma once
 
 #include "luahost/addons/LuaToAddon.h"
+#include "platform/core/Hook.h"
 #include "platform/core/StringMap.h"
 #include "platform/luabridge/LuaStack.h"
 #include "platform/luabridge/LuaValue.h"
@@ -28,8 +29,8 @@ public:
 
     // In browse mode, as without an AppRoot, the host does not start.
     static inline bool mBrowseMode = false;
-    // In the order of their registration.
-    static inline std::vector<Library> mLibraries;
+    // Registers the libraries, in their order.
+    static inline Hook<void(lua_State* L)> openLibraries{"LuaToAddonMgr::openLibraries"};
     // `Clock::TickCount` when the application started.
     static inline uint32_t mStartTickCount = 0;
 

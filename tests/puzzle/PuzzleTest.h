@@ -55,6 +55,7 @@ protected:
         BubblesFooter::PixelSizeF = BubblesFooter::k_PixelSizeF = 72;
         BubblesFooter::PixelF = BubblesFooter::k_PixelF = 68;
         BubblesFooter::PixWideRatio = 720.0f / 1280;
+        BubblesFooter::rows = 8;
         BubbleGlobal::LevelIndex = 4;
 
         const GameObject& screen = Spawn(kScreen);
@@ -72,13 +73,14 @@ protected:
         EXPECT_THAT(engineLog.Take(), testing::IsEmpty());
     }
 
-    // What the layout makes of a screen 720 wide, with the top marker at 600 and the bottom one at -500.
+    // What the layout makes of a screen 720 by 1280, with the top marker at 600 and the bottom one at -500: eight
+    // rows of 68 and the shooter's 80 above the area's floor at -548.
     static void LayOut(CrossBoard& board) {
         board.mDrawWidth = 720;
         board.mDrawHeight = 1100;
         board.mDrawTop3 = 50;
         board.mDrawArea = {-360, -548, 720, 1096};
-        board.mDrawFirstY = -128;
+        board.mDrawFirstY = 76;
         board.mDrawParentOrigPosition = {0, 50, 0};
         board.mDrawOrigOffset = {0, -32, 0};
         board.TopSticker->GetTransform().SetLocalPosition(board.mDrawOrigOffset);

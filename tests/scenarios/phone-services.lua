@@ -1,6 +1,7 @@
 -- The phone's services as the sample game meets them on a desktop, through the plugin's stand-in: a purchase is granted
 -- once under its key however often its line comes, and leaves no bill behind; one whose game was stopped before it
--- could grant it is granted at the next start; the consent answer and a new device id reach the scripts.
+-- could grant it is granted at the next start; the consent answer and a new device id reach the scripts, and a picture
+-- reaches the gallery.
 -- drive:
 -- drive:
 
@@ -69,6 +70,17 @@ Varnok.OpenGDPR = openForm -- luacheck: ignore 122
 assert(forms == 1, "the consent form was asked for " .. forms .. " times")
 drive.plugin("uuid phone-7")
 assert(Varnok.GetDeviceID() == "phone-7", "the plugin's device id was not taken")
+
+-- A picture for the gallery reaches the plugin; a desktop has no gallery, so the log says where the picture stays.
+drive.logs()
+local picture = os.tmpname()
+assert(Varnok.Game_iOSSaveImg2Photo(picture) == true, "the picture was not handed on")
+local told = false
+for _, line in ipairs(drive.logs()) do
+    told = told or line.text == "save_into_gallery: the picture is at " .. picture
+end
+os.remove(picture)
+assert(told, "the log does not say where the picture is")
 
 -- The game stops after the purchase is written down and before the scripts have granted it.
 Progress.Set("expectedCoins", coins + 500 + 1100)

@@ -15,7 +15,9 @@ class LuaHost {
 public:
     explicit LuaHost(std::vector<LuaToAddonMgr::Library> libraries = {}) {
         if (!AppRoot::component) AppRoot::component = GameObject::Create("App").AddComponent<Root>();
-        LuaToAddonMgr::mLibraries = std::move(libraries);
+        LuaToAddonMgr::openLibraries = [libraries = std::move(libraries)](lua_State* L) {
+            for (const LuaToAddonMgr::Library library : libraries) library(L);
+        };
         LuaToAddonMgr::InitStep_basic();
         LuaToAddonMgr::Weak::AddTypeInfo<LuaToAddonMgr::Weak::TypeInfo_Weak>(TypeOf<Object>());
     }

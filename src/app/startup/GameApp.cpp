@@ -6,10 +6,8 @@
 #include "app/device/qv_gameware.h"
 #include "app/net/HTTPWrapMgr.h"
 #include "app/plugin/iap.h"
-#include "app/scenes/SceneLoad.h"
 #include "app/startup/GameAppLoad.h"
 #include "app/startup/GameAppVers.h"
-#include "assets/AssetBundleManager.h"
 #include "foundation/base/AppRoot.h"
 #include "foundation/base/FWDebugUtil.h"
 #include "luahost/LuaToAddonMgr.h"
@@ -71,11 +69,8 @@ void GameApp::OnCreate() {
     mInstance = this;
     AppRoot::component = this;
     qv_gameware::dataPath = Application::ArchivePath();
-    K2UI2DParent::getCurTime = &qv_gameware::GetCurTime;
-    K2UI2DParent::pluginCommand = &iap::Command;
     LuaToAddonMgr::mStartTickCount = Clock::TickCount();
     LuaToAddonMgr::mBrowseMode = gamePlay == GameChoose::Browse;
-    Orlin::AssetBundleManager::isSceneLoading = &SceneLoad::IsLoading;
 
     Random::Seed(Clock::TickCount());
     Application::targetFrameRate = GameGlobal::FPS;

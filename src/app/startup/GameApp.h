@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/base/GameGlobal.h"
+#include "platform/core/Hook.h"
 #include "platform/scene/Behaviour.h"
 
 namespace veldrane {
@@ -19,9 +20,9 @@ public:
 
     // Adds the low-memory handler and the debug client to the root object. They live in a higher layer, so the
     // program sets this.
-    static inline std::function<void(GameObject& root)> attachDebugClient;
+    static inline Hook<void(GameObject& root)> attachDebugClient{"GameApp::attachDebugClient"};
     // Hears that the client will never get past the start scene. The reason has been logged.
-    static inline std::function<void()> onStartFailed;
+    static inline Hook<void()> onStartFailed{"GameApp::onStartFailed"};
 
     static GameObject* GetGameObject();
     // Milliseconds since the root component was created.

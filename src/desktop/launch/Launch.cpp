@@ -1,7 +1,15 @@
 #include "desktop/launch/Launch.h"
 
+#include "app/device/qv_gameware.h"
+#include "app/plugin/iap.h"
+#include "app/scenes/SceneLoad.h"
+#include "app/startup/GameApp.h"
+#include "assets/AssetBundleManager.h"
+#include "assets/AssetBundleUri.h"
 #include "foundation/base/FWDebugUtil.h"
 #include "luaapi/LuaLibraries.h"
+#include "luahost/LuaToAddonMgr.h"
+#include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Application.h"
 #include "platform/core/ArchiveDamage.h"
 #include "platform/core/ClientSettings.h"
@@ -11,6 +19,8 @@
 #include "platform/device/SystemInfo.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Bundle.h"
+#include "platform/services/phone/PhonePlugin.h"
+#include "puzzle/board/BubblesFooter.h"
 #include "tools/debug/LowMemoryManager.h"
 #include "tools/debug/TcpClient.h"
 
@@ -50,10 +60,11 @@ void WatchStartFailure() {
         if (type == LogType::Error) gLastError = line;
         if (earlier) earlier(type, line);
     });
-    GameApp::onStartFailed = [] {
-        gStartFailure = gLastError;
-        Application::quitRequested = true;
-    };
+}
+
+void NoteStartFailure() {
+    gStartFailure = gLastError;
+    Application::quitRequested = true;
 }
 
 // The game's log lines go to the debug tool, and nowhere else.
@@ -64,13 +75,33 @@ void ForwardLogToDebugClient() {
     });
 }
 
-// Where a lower layer has to reach a higher one.
+// The screen's shape sizes the puzzle's grid.
+void AdaptPuzzle(const PortraitMetrics& metrics) {
+    BubblesFooter::rows = metrics.rows;
+    BubblesFooter::zoomTree = metrics.zoomTree;
+    BubblesFooter::PixSpriteScale = metrics.PixSpriteScale;
+    BubblesFooter::PixWideRatio = metrics.PixWideRatio;
+    BubblesFooter::Pix2ScrHeight = metrics.Pix2ScrHeight;
+}
+
+// Every place where a lower layer has to reach a higher one, in the order of the layers. A hook left out here fails
+// silently in the game; the tests boot the client and name any that is still empty.
 void SetHooks() {
-    LuaToAddonMgr::mLibraries = LuaLibraries();
+    Orlin::AssetBundleManager::isSceneLoading = &SceneLoad::IsLoading;
+    Orlin::AssetBundleUri::callActivity = [](std::string_view method, const std::string& argument) {
+        PhonePlugin::Get().Call(method, {argument});
+    };
+    LuaToAddonMgr::openLibraries = [](lua_State* L) {
+        for (const LuaToAddonMgr::Library library : LuaLibraries()) library(L);
+    };
+    K2UI2DParent::getCurTime = &qv_gameware::GetCurTime;
+    K2UI2DParent::pluginCommand = &iap::Command;
+    K2UI2DParent::onPortraitAdapted = &AdaptPuzzle;
     GameApp::attachDebugClient = [](GameObject& root) {
         LowMemoryManager::Load(root);
         GM_TOOL::TcpClient::Load(root);
     };
+    GameApp::onStartFailed = &NoteStartFailure;
     ForwardLogToDebugClient();
 }
 

@@ -20,11 +20,11 @@ float GetVolume(int JsonGamePrefs::* field) { return mJsonCfg ? static_cast<floa
 int ToPercent(float volume) { return TruncateTo(volume * kPercent); }
 
 template <class Value>
-void Store(Value JsonGamePrefs::* field, Value value, const std::function<void()>& apply = {}) {
+void Store(Value JsonGamePrefs::* field, Value value, const Hook<void()>* apply = nullptr) {
     if (!mJsonCfg) return;
     (*mJsonCfg).*field = value;
     mJsonCfg->Flush();
-    if (apply) apply();
+    if (apply && *apply) (*apply)();
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ JsonGamePrefs& GameGlobal::LoadConfig() {
 bool GameGlobal::GetMusicEnable() { return GetSwitch(&JsonGamePrefs::mEnableMusic); }
 bool GameGlobal::GetSoundEnable() { return GetSwitch(&JsonGamePrefs::mEnableSound); }
 bool GameGlobal::GetVoiceEnable() { return GetSwitch(&JsonGamePrefs::mEnableVoice); }
-void GameGlobal::SetMusicEnable(bool enable) { Store(&JsonGamePrefs::mEnableMusic, enable, onMusicSettingChanged); }
-void GameGlobal::SetSoundEnable(bool enable) { Store(&JsonGamePrefs::mEnableSound, enable, onSoundSettingChanged); }
+void GameGlobal::SetMusicEnable(bool enable) { Store(&JsonGamePrefs::mEnableMusic, enable, &onMusicSettingChanged); }
+void GameGlobal::SetSoundEnable(bool enable) { Store(&JsonGamePrefs::mEnableSound, enable, &onSoundSettingChanged); }
 void GameGlobal::SetVoiceEnable(bool enable) { Store(&JsonGamePrefs::mEnableVoice, enable); }
 
 float GameGlobal::GetMusicVolume() { return GetVolume(&JsonGamePrefs::mMusicVolume); }
@@ -49,11 +49,11 @@ float GameGlobal::GetSoundVolume() { return GetVolume(&JsonGamePrefs::mSoundVolu
 float GameGlobal::GetVoiceVolume() { return GetVolume(&JsonGamePrefs::mVoiceVolume); }
 
 void GameGlobal::SetMusicVolume(float volume) {
-    Store(&JsonGamePrefs::mMusicVolume, ToPercent(volume), onMusicSettingChanged);
+    Store(&JsonGamePrefs::mMusicVolume, ToPercent(volume), &onMusicSettingChanged);
 }
 
 void GameGlobal::SetSoundVolume(float volume) {
-    Store(&JsonGamePrefs::mSoundVolume, ToPercent(volume), onSoundSettingChanged);
+    Store(&JsonGamePrefs::mSoundVolume, ToPercent(volume), &onSoundSettingChanged);
 }
 
 void GameGlobal::SetVoiceVolume(float volume) { Store(&JsonGamePrefs::mVoiceVolume, ToPercent(volume)); }

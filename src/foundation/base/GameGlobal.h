@@ -1,6 +1,8 @@
 // The flags that the whole client shares, and the front door to the player's sound preferences. Main thread only.
 #pragma once
 
+#include "platform/core/Hook.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,9 +36,9 @@ public:
     // The music that was started last.
     static inline uint32_t BGMHandle = 0;
 
-    // The sound manager sets these to hear of a changed switch or volume.
-    static inline std::function<void()> onMusicSettingChanged;
-    static inline std::function<void()> onSoundSettingChanged;
+    // The sound manager sets these when it starts, to hear of a changed switch or volume.
+    static inline Hook<void()> onMusicSettingChanged{"GameGlobal::onMusicSettingChanged"};
+    static inline Hook<void()> onSoundSettingChanged{"GameGlobal::onSoundSettingChanged"};
 
     static void OnBeginScene() { LoadConfig(); }
     // Reads the preferences file on the first call only. Until then the getters give true and 1, and the setters do

@@ -1,6 +1,7 @@
 // The UI frames by name, and the event bus through which the whole client talks to their scripts. It owns no frame.
 #pragma once
 
+#include "platform/core/Hook.h"
 #include "platform/luabridge/LuaValue.h"
 
 #include <array>
@@ -35,11 +36,12 @@ public:
     // ---- What start-up sets.
 
     // The game's time in whole seconds. Without it, the machine's.
-    static inline std::function<int()> getCurTime;
+    static inline Hook<int()> getCurTime{"K2UI2DParent::getCurTime"};
     // Sends a command to the phone plugin. Without it, every answer is 0.
-    static inline std::function<int(std::string_view command, std::string_view parameter)> pluginCommand;
-    // Hands the result of AdaptWdgtPortrait to the puzzle.
-    static inline std::function<void(const PortraitMetrics&)> onPortraitAdapted;
+    static inline Hook<int(std::string_view command, std::string_view parameter)> pluginCommand{
+        "K2UI2DParent::pluginCommand"};
+    // Hands the result of AdaptWdgtPortrait to the puzzle, whose grid it sizes.
+    static inline Hook<void(const PortraitMetrics&)> onPortraitAdapted{"K2UI2DParent::onPortraitAdapted"};
 
     // ---- Events.
 

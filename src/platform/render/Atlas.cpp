@@ -1,12 +1,13 @@
 #include "platform/render/Atlas.h"
 
+#include "platform/core/Hook.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Sprite.h"
 
 namespace veldrane {
 namespace {
 
-std::function<void(Atlas&)> gUseHook;
+Hook<void(Atlas&)> gUseHook{"Atlas::SetUseHook"};
 
 std::string_view NameOf(const AtlasSprite& sprite) { return sprite.name; }
 

@@ -43,7 +43,7 @@ TEST_P(StartUp, TheTickerDecidesWhenStartUpEnds) {
             function Load() Varnok.AppLoad_SetTicker(function() _G.ticks = _G.ticks + 1 {} end) end)",
                                         GetParam().body))
         .Write();
-    LuaToAddonMgr::mLibraries = {RegisterStartUpFunctions};
+    LuaToAddonMgr::openLibraries = RegisterStartUpFunctions;
     Spawn(R"({"components": {"GameApp": {"gamePlay": "Develop"}}})");
 
     for (int frame = 0; frame < 30 && !GameGlobal::IsAppStarted; ++frame) RunFrames();

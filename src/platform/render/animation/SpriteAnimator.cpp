@@ -1,11 +1,13 @@
 #include "platform/render/animation/SpriteAnimator.h"
 
+#include "platform/core/Hook.h"
 #include "platform/core/Time.h"
 
 namespace veldrane {
 namespace {
 
-SpriteAnimator::PlayByNameHook gPlayByName;
+Hook<bool(SpriteAnimator& animator, std::string_view clipName, float speed)> gPlayByName{
+    "SpriteAnimator::SetPlayByNameHook"};
 
 const RegisteredType<Animation> kAnimationType;
 const RegisteredType<SpriteAnimator> kSpriteAnimatorType;

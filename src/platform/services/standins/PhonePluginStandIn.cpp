@@ -1,6 +1,7 @@
 #include "platform/services/standins/PhonePluginStandIn.h"
 
 #include "platform/core/ClientSettings.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Error.h"
 #include "platform/scene/GameObject.h"
 
@@ -83,8 +84,11 @@ void PhonePluginStandIn::Call(std::string_view method, const Arguments& argument
         ShowAd(kInterstitial);
     } else if (method == "AdmobShowReward") {
         ShowAd(kRewarded);
+    } else if (method == "save_into_gallery") {
+        // A desktop has no gallery, so the picture stays where the game wrote it.
+        EngineLog::Note(fmt::format("save_into_gallery: the picture is at {}", TextAt(arguments, 0)));
     }
-    // The rest (the banner's show and close, the consent form, the social events, the gallery) has no answer.
+    // The rest (the banner's show and close, the consent form, the social events) has no answer.
 }
 
 int PhonePluginStandIn::CallForInteger(std::string_view method, const Arguments& arguments) {
