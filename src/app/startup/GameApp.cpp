@@ -6,6 +6,7 @@
 #include "app/device/qv_gameware.h"
 #include "app/net/HTTPWrapMgr.h"
 #include "app/plugin/iap.h"
+#include "app/scenes/SceneLoad.h"
 #include "app/startup/GameAppLoad.h"
 #include "app/startup/GameAppVers.h"
 #include "foundation/base/AppRoot.h"
