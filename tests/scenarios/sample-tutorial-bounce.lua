@@ -32,7 +32,7 @@ drive.frames(2)
 
 -- The guide's dots from the shooter out, while they are shown.
 local function guidePath()
-    local guide, path = play.gameObject:GO_Find("Puzzle/Stage/Shooter/Guide"), {}
+    local guide, path = play.gameObject:GO_Find("Puzzle/Base/Shooter/Guide"), {}
     for place = 0, guide.GO_childCount - 1 do
         local dot = guide:GO_GetChild(place)
         if not dot.GO_active then break end
