@@ -23,7 +23,8 @@ function onDownloadFinished()
         r2aux.FireProgress(text("CHECKING"), step / STEPS)
         return notYet
     end
-    r2aux.FireProgress(text("READY"), 1)
+    -- The check is the first half of the bar; the game's loading, which follows, fills the rest under these words.
+    r2aux.FireProgress(text("STARTING"), 1)
     -- The content in use is the version that was shown.
     r2aux.SetVersion(version)
     return 0

@@ -1,6 +1,7 @@
 -- The map shows on each open level the element that the level brings in, as the sample package has them: the water
 -- bomb on level 4, the colour bottle on 11, the rainbow booster on 17, the dog on 19 and the colour mine on 21, and
--- nothing on the levels between. Pictures go to SCREENSHOTS when it is set.
+-- nothing on the levels between; each beside its level's number, which stays shown. Pictures go to SCREENSHOTS when it
+-- is set.
 -- drive: --size 720x1280
 -- drive: --size 1080x2400
 -- drive: --size 768x1024
@@ -24,9 +25,23 @@ local function isShown(node, path)
 end
 
 -- Whether the level's node carries an element, and whether that sits in a shell.
+local function nodeOf(level)
+    return pages[math.floor((level - 1) / 8) + 1]:GO_Find("RADIO-" .. (level - 1) % 8 + 1)
+end
+
 local function element(level)
-    local node = pages[math.floor((level - 1) / 8) + 1]:GO_Find("RADIO-" .. (level - 1) % 8 + 1)
+    local node = nodeOf(level)
     return isShown(node, "SPEC/bubble"), isShown(node, "SPEC/shell")
+end
+
+-- The level's number stays in view, with the element beside it rather than over it: the element's centre lies off the
+-- round node that carries the number.
+local NODE_RADIUS = 48
+local function isBesideNumber(level)
+    local node = nodeOf(level)
+    if not isShown(node, "TEXT") then return false end
+    local place = node:GO_WorldPointToLocal(node:GO_Find("SPEC/bubble").GO_worldPoint)
+    return math.sqrt(place.x * place.x + place.y * place.y) > NODE_RADIUS
 end
 
 local BRINGS = { [4] = "bare", [11] = "bare", [17] = "shell", [19] = "bare", [21] = "shell" }
@@ -34,6 +49,8 @@ for level = 1, 22 do
     local hasElement, hasShell = element(level)
     local found = hasElement and (hasShell and "shell" or "bare") or nil
     assert(found == BRINGS[level], ("level %d shows %s"):format(level, tostring(found)))
+    assert(isShown(nodeOf(level), "TEXT"), ("level %d's number is hidden"):format(level))
+    if found then assert(isBesideNumber(level), ("level %d's element covers its number"):format(level)) end
 end
 
 -- The first pages, brought down into view.

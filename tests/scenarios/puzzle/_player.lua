@@ -376,7 +376,7 @@ function Player.run(options)
     end
 
     function moments.swap(before)
-        drive.tap("Play/Puzzle/Stage/Shooter/Swap")
+        drive.tap("Play/Puzzle/Base/Shooter/Swap")
         drive.frames(math.random(0, 10))
         waitReady("the shooter did not settle after a swap")
         local board = drive.board()
@@ -390,7 +390,7 @@ function Player.run(options)
     function moments.busyTap(before)
         startShot()
         drive.frames(math.random(0, MID_TURN_FRAMES))
-        local buttons = { "Bottom/Items/Bomb", "Bottom/Items/Rocket", "Bottom/Items/Rainbow", "Puzzle/Stage/Shooter/Swap" }
+        local buttons = { "Bottom/Items/Bomb", "Bottom/Items/Rocket", "Bottom/Items/Rainbow", "Puzzle/Base/Shooter/Swap" }
         drive.tap("Play/" .. buttons[math.random(#buttons)])
         waitFor(drive.turnEnded, READY_SECONDS, "the turn did not end")
         summary.turns = summary.turns + 1

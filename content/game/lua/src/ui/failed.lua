@@ -12,7 +12,8 @@ end
 
 function OnOpen(self, result)
     self.result = result
-    Text.Set(self.u_text, "play.FAILED_TEXT", EXTRA_MOVES)
+    -- Near the goal only once the attempt has earned a star.
+    Text.Set(self.u_text, (result.stars or 0) > 0 and "play.FAILED_CLOSE" or "play.FAILED_TEXT", EXTRA_MOVES)
     Text.Set(self.u_buy:GO_GetFontString("Text"), "play.CONTINUE", CONTINUE_COINS)
     self.u_extra.text = "+" .. EXTRA_MOVES
     local hasVideo = Ads.IsVideoReady()

@@ -25,14 +25,15 @@ local function showLevel(self, level)
     local place = (level - 1) % LEVELS_PER_PAGE
     local isOpen, isCleared = Progress.IsUnlocked(level), Progress.IsCleared(level)
     local isCurrent = level == Progress.CurrentLevel() and not isCleared
+    -- A level that is open shows what it brings in as a badge at its node's shoulder (where the node template puts
+    -- the holder). The line hides the number for it, but the number stays: it is how the player finds the level. The
+    -- client's table of new elements goes by level number, as the level package and the boosters' levels do.
+    if isOpen then line:SetItemSpecial(place, level) end
     node:GO_GetWdgtTexture():SetTexture(not isOpen and "ROUND-GREY" or isCurrent and "ROUND-ORANGE" or "ROUND-GREEN")
     node:GO_GetFontString("TEXT").text = tostring(level)
     node:GO_Find("TEXT").GO_active = isOpen
     node:GO_Find("Lock").GO_active = not isOpen
     node:GO_Find("Here").GO_active = isCurrent
-    -- A level that is open shows what it brings in, sitting on its node in place of its number. The client's table of
-    -- new elements goes by level number, as the level package and the boosters' levels do.
-    if isOpen then line:SetItemSpecial(place, level) end
     line:SetItemGainStar(place, Progress.Stars(level))
     node:GO_Find("STAR-3").GO_active = isCleared
 end

@@ -89,7 +89,7 @@ end
 local function onFailed(self)
     Sound.Play(Sound.FAILED)
     Dialog.Open("Failed", {
-        level = self.index,
+        level = self.index, stars = self.stars,
         onContinue = function(moves) BubblePuzzle.ContinueGame(moves) end,
         onRetry = function() Nav.Play(self.level, self.isTrial and self.options or nil) end,
         onLeave = function() leave(self) end,

@@ -1,0 +1,65 @@
+-- The map opens with the current level in view, wherever it lies on the road: on a fresh save, and with levels 17,
+-- 37 and 40 current. The title's Play opens the map, and a tap where the current level's node is on screen plays that
+-- level. Pictures go to SCREENSHOTS when it is set.
+-- drive: --size 720x1280
+-- drive: --size 1080x2400
+-- drive: --size 768x1024
+
+local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "tests/scenarios/"
+local Screens = assert(loadstring(assert(io.open(here .. "_screens.lua")):read("*a")))()
+local SIZES = { "720x1280", "1080x2400", "768x1024" }
+local pictures = os.getenv("SCREENSHOTS")
+local LEVELS_PER_PAGE = 8
+
+local function until_(test, what)
+    for _ = 1, 600 do
+        if test() then return end
+        drive.frames(1)
+    end
+    error(what)
+end
+
+-- The three runs share one data folder, so each starts from a fresh save of its own.
+local function clearUpTo(level)
+    LocalSave.FruitsGameSaveToJson(Json.Encode({ levels = {}, items = {}, values = {} }))
+    Progress.Load()
+    if level > 1 then Progress.RecordClear(level - 1, 1, 100) end
+    assert(Progress.CurrentLevel() == level, "the save does not start at level " .. level)
+end
+
+local function screenPoint(object)
+    local point = Qgui.WorldToScreenPoint(object.GO_worldPoint)
+    return point.x, point.y
+end
+
+drive.frames(150)
+for _, current in ipairs({ 1, 17, 37, 40 }) do
+    clearUpTo(current)
+    drive.tap("Backstage.glue/Play")
+    drive.wait("SCENE_LOAD_FINISHED")
+    Screens.settle()
+
+    -- The scroll view's area runs between the markers under the top bar and over the bottom one.
+    local map = Qgui.Map.gameObject
+    local _, top = screenPoint(map:GO_Find("Top/Edge"))
+    local right, bottom = screenPoint(map:GO_Find("Bottom/Edge"))
+    local page = Screens.mapPages()[math.floor((current - 1) / LEVELS_PER_PAGE) + 1]
+    local node = page:GO_Find("RADIO-" .. (current - 1) % LEVELS_PER_PAGE + 1)
+    assert(node:GO_Find("Here").GO_active, "level " .. current .. " is not marked as the current one")
+    local x, y = screenPoint(node)
+    assert(y > bottom and y < top and x > 0 and x < right,
+        ("level %d's node is at (%d, %d), outside the map's view from y %d to %d"):format(current, x, y, bottom, top))
+    if pictures then
+        drive.screenshot(("%s/map-current-%d-%s.png"):format(pictures, current, SIZES[Screens.run]))
+    end
+
+    drive.touch("down", x, y)
+    drive.frames(2)
+    drive.touch("up", x, y)
+    until_(function() return Nav.Current() == "play" end, "a tap on level " .. current .. "'s node played nothing")
+    assert(Qgui.Play.index == current, ("the tap played level %s, not %d"):format(tostring(Qgui.Play.index), current))
+
+    Nav.Go("login")
+    drive.wait("SCENE_LOAD_FINISHED")
+    Screens.settle()
+end
