@@ -13,6 +13,7 @@
 --   RANDOM_WALK_STEPS     steps in each run (300)
 --   RANDOM_WALK_PROGRESS  prints a line every that many steps
 --   RANDOM_WALK_ON        set: every failure is printed and the walk goes on; it fails at the end
+--   RANDOM_WALK_TRACE     set: prints every step's action and the screen it left
 -- drive: --seed 11
 -- drive: --seed 12
 -- drive: --seed 13
@@ -53,6 +54,7 @@ local LOWEST_AIM, HIGHEST_AIM = 22, 158
 local LEVELS = Progress.LEVEL_COUNT
 
 local KEEP_GOING = os.getenv("RANDOM_WALK_ON") ~= nil
+local TRACE = os.getenv("RANDOM_WALK_TRACE") ~= nil
 local step, action, faults = 0, "start", 0
 
 local function fail(message, ...)
@@ -111,21 +113,23 @@ local function checkProgress()
     saved.current = current
 end
 
--- A level whose clear has begun, until it leaves the screen.
-local won
+-- A level whose clear has begun, and the step in which it began, until it leaves the screen.
+local won, wonAt
 local function followWins(events)
     for _, event in ipairs(events) do
         local play = Qgui.Play
         if event[1] == "VELDRANE_PUZZLE_CLEARSTART" and play and not play.isTrial then
-            won = play.index
+            won, wonAt = play.index, step
         elseif event[1] == "VELDRANE_PUZZLE_READY" and won then
-            if not Progress.IsCleared(won) then fail("level %d was won and is not recorded", won) end
+            if not Progress.IsCleared(won) then fail("level %d, won in step %d, is not recorded", won, wonAt) end
             won = nil
         end
     end
     -- Once another scene is on: the old one goes on for the length of the fade.
     if won and Nav.Current() and Nav.Current() ~= "play" then
-        if not Progress.IsCleared(won) then fail("level %d was won and lost on the way to the %s", won, where()) end
+        if not Progress.IsCleared(won) then
+            fail("level %d, won in step %d, was lost on the way to the %s", won, wonAt, where())
+        end
         won = nil
     end
 end
@@ -266,6 +270,7 @@ for number = 1, STEPS do
     pass(rest)
     guard = nil
 
+    if TRACE then print(("step %d: %s, at %s"):format(step, action, where())) end
     takeErrors()
     checkCoins(shownNumbers())
     checkProgress()
