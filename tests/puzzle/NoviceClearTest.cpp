@@ -1,4 +1,5 @@
-// Every level of the sample game's package can be cleared: from its seed, the recorded shots clear it.
+// Every level of the sample game's package can be cleared: from its seed, the recorded shots clear it, and the
+// level's star scores fit that clear (VELDRANE_PRINT_SCORES prints what it scored).
 //
 // With VELDRANE_RECORD_SHOTS set, levels without shots are played by a simple player instead (it aims where the
 // shooter's colour makes the largest group), and the shots that cleared them are printed as rows for kShots.
@@ -16,6 +17,8 @@ constexpr uint64_t kSeed = 7;
 constexpr int kSearchRows = 24;
 // A shot this many cells from a creature, or nearer, hits it.
 constexpr float kCreatureReach = 2.2f;
+// What each shot left at the clear brings in its bonus.
+constexpr int kBonusPerShot = 500;
 
 struct Shots {
     int level;
@@ -205,6 +208,24 @@ protected:
         return false;
     }
 
+    // One star for any clear, and three for one as good as the recorded shots, which a clear that spares only half
+    // as many shots does not reach. The recorded clear's points before its bonus stand for a clear that spares none.
+    void ExpectStarsFit(const BubbleData::LEVEL& level, int shotsFired) const {
+        const std::vector<int>& stars = level.boardCondition.starScore;
+        ASSERT_EQ(stars.size(), size_t{3});
+        const int score = puzzle->mComboScore.score;
+        const int spare = level.boardCondition.moveCount - shotsFired;
+        const int points = score - kBonusPerShot * spare;
+        if (std::getenv("VELDRANE_PRINT_SCORES")) {
+            fmt::print("level {} shots {} spare {} points {} score {}\n", level.num + 1, shotsFired, spare, points,
+                       score);
+        }
+        EXPECT_LE(stars[0], points) << "a clear that spares no shot earns no star";
+        EXPECT_GE(score, stars[2]) << "the recorded clear earns fewer than three stars";
+        EXPECT_LT(points + kBonusPerShot * (spare / 2), stars[2])
+            << "a clear that spares half as many shots earns three";
+    }
+
     void Start(const BubbleData::LEVEL& level) {
         BubbleGlobal::LevelIndex = level.num + 1;
         Random::Pin(kSeed * 100 + static_cast<uint64_t>(level.num));
@@ -228,11 +249,13 @@ TEST_F(NoviceClearTest, TheRecordedShotsClearEveryLevel) {
         }
         Start(level);
         std::vector<BlockPoint> shots;
+        int shotsFired = 0;
         if (recorded != kShots.end()) {
             for (const BlockPoint cell : recorded->cells) {
                 if (puzzle->mIsGameState != GAME_STATE::PLAY) break;
                 AimAt(cell);
                 ASSERT_TRUE(Release()) << "the turn hangs";
+                ++shotsFired;
             }
         } else {
             while (puzzle->mIsGameState == GAME_STATE::PLAY) {
@@ -241,6 +264,7 @@ TEST_F(NoviceClearTest, TheRecordedShotsClearEveryLevel) {
                 AimAt(*target);
                 shots.push_back(*target);
                 ASSERT_TRUE(Release()) << "the turn hangs";
+                ++shotsFired;
             }
         }
         const bool isCleared = WaitForTheEnd();
@@ -249,6 +273,7 @@ TEST_F(NoviceClearTest, TheRecordedShotsClearEveryLevel) {
         }
         EXPECT_TRUE(isCleared) << "the level was not cleared, with " << puzzle->remainCount << " shots left and "
                                << Bubbles().size() << " bubbles after " << shots.size() << " shots";
+        if (isCleared) ExpectStarsFit(level, shotsFired);
         if (isCleared && !shots.empty()) {
             std::string row = fmt::format("    {{{}, {{", number);
             for (const BlockPoint cell : shots) row += fmt::format("{{{}, {}}}, ", cell.x, cell.y);

@@ -53,7 +53,7 @@ assert(isOpen("LuckySpin"), "the lucky spin did not open")
 assert(shown("Body/Stop") and not shown("Body/Claim") and not shown("Body/Watch"), "the wheel is not ready")
 local coins = Progress.Count("coins")
 drive.tap("LuckySpin/Body/Stop")
-assert(Progress.Count("coins") == coins - 100, "a spin did not cost 100 coins")
+assert(Progress.Count("coins") == coins - 50, "a spin did not cost 50 coins")
 assert(not shown("Body/Stop") and not shown("Body/Header/Close"), "the buttons stayed during the spin")
 local item = drive.wait("VELDRANE_LUCKYSPIN_GAINITEM", 15)
 drive.wait("VELDRANE_LUCKYSPIN_CLAIM")
@@ -85,6 +85,38 @@ settle()
 assert(isOpen("Store"), "the store did not open")
 assert(rowsShown() == 6, "the short list shows " .. rowsShown() .. " rows")
 picture("store-short")
+
+-- Each offer's button shows its price, and a badge the saving that the price makes against the smallest offer of
+-- coins ($0.99 for 500), boosters counted at 150 coins, rounded down to 5%: 1100 coins at $1.99 would be $2.18.
+local OFFERS = {
+    { "coins_500", "$0.99" }, { "coins_1100", "$1.99", "-5%" }, { "coins_3000", "$4.99", "-15%" },
+    { "coins_6500", "$9.99", "-20%" }, { "coins_14000", "$19.99", "-25%" }, { "no_ads", "$2.99" },
+    { "pack_piggy_bank", "$0.99", "-35%" }, { "pack_starter", "$1.99", "-30%" }, { "pack_explorer", "$4.99", "-30%" },
+    { "pack_champion", "$9.99", "-45%" }, { "pack_legend", "$19.99", "-55%" },
+}
+local storeRows = Qgui.Store.gameObject:GO_Find("Body/Scroll/View/List")
+for _, offer in ipairs(OFFERS) do
+    local row = storeRows:GO_Find(offer[1])
+    local buy = row:GO_Find("Buy")
+    local price = (buy:GO_GetFontString("Text") or buy:GO_GetFontString("Price/Text")).text
+    assert(price == offer[2], ("%s shows %s, not its price %s"):format(offer[1], price, offer[2]))
+    local badge = row:GO_Find("Discount") or row:GO_Find("Buy/Discount")
+    local shownBadge = badge and badge.GO_active and badge:GO_GetFontString("Text").text or nil
+    assert(shownBadge == offer[3], ("%s shows the badge %s"):format(offer[1], tostring(shownBadge)))
+end
+
+-- A video pays its coins once, and the next waits ten minutes.
+local free = storeRows:GO_Find("cost-pack-11000")
+local beforeVideo = Progress.Count("coins")
+drive.tap("Store/Body/Scroll/View/List/cost-pack-11000/Buy")
+drive.wait("ADMOB_REWARD_GET", 10)
+settle()
+assert(Progress.Count("coins") == beforeVideo + 50, "a video did not pay its 50 coins")
+assert(free:GO_GetFontString("Detail").text:find("10"), "the row does not say when the next video comes")
+drive.tap("Store/Body/Scroll/View/List/cost-pack-11000/Buy")
+drive.frames(120)
+assert(Progress.Count("coins") == beforeVideo + 50, "a second video paid at once")
+picture("store-video-waits")
 
 -- A row's own button buys its offer: the simulated purchase answers a moment later and the coins arrive.
 local coinsBefore = Progress.Count("coins")

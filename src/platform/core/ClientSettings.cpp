@@ -18,6 +18,7 @@ void StandInSettings::Describe(Type<StandInSettings>& type) {
         .Field("adsFill", &StandInSettings::adsFill)
         .Field("rewardType", &StandInSettings::rewardType)
         .Field("rewardAmount", &StandInSettings::rewardAmount)
+        .Field("videoSeconds", &StandInSettings::videoSeconds)
         .Field("purchasePayload", &StandInSettings::purchasePayload)
         .Field("analyticsStatus", &StandInSettings::analyticsStatus);
 }

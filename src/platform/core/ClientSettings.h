@@ -29,6 +29,8 @@ struct StandInSettings {
     bool adsFill = true;
     std::string rewardType = "coins";
     int rewardAmount = 1;
+    // How long a rewarded video plays, in seconds, from its start to its end and reward.
+    float videoSeconds = 5.0f;
     // The answer to a purchase: four fields separated by blanks, the second the order's id. "{order}" becomes a new
     // id for each purchase, and "{product}" the product's.
     std::string purchasePayload = "{product} {order} desktop sandbox-receipt";

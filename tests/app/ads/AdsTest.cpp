@@ -141,7 +141,7 @@ TEST_F(AdsTest, ARequestedVideoFromTheStandInRewardsThePlayer) {
     ads->RequestRewardBasedVideo();
     RunSeconds(1);
     ads->ShowRewardBasedVideo();
-    RunSeconds(1);
+    RunSeconds(1 + ClientSettings::Get().standIns.videoSeconds);
     EXPECT_EQ(ads->nDone, ClientSettings::Get().standIns.rewardAmount);
     EXPECT_THAT(events.Take(), ElementsAre("SCENE_VIDEOMUSIC_VERBOSE", "ADMOB_REWARD_GET"));
     EXPECT_THAT(reports, ElementsAre(std::array{2, 2, 0}));

@@ -8,7 +8,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Transform.h"
 #include "platform/services/standins/PhonePluginStandIn.h"
+#include "platform/widgets/text/Label.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace veldrane::test {
 namespace {
@@ -78,11 +84,68 @@ int Locate(lua_State*) {
     return Put(point.x, point.y);
 }
 
+std::string PathOf(const GameObject& object) {
+    std::string path = object.Name();
+    for (const Transform* parent = object.GetTransform().Parent(); parent; parent = parent->Parent()) {
+        path.insert(0, parent->GetGameObject().Name() + "/");
+    }
+    return path;
+}
+
+// Every touchable object whose middle is on the screen, as {path =, x =, y =}, sorted by path so that a seeded walk
+// picks the same one each time.
+int Controls(lua_State*) {
+    struct Control {
+        std::string path;
+        Vec3 point;
+    };
+    std::vector<Control> controls;
+    for (const HitBox* box : HitBox::All()) {
+        const GameObject& object = box->GetGameObject();
+        const Camera* camera = Camera::ForLayer(object.Layer());
+        if (!camera) continue;
+        const Vec3 point = camera->WorldToScreenPoint(object.GetTransform().TransformPoint(box->center));
+        const bool isOnScreen = point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Screen::Width()) &&
+                                point.y < static_cast<float>(Screen::Height());
+        if (isOnScreen) controls.push_back({PathOf(object), point});
+    }
+    std::ranges::sort(controls, [](const Control& left, const Control& right) {
+        return std::tie(left.path, left.point.x, left.point.y) < std::tie(right.path, right.point.x, right.point.y);
+    });
+    LuaRgsTableX list;
+    int key = 0;
+    for (const Control& control : controls) {
+        LuaRgsTableX entry;
+        entry.Add("path", control.path);
+        entry.Add("x", control.point.x);
+        entry.Add("y", control.point.y);
+        list.Add(++key, entry);
+    }
+    return Put(list);
+}
+
+void CollectTexts(const Transform& node, LuaRgsTableX& list, int& key) {
+    const GameObject& object = node.GetGameObject();
+    if (!object.ActiveInHierarchy()) return;
+    const auto* label = object.GetComponent<Label>();
+    if (label && label->IsEnabled() && !label->Text().empty()) list.Add(++key, label->Text());
+    for (const Transform* child : node.Children()) CollectTexts(*child, list, key);
+}
+
+// The texts of every label that is on, in the order of the scene.
+int Texts(lua_State*) {
+    LuaRgsTableX list;
+    int key = 0;
+    for (const Transform* root : GameObject::Roots()) CollectTexts(*root, list, key);
+    return Put(list);
+}
+
 constexpr LuaBinding kDrive[] = {
     {"events", Events},        {"logs", Logs},
     {"sounds", Sounds},        {"touch", Bound<&Touch>},
     {"key", Bound<&PressKey>}, {"sendPluginLine", Bound<&SendPluginLine>},
     {"locate", Locate},        {"screenshot", Bound<&Graphics::SaveScreenshot>},
+    {"controls", Controls},    {"texts", Texts},
 };
 
 }  // namespace

@@ -72,15 +72,18 @@ TEST_F(StandInTest, AnAdCanBeShownOnceForEachLoad) {
     EXPECT_THAT(Heard(), ElementsAre("admob_inters onAdOpened", "admob_inters onAdClosed"));
 }
 
-TEST_F(StandInTest, ARewardedVideoRewardsBeforeItCloses) {
+TEST_F(StandInTest, ARewardedVideoPlaysItsLengthAndRewardsBeforeItCloses) {
     settings.rewardAmount = 5;
+    settings.videoSeconds = 4;
     plugin.Call("AdmobRequestReward", {"unit", 0});
     RunSeconds(1);
     plugin.Call("AdmobShowReward");
-    RunSeconds(1);
+    RunSeconds(4);
     EXPECT_THAT(Heard(), ElementsAre("admob_reward onRewardedVideoAdLoaded", "admob_reward onRewardedVideoAdOpened",
-                                     "admob_reward onRewardedVideoStarted", "admob_reward onRewardedVideoCompleted",
-                                     "admob_reward onRewarded coins 5", "admob_reward onRewardedVideoAdClosed"));
+                                     "admob_reward onRewardedVideoStarted"));
+    RunSeconds(1);
+    EXPECT_THAT(Heard(), ElementsAre("admob_reward onRewardedVideoCompleted", "admob_reward onRewarded coins 5",
+                                     "admob_reward onRewardedVideoAdClosed"));
 }
 
 TEST_F(StandInTest, WithoutFillAnAdFailsAndCannotBeShown) {

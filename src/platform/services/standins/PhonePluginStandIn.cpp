@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <random>
 
 namespace veldrane {
@@ -147,13 +148,19 @@ void PhonePluginStandIn::ShowAd(AdKind kind) {
     if (!std::exchange(mLoaded[kind], false)) return;
     const AdLines& lines = kAdLines[kind];
     DeliverLater(fmt::format("{} {}", lines.prefix, lines.opened));
+    const StandInSettings& settings = Settings();
+    // A video plays to its end before it rewards and closes; the rest close a moment after they open.
+    const float closeAfter = settings.answerDelay + (kind == kRewarded ? std::max(settings.videoSeconds, 0.0f) : 0.0f);
+    const auto deliverAfter = [](float seconds, std::string line) {
+        AnswerAfter(seconds, [line = std::move(line)] { Deliver(line); });
+    };
     if (kind == kRewarded) {
-        const StandInSettings& settings = Settings();
         DeliverLater(fmt::format("{} onRewardedVideoStarted", lines.prefix));
-        DeliverLater(fmt::format("{} onRewardedVideoCompleted", lines.prefix));
-        DeliverLater(fmt::format("{} onRewarded {} {}", lines.prefix, settings.rewardType, settings.rewardAmount));
+        deliverAfter(closeAfter, fmt::format("{} onRewardedVideoCompleted", lines.prefix));
+        deliverAfter(closeAfter,
+                     fmt::format("{} onRewarded {} {}", lines.prefix, settings.rewardType, settings.rewardAmount));
     }
-    DeliverLater(fmt::format("{} {}", lines.prefix, lines.closed));
+    deliverAfter(closeAfter, fmt::format("{} {}", lines.prefix, lines.closed));
 }
 
 void PhonePluginStandIn::DeliverLater(std::string line) {

@@ -7,6 +7,7 @@ _G.Progress = Progress
 Progress.UNLOCK_LEVEL = { rainbow = 17, bomb = 27, rocket = 37 }
 
 local DEFINE_FIRST_COINS = 502
+local DEFINE_FIRST_CLEAR_COINS, DEFINE_STAR_COINS = 509, 510
 local FIRST_BOOSTERS = 3
 local UNREADABLE_COPY = "cfg/unreadable-save-%d.txt"
 
@@ -85,11 +86,18 @@ function Progress.IsUnlocked(level)
     return level <= Progress.CurrentLevel()
 end
 
--- Keeps the best stars and the best score. Levels before it count as cleared.
+-- Keeps the best stars and the best score. Levels before it count as cleared. A level pays coins for its first clear
+-- and for each star that it gives for the first time, in the same save as the clear; returns how many.
 function Progress.RecordClear(level, stars, score)
-    for skipped = #save.levels + 1, level - 1 do save.levels[skipped] = { stars = 0, score = 0 } end
-    save.levels[level] = { stars = math.max(stars, Progress.Stars(level)), score = math.max(score, Progress.BestScore(level)) }
-    changed()
+    local oldStars, isFirst = Progress.Stars(level), not Progress.IsCleared(level)
+    local coins = (isFirst and Tables.Define(DEFINE_FIRST_CLEAR_COINS) or 0)
+        + math.max(0, stars - oldStars) * Tables.Define(DEFINE_STAR_COINS)
+    Progress.Together(function()
+        for skipped = #save.levels + 1, level - 1 do save.levels[skipped] = { stars = 0, score = 0 } end
+        save.levels[level] = { stars = math.max(stars, oldStars), score = math.max(score, Progress.BestScore(level)) }
+        if coins > 0 then Progress.Add("coins", coins) end
+    end)
+    return coins
 end
 
 -- An item is "coins", "keys", "bomb", "rocket" or "rainbow".

@@ -1,34 +1,38 @@
 -- The dialog when the shots run out: buy more of them with coins or a video, try again, or give up.
 
-local EXTRA_MOVES = 5
-local CONTINUE_COINS = 120
+local DEFINE_CONTINUE_COINS, DEFINE_EXTRA_MOVES = 505, 507
 -- Retry sits beside the video's button, or alone in the middle.
 local RETRY_X, BUTTONS_Y = 150, -210
 
 local function continueWith(self)
     Dialog.Close(self)
-    self.result.onContinue(EXTRA_MOVES)
+    self.result.onContinue(Tables.Define(DEFINE_EXTRA_MOVES))
 end
 
 function OnOpen(self, result)
     self.result = result
+    local extraMoves, continueCoins = Tables.Define(DEFINE_EXTRA_MOVES), Tables.Define(DEFINE_CONTINUE_COINS)
     -- Near the goal only once the attempt has earned a star.
-    Text.Set(self.u_text, (result.stars or 0) > 0 and "play.FAILED_CLOSE" or "play.FAILED_TEXT", EXTRA_MOVES)
-    Text.Set(self.u_buy:GO_GetFontString("Text"), "play.CONTINUE", CONTINUE_COINS)
-    self.u_extra.text = "+" .. EXTRA_MOVES
+    Text.Set(self.u_text, (result.stars or 0) > 0 and "play.FAILED_CLOSE" or "play.FAILED_TEXT", extraMoves)
+    Text.Set(self.u_buy:GO_GetFontString("Text"), "play.CONTINUE", continueCoins)
+    self.u_extra.text = "+" .. extraMoves
     local hasVideo = Ads.IsVideoReady()
     self.u_video.GO_active = hasVideo
     self.u_retry:GO_SetPosition(hasVideo and RETRY_X or 0, BUTTONS_Y)
 
     UI.OnTap(self.u_buy, function()
-        if not Progress.Spend("coins", CONTINUE_COINS) then
+        if not Progress.Spend("coins", continueCoins) then
             UI.Refuse(self.u_buy)
             return Dialog.Open("Store")
         end
         continueWith(self)
     end)
     UI.OnTap(self.u_video, function()
-        if not Ads.ShowVideo(function() continueWith(self) end) then UI.Refuse(self.u_video) end
+        -- The video plays a while: the shots may have been bought, or the level left, by the time it pays.
+        local function reward()
+            if Frame.Find(self.name) == self then continueWith(self) end
+        end
+        if not Ads.ShowVideo(reward) then UI.Refuse(self.u_video) end
     end)
     UI.OnTap(self.u_retry, function()
         Dialog.Close(self)

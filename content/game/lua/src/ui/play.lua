@@ -2,7 +2,7 @@
 -- and answers the end of the level with the clear or fail dialog.
 
 local PACKAGE = "NOVICE"
-local COINS_PER_GOLD = 10
+local DEFINE_GOLD_COINS = 508
 
 -- What BubblePuzzle.ClickUse... answers.
 local BOOSTER_LOADED, BOOSTER_NONE_LEFT = 0, -2
@@ -69,15 +69,15 @@ local function onTutorial(self, step)
 end
 
 local function onCleared(self)
-    local stars, points = self.stars, score()
+    local stars, points, coins = self.stars, score(), 0
     if not self.isTrial then
-        Progress.RecordClear(self.index, stars, points)
+        coins = Progress.RecordClear(self.index, stars, points)
         Analytics.LevelUp(self.index)
         Ads.OnLevelCleared()
     end
     Sound.Play(Sound.CLEARED)
     Dialog.Open("Cleared", {
-        level = self.index, stars = stars, score = points, isTrial = self.isTrial,
+        level = self.index, stars = stars, score = points, coins = coins, isTrial = self.isTrial,
         onNext = function()
             if self.isTrial or self.index >= Progress.LEVEL_COUNT then return leave(self) end
             Nav.Play(self.index + 1)
@@ -143,7 +143,7 @@ function OnLoad(self)
         VELDRANE_PUZZLE_FAIL = onFailed,
         VELDRANE_USEITEM = onBoosterUsed,
         VELDRANE_RADISH_REWARD = onRadish,
-        VELDRANE_ADD_COINS = function() if not self.isTrial then Progress.Add("coins", COINS_PER_GOLD) end end,
+        VELDRANE_ADD_COINS = function() if not self.isTrial then Progress.Add("coins", Tables.Define(DEFINE_GOLD_COINS)) end end,
         VELDRANE_ADD_SILVERKEY = function() changeStock(self, "keys", 1) end,
         VELDRANE_ADDITEM_BOMB = function() changeStock(self, "bomb", 1) end,
         VELDRANE_ADDITEM_ROCKET = function() changeStock(self, "rocket", 1) end,

@@ -2,7 +2,7 @@
 -- this screen fills in what the rows leave to it and wires their buttons. Purchases are simulated in this build, and
 -- the head of the list says so.
 
-local DEFINE_VIDEO_COINS = 504
+local DEFINE_VIDEO_COINS, DEFINE_VIDEO_PAUSE = 504, 512
 local HEAD, FREE_ADS, NO_ADS, BUTTONS = 91000, 11000, 11006, 92000
 local PACKS = { 11007, 11008, 11009, 11010, 11011 }
 local GOLD = { 11001, 11002, 11003, 11004, 11005 }
@@ -18,10 +18,44 @@ local function showDiscount(row, offer)
     if hasDiscount then badge:GO_GetFontString("Text").text = "-" .. offer.discount end
 end
 
-local function watchVideo()
+-- The button of a row says what the offer costs: the price that the purchase is simulated at.
+local function showPrice(button, offer)
+    local label = button:GO_GetFontString("Text") or button:GO_GetFontString("Price/Text")
+    label.text = offer.price
+end
+
+-- Coins for a video come at most once in a while, so that they help a player along without replacing play.
+local function minutesToNextVideo()
+    local last = Progress.Get("lastCoinVideo")
+    if not last then return 0 end
+    local waited = (Varnok.GetTickCount() - last) / 1000
+    if waited < 0 then return 0 end
+    return math.max(0, math.ceil((Tables.Define(DEFINE_VIDEO_PAUSE) - waited) / 60))
+end
+
+local function showVideoRow(self)
+    local free = PembaStore.GetStoreItem(FREE_ADS)
+    if not free then return end
+    local minutes = minutesToNextVideo()
+    local detail = free:GO_GetFontString("Detail")
+    if minutes > 0 then
+        Text.Set(detail, "store.NEXT_VIDEO", minutes)
+    else
+        Text.Set(detail, "store.FREE_DETAIL")
+    end
+    free:GO_Find("Buy"):GO_GetWdgtTexture():SetTexture(minutes > 0 and "BUTTON-GREY" or "BUTTON-BLUE")
+    self.isVideoWaiting = minutes > 0
+end
+
+local function watchVideo(self, button)
+    if self.isVideoWaiting then return UI.Refuse(button) end
     local started = Ads.ShowVideo(function()
-        Progress.Add("coins", Tables.Define(DEFINE_VIDEO_COINS))
+        Progress.Together(function()
+            Progress.Add("coins", Tables.Define(DEFINE_VIDEO_COINS))
+            Progress.Set("lastCoinVideo", Varnok.GetTickCount())
+        end)
         UI.Toast("store.THANKS")
+        if Frame.Find(self.name) then showVideoRow(self) end
     end)
     if not started then UI.Toast("store.NO_VIDEO") end
 end
@@ -38,6 +72,7 @@ local function wireOffer(self, id, button)
     local row, offer = PembaStore.GetStoreItem(id), Tables.Find("store_list", id)
     if not row or not offer then return end
     button = row:GO_Find(button)
+    showPrice(button, offer)
     UI.OnTap(button, function() buy(self, button, offer) end)
     return row, offer
 end
@@ -52,7 +87,8 @@ end
 local function wireRows(self)
     local free = PembaStore.GetStoreItem(FREE_ADS)
     Text.Set(free:GO_GetFontString("Title"), "store.COINS", Text.Number(Tables.Define(DEFINE_VIDEO_COINS)))
-    UI.OnTap(free:GO_Find("Buy"), watchVideo)
+    local watch = free:GO_Find("Buy")
+    UI.OnTap(watch, function() watchVideo(self, watch) end)
     wireOffer(self, NO_ADS, "Buy")
     for _, id in ipairs(GOLD) do
         local row, offer = wireOffer(self, id, "Buy")
@@ -80,6 +116,8 @@ local function wireRows(self)
             if row then Text.Translate(row) end
         end
     end
+    showVideoRow(self)
+    self.isWired = true
 end
 
 function OnLoad(self)
@@ -96,4 +134,5 @@ OnEvent = Frame.Dispatch
 
 function OnOpen(self)
     showCoins(self)
+    if self.isWired then showVideoRow(self) end
 end
