@@ -83,7 +83,7 @@ board = restingAt(12)
 near(board, shape.rest12, "a board down to row 12 rests")
 
 -- The next bubble waits at 0.8 of the shooter's scale, which is the tree's zoom.
-local queued = play:GO_Find("Puzzle/Stage/Shooter/Bubbles"):GO_GetChild(0)
+local queued = play:GO_Find("Puzzle/Base/Shooter/Bubbles"):GO_GetChild(0)
 near(queued:GO_GetScale(), shape.nextScale, "the next bubble's scale", 0.0001)
 
 -- A level of the package (its lowest row is 4, short everywhere) rises from one area below, -rowPitch x allRows, to
