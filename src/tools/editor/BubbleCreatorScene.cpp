@@ -10,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/controls/EventCamera.h"
 #include "platform/widgets/controls/EventListener.h"
 #include "platform/widgets/controls/InputField.h"
 #include "platform/widgets/controls/Toggle.h"
@@ -213,6 +214,11 @@ std::string_view ColorSprite(int color) {
 
 BubbleCreatorScene* Live() { return BubbleCreatorScene::main.Get(); }
 
+// What a save would write of the level; the package numbers the levels itself.
+std::string SavedText(const BubbleData::LEVEL& level) {
+    return BubbleData::Json::Serialize({level}, JsonStyle::Compact);
+}
+
 }  // namespace
 
 void BubbleCreatorScene::Describe(Type<BubbleCreatorScene>& type) {
@@ -317,8 +323,14 @@ void BubbleCreatorScene::ShowStartColor(size_t slot) {
     }
 }
 
+bool BubbleCreatorScene::IsTyping() {
+    const GameObject* selected = EventCamera::SelectedObject();
+    const InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    return field && field->IsEditing();
+}
+
 void BubbleCreatorScene::OnUpdate() {
-    if (!mIsUpdateMouseEvent) return;
+    if (!mIsUpdateMouseEvent || IsTyping()) return;
     if (!OnBrushKeys()) mCreator.OnBoardUpdate();
 }
 
@@ -370,6 +382,7 @@ void BubbleCreatorScene::LoadLevel() {
     }
     for (size_t slot = 0; slot < kStartColorCount; ++slot) ShowStartColor(slot);
     ShowBrush();
+    mSavedState = SavedText(ConvertToLevel(false));
 }
 
 BubbleData::LEVEL BubbleCreatorScene::ConvertToLevel(bool randomColors) {
@@ -427,7 +440,10 @@ void BubbleCreatorScene::PlayGame() {
 void BubbleCreatorScene::SaveLevel(int number) {
     if (number < 1 || number > static_cast<int>(BubbleGlobal::GetLevels().size())) return;
     if (!mLevel) throw ClientException("no level is being edited");
-    BubbleCreator::Save(ConvertToLevel(false), number - 1, true);
+    BubbleData::LEVEL level = ConvertToLevel(false);
+    std::string state = SavedText(level);
+    BubbleCreator::Save(std::move(level), number - 1, true);
+    mSavedState = std::move(state);
 }
 
 void BubbleCreatorScene::CopyLevel(int number) {
@@ -446,6 +462,16 @@ void BubbleCreatorScene::PasteLevel() {
     if (!level) return;
     mLevel = std::move(*level);
     LoadLevel();
+    mSavedState.reset();
+}
+
+bool BubbleCreatorScene::HasUnsavedChanges() {
+    if (!mSavedState) return true;
+    try {
+        return SavedText(ConvertToLevel(false)) != *mSavedState;
+    } catch (const ClientException&) {
+        return true;
+    }
 }
 
 // ---- The library ----
@@ -472,13 +498,32 @@ int CopyLevel(lua_State*) {
     return 0;
 }
 
+// Why a save failed is for the designer to read, as it stands.
+int SaveLevel(lua_State*) {
+    const int number = Get<int>(1);
+    BubbleCreatorScene* scene = Live();
+    if (!scene) return 0;
+    try {
+        scene->SaveLevel(number);
+    } catch (const ClientException& error) {
+        throw ScriptError(error.what());
+    }
+    return 0;
+}
+
+int HasUnsavedChanges(lua_State*) {
+    BubbleCreatorScene* scene = Live();
+    return Put(scene && scene->HasUnsavedChanges());
+}
+
 constexpr LuaBinding kBubbleCreator[] = {
     {"LoadLevelDraw", WithNumber<&BubbleCreatorScene::LoadLevelDraw>},
     {"PlayGame", WithNothing<&BubbleCreatorScene::PlayGame>},
-    {"SaveLevel", WithNumber<&BubbleCreatorScene::SaveLevel>},
+    {"SaveLevel", SaveLevel},
     {"CopyLevel", CopyLevel},
     {"CopyRandomLevel", WithNothing<&BubbleCreatorScene::CopyRandomLevel>},
     {"PasteLevel", WithNothing<&BubbleCreatorScene::PasteLevel>},
+    {"HasUnsavedChanges", HasUnsavedChanges},
 };
 
 }  // namespace
