@@ -196,13 +196,10 @@ const Entry& FindEntry(std::string_view handler) {
     return *found;
 }
 
-// The whole text as a 32-bit decimal number, or a failure that names the input.
-int ReadNumber(const InputField& input) {
+// The whole text as a 32-bit decimal number, or a failure that names the box as the designer sees it.
+int ReadNumber(const InputField& input, std::string_view box) {
     const std::optional<int> number = ParseNumber<int>(input.Value());
-    if (!number) {
-        throw ClientException(Format("the input {0} holds \"{1}\", which is not a whole number",
-                                     input.GetGameObject().Name(), input.Value()));
-    }
+    if (!number) throw ClientException(Format("{0} holds \"{1}\", which is not a whole number", box, input.Value()));
     return *number;
 }
 
@@ -387,10 +384,11 @@ void BubbleCreatorScene::LoadLevel() {
 
 BubbleData::LEVEL BubbleCreatorScene::ConvertToLevel(bool randomColors) {
     // Every input is read before anything changes, so that a bad one changes nothing.
-    const std::optional<int> move = mRemainValue ? std::optional(ReadNumber(*mRemainValue)) : std::nullopt;
+    const std::optional<int> move =
+        mRemainValue ? std::optional(ReadNumber(*mRemainValue, "the box of the moves")) : std::nullopt;
     std::array<std::optional<int>, kStarCount> stars;
     for (size_t star = 0; star < mStarGain.size(); ++star) {
-        if (mStarGain[star]) stars[star] = ReadNumber(*mStarGain[star]);
+        if (mStarGain[star]) stars[star] = ReadNumber(*mStarGain[star], Format("the box of star {0}", star + 1));
     }
 
     BubbleData::LEVEL level;
