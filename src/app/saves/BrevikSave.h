@@ -13,8 +13,11 @@ public:
 
     static void Describe(Type<BrevikSave>& type);
     static constexpr const char* kTextKey = "LevelSave";
+    // Raised once a run, with the cause, when the progress cannot be written.
+    static constexpr const char* kFailedEvent = "VELDRANE_SAVE_FAILED";
 
-    // The Tmp file, or else the main one. Both log their errors and throw nothing.
+    // The Tmp file, or else the main one. A file that holds no save is moved aside, so that no save writes over it.
+    // Both log their errors and throw nothing.
     void Load() override;
     void Save() override;
 

@@ -5,6 +5,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/ClientSettings.h"
 #include "platform/core/Files.h"
+#include "platform/core/FolderLock.h"
 #include "platform/core/Text.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/render/Screen.h"
@@ -24,6 +25,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kStartScene = "StartScene";
 
 std::string gLastError;
+// Held for the whole run: the save is read once, so a second copy on the same data would write over the first one's.
+std::unique_ptr<FolderLock> gDataLock;
 std::optional<std::string> gStartFailure;
 
 std::string DefaultDataFolder() {
@@ -102,6 +105,9 @@ void PrepareLaunch(const LaunchOptions& options) {
     const std::string dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
     Files::MakeFolder(dataFolder);
     Application::persistentDataPath = fs::canonical(dataFolder);
+    gDataLock = FolderLock::TryTake(Application::persistentDataPath);
+    if (!gDataLock) Fail("the data folder {} is in use by another copy of the game", Application::persistentDataPath);
+    Files::DeleteScratchLeftovers(Application::persistentDataPath);
     ClientSettings::Get();
 }
 

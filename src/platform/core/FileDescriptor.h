@@ -15,6 +15,9 @@ const char* SystemPath(const std::string& path);
 class FileDescriptor {
 public:
     FileDescriptor(const std::string& path, int flags, unsigned mode = 0);
+    // Takes over one that is open.
+    explicit FileDescriptor(int descriptor) : mDescriptor(descriptor) {}
+    FileDescriptor(FileDescriptor&& other) noexcept;
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor();

@@ -4,11 +4,15 @@
 #include "platform/core/FileDescriptor.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 
 namespace veldrane {
@@ -19,7 +23,11 @@ using std::chrono::system_clock;
 
 constexpr std::string_view kScratchSuffix = ".~scratch";
 
+// Enough for any number of damaged files that a person would look through.
+constexpr int kMaxAsideCopies = 9999;
+
 std::function<void(const std::string&, WriteStep)> gWriteProbe;
+std::atomic<uint32_t> gScratchCount;
 
 void Check(const std::error_code& error, std::string_view action, const std::string& path) {
     if (error) Fail("cannot {} {}: {}", action, path, error.message());
@@ -29,10 +37,28 @@ void Probe(const std::string& file, WriteStep step) {
     if (gWriteProbe) gWriteProbe(file, step);
 }
 
-void WriteScratch(const std::string& file, const std::string& scratch, std::string_view contents, FileAccess access) {
-    // One left behind by a crash may have other rights.
-    unlink(SystemPath(scratch));
-    FileDescriptor out(scratch, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0644);
+// Each write has a scratch file of its own beside the file, so that two writers of one file (two threads, or two
+// processes) never remove or rename each other's. `scratch` is set once the file exists.
+FileDescriptor OpenScratch(const std::string& file, std::string& scratch, FileAccess access) {
+    const std::string base = std::string(SystemPath(file)) + ".";
+    for (;;) {
+        uint64_t unique = 0;
+        // Not the game's generator, which must give the same numbers from one seed however many files are written.
+        if (getrandom(&unique, sizeof unique, 0) != sizeof unique)
+            unique = static_cast<uint64_t>(getpid()) << 32 | ++gScratchCount;
+        const std::string name = base + fmt::format("{:016x}{}", unique, kScratchSuffix);
+        const int descriptor =
+            open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == FileAccess::OwnerOnly ? 0600 : 0644);
+        if (descriptor >= 0) {
+            scratch = name;
+            return FileDescriptor(descriptor);
+        }
+        if (errno != EEXIST) FailOnFile("write", file);
+    }
+}
+
+void WriteScratch(const std::string& file, std::string& scratch, std::string_view contents, FileAccess access) {
+    FileDescriptor out = OpenScratch(file, scratch, access);
 
     Probe(file, WriteStep::Write);
     while (!contents.empty()) {
@@ -67,6 +93,8 @@ FileDescriptor::FileDescriptor(const std::string& path, int flags, unsigned mode
     : mDescriptor(open(SystemPath(path), flags | O_CLOEXEC, mode)) {
     if (mDescriptor < 0) FailOnFile("open", path);
 }
+
+FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept : mDescriptor(std::exchange(other.mDescriptor, -1)) {}
 
 FileDescriptor::~FileDescriptor() {
     if (mDescriptor >= 0) close(mDescriptor);
@@ -121,16 +149,44 @@ std::string Files::Read(const std::string& file) {
 }
 
 void Files::Replace(const std::string& file, std::string_view contents, FileAccess access) {
-    const std::string scratch = file + std::string(kScratchSuffix);
+    std::string scratch;
     try {
         WriteScratch(file, scratch, contents, access);
         Probe(file, WriteStep::Rename);
         if (rename(scratch.c_str(), file.c_str()) != 0) FailOnFile("replace", file);
     } catch (const std::exception&) {
-        unlink(SystemPath(scratch));
+        if (!scratch.empty()) unlink(scratch.c_str());
         throw;
     }
     FlushFolderOf(file);
+}
+
+void Files::DeleteScratchLeftovers(const std::string& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(SystemPath(folder), error), end; !error && it != end;
+         it.increment(error)) {
+        if (it.depth() > 0) it.disable_recursion_pending();
+        std::error_code ignored;
+        if (it->path().filename().string().ends_with(kScratchSuffix) && it->is_regular_file(ignored)) {
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
+std::string Files::MoveAside(const std::string& file, std::string_view tag) {
+    for (int number = 1; number <= kMaxAsideCopies; ++number) {
+        const std::string copy = fmt::format("{}{}-{}", SystemPath(file), tag, number);
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0) return copy;
+        if (errno == EEXIST) continue;
+        // A file system that cannot refuse to replace can still refuse a second link of a name.
+        if (errno != EINVAL || link(file.c_str(), copy.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            FailOnFile("move aside", file);
+        }
+        Delete(file);
+        return copy;
+    }
+    Fail("cannot move {} aside: {} copies of it are there already", file, kMaxAsideCopies);
 }
 
 void Files::SetWriteTime(const std::string& path, system_clock::time_point time) {

@@ -33,6 +33,12 @@ public:
     static std::string Read(const std::string& file);
     // Scratch file, flush, rename: whatever happens, the file holds its old contents or its new ones.
     static void Replace(const std::string& file, std::string_view contents, FileAccess access = FileAccess::Default);
+    // Deletes the scratch files that writes cut short by a crash left in the folder and in its folders (not deeper).
+    // Only for a process that knows that nobody else writes there. Does what it can, and never throws.
+    static void DeleteScratchLeftovers(const std::string& folder);
+    // Renames the file to `file + tag + "-N"` with the first N from 1 under which there is nothing, and gives that
+    // name. Never replaces anything.
+    static std::string MoveAside(const std::string& file, std::string_view tag);
     static void SetWriteTime(const std::string& path, std::chrono::system_clock::time_point time);
 
     // With its parents. One that exists already is fine.

@@ -274,8 +274,8 @@ void AppendPlaceholder(std::string& out, std::string_view inside, FormatArgs arg
 
 }  // namespace
 
-void AppendFormat(std::string& out, std::string_view format, FormatArgs args) {
-    for (size_t at; (at = format.find_first_of("{}")) != format.npos;) {
+void AppendFormat(std::string& out, std::string_view format, FormatArgs args, size_t maxLength) {
+    for (size_t at; (at = format.find_first_of("{}")) != format.npos && out.size() <= maxLength;) {
         const char brace = format[at];
         out += format.substr(0, at);
         format.remove_prefix(at + 1);
@@ -288,7 +288,9 @@ void AppendFormat(std::string& out, std::string_view format, FormatArgs args) {
         AppendPlaceholder(out, format.substr(0, close), args);
         format.remove_prefix(close + 1);
     }
-    out += format;
+    if (out.size() > maxLength) return;
+    const size_t room = maxLength - out.size();
+    out += room < format.size() ? format.substr(0, room + 1) : format;
 }
 
 std::string FormatList(std::string_view format, FormatArgs args) {

@@ -67,8 +67,9 @@ private:
 
 using FormatArgs = std::span<const FormatArg>;
 
-// For an argument list that is put together at run time.
-void AppendFormat(std::string& out, std::string_view format, FormatArgs args);
+// For an argument list that is put together at run time. Stops soon after the text passes `maxLength` bytes, which
+// keeps a format that repeats a long argument from filling the memory; the caller cuts the text and says so.
+void AppendFormat(std::string& out, std::string_view format, FormatArgs args, size_t maxLength = std::string::npos);
 std::string FormatList(std::string_view format, FormatArgs args);
 
 template <class... Args>

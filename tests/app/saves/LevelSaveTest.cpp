@@ -1,6 +1,7 @@
 #include "app/saves/BrevikSave.h"
 #include "app/saves/Encrypt.h"
 #include "app/saves/LocalSave.h"
+#include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Files.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"
@@ -12,8 +13,13 @@ namespace veldrane::test {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 std::string Main() { return BrevikSave::GetInstance().mConfigUri; }
 std::string Tmp() { return BrevikSave::GetInstance().mConfigTmpUri; }
@@ -138,12 +144,13 @@ TEST(LevelSave, AKilledSaveLeavesTheOldOrTheNewOne) {
 
 TEST(LevelSave, AFailedSaveIsLoggedAndLeavesTheOldOrTheNewOne) {
     LogCapture log;
+    int failure = 0;
     for (const bool tornMain : {false, true}) {
         for (const Cut& cut : kCuts) {
             Files::SetWriteProbe({});
             Save("old");
             if (tornMain) Files::Replace(Main(), "\x03garbage");
-            CutSaveAt(cut, [] { Fail("the disk is full"); });
+            CutSaveAt(cut, [cause = std::to_string(++failure)] { Fail("the disk is full, {}", cause); });
             Save("new");
             EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith("BrevikSave error : ")));
             EXPECT_THAT(ReadAsNewRun(), testing::AnyOf("old", "new"));
@@ -153,6 +160,76 @@ TEST(LevelSave, AFailedSaveIsLoggedAndLeavesTheOldOrTheNewOne) {
             EXPECT_EQ(ReadAsNewRun(), "again");
         }
     }
+}
+
+TEST(LevelSave, AFailedSaveIsLoggedOnceForEachCauseAndThePlayerIsToldOnce) {
+    LogCapture log;
+    std::vector<std::string> told;
+    K2UI2DParent::eventObserver = [&told](std::string_view name, std::span<const LuaValue>) {
+        if (name == BrevikSave::kFailedEvent) told.emplace_back(name);
+    };
+    Save("old");
+    // A save is tried at every change, as often as every frame.
+    auto saveEveryFrame = [] {
+        for (int frame = 0; frame < 5; ++frame) Save("new");
+    };
+
+    Files::Delete(Tmp());
+    Files::MakeFolder(Tmp());
+    saveEveryFrame();
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(AllOf(StartsWith("BrevikSave error : "), HasSubstr(Tmp()), HasSubstr("Is a directory"))));
+    Files::DeleteFolder(Tmp());
+
+    CutSaveAt({false, WriteStep::Write}, [] { Fail("no space left on the device"); });
+    saveEveryFrame();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no space left on the device")));
+    EXPECT_EQ(told.size(), 1u);
+
+    Files::SetWriteProbe({});
+    Save("again");
+    EXPECT_EQ(ReadAsNewRun(), "again");
+    K2UI2DParent::eventObserver = nullptr;
+}
+
+// Both files damaged: the game starts as new, and its first save would write over all that is left of the progress.
+TEST(LevelSave, ADamagedSaveIsKeptAsideAndNeverWrittenOver) {
+    LogCapture log;
+    Save("good");
+    const std::string whole = Files::Read(Main());
+    const struct {
+        const char* what;
+        std::string main;
+        std::string tmp;
+    } damages[] = {
+        {"both cut short", whole.substr(0, 5), whole.substr(0, 9)},
+        {"both garbage", "\x93garbage\xFF\x01", "PK\x03\x04 not a save"},
+        {"a digit and a scrambled torn array", "5", Orlin::Encrypt::EncryptString("[1,2")},
+    };
+    for (size_t round = 1; const auto& [what, main, tmp] : damages) {
+        Files::Replace(Main(), main);
+        Files::Replace(Tmp(), tmp);
+        EXPECT_EQ(ReadAsNewRun(), "") << what;
+        Save("new");
+        EXPECT_EQ(ReadAsNewRun(), "new") << what;
+
+        const std::string copy = ".unreadable-" + std::to_string(round++);
+        EXPECT_EQ(Files::Read(Main() + copy), main) << what;
+        EXPECT_EQ(Files::Read(Tmp() + copy), tmp) << what;
+        const std::vector<std::string> errors = log.TakeErrors();
+        for (const std::string& file : {Main(), Tmp()})
+            EXPECT_THAT(errors, Contains(AllOf(StartsWith("BrevikSave error : " + file), HasSubstr(file + copy))));
+    }
+    // A copy is never written over by a later one.
+    EXPECT_EQ(Files::Read(Main() + ".unreadable-1"), damages[0].main);
+    EXPECT_EQ(Files::Read(Tmp() + ".unreadable-2"), damages[1].tmp);
+
+    // An empty file, or none, has nothing to keep.
+    Files::Replace(Tmp(), "");
+    Files::Delete(Main());
+    EXPECT_EQ(ReadAsNewRun(), "");
+    EXPECT_FALSE(Files::Exists(Tmp() + ".unreadable-4"));
+    EXPECT_THAT(log.TakeErrors(), Not(Contains(HasSubstr("is kept as"))));
 }
 
 TEST(LevelSave, TheScriptsLibrary) {

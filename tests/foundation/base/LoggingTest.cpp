@@ -27,6 +27,30 @@ TEST(FWDebugUtil, FormatsOnlyWithArgumentsAndNeverFails) {
     EXPECT_THAT(log.TakeWarnings(), IsEmpty());
 }
 
+TEST(FWDebugUtil, CutsALineThatNoGameWouldWriteAndSaysSo) {
+    test::LogCapture log;
+    constexpr size_t kBound = 1 << 20;
+    const std::string note = " [the line is cut here: it is longer than 1048576 bytes]";
+    std::string repeated;
+    for (int i = 0; i < 2000; ++i) repeated += "{0}";
+    const std::string atTheBound(kBound, 'b');
+
+    FWDebugUtil::LogWarning(repeated, std::string(1000, 'x'));
+    FWDebugUtil::LogWarning(atTheBound);
+    FWDebugUtil::LogWarning("{0}", atTheBound);
+    // The cut falls inside a two-byte character, which goes whole.
+    std::string accented = "a";
+    for (size_t i = 0; i < kBound / 2; ++i) accented += "\u00e9";
+    FWDebugUtil::LogWarning(accented);
+
+    const std::vector<std::string> lines = log.TakeWarnings();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], std::string(kBound, 'x') + note);
+    EXPECT_EQ(lines[1], atTheBound);
+    EXPECT_EQ(lines[2], atTheBound);
+    EXPECT_EQ(lines[3], accented.substr(0, kBound - 1) + note);
+}
+
 TEST(FWStringBuilder, GivesTheBareFormatOnFailure) {
     test::LogCapture log;
     EXPECT_EQ(FWStringBuilder::FormatString("{0,2048}", 1).size(), 2048u);

@@ -222,6 +222,14 @@ TEST_F(Varnok, LogLinesFormatTheirValues) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("failed call lua function : ")));
 }
 
+TEST_F(Varnok, ALogLineThatRepeatsALongValueIsCut) {
+    lua.Run("Varnok.LogWarning(string.rep('{0}', 20000), string.rep('x', 100000))");
+    const std::vector<std::string> lines = log.TakeWarnings();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0],
+                AllOf(StartsWith("[LUA]xxx"), EndsWith("it is longer than 1048576 bytes]"), SizeIs(Lt(1100000u))));
+}
+
 TEST_F(Varnok, AssetsReachTheirCallbackBeforeTheCallReturns) {
     lua.Run(R"(Varnok.LoadAsset('gui/Badge', function(t) badge = t end)
                Varnok.LoadAsset('notes', function(t) notes = t end, 'txt')

@@ -1,15 +1,24 @@
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
+#include "platform/core/FolderLock.h"
 #include "platform/core/JsonRecord.h"
 #include "platform/core/ZipArchive.h"
 #include "platform/scene/Bundle.h"
 #include "support/Engine.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
 
 namespace veldrane {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 using Method = ZipWriter::Method;
 
 std::string InDataFolder(const char* name) { return Application::persistentDataPath + "/" + name; }
@@ -29,6 +38,102 @@ TEST(Files, AFailedReplaceLeavesTheOldFileAndNoScratch) {
     EXPECT_THROW(Files::Replace(InDataFolder("no/folder"), "x"), ClientException);
     EXPECT_THROW(Files::Read(file + std::string("\0.txt", 5)), ClientException);
     EXPECT_THROW(Files::Read("/dev/zero"), ClientException);
+}
+
+// Everything in the folder, the scratch files that List hides included.
+std::vector<std::string> AllNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(Files, WritersOfOneFileAtOnceNeverSpoilEachOthersWrite) {
+    const std::string file = InDataFolder("save");
+    constexpr int kWritesEach = 1000;
+    std::atomic<int> failures = 0;
+    auto writer = [&](char letter) {
+        for (int write = 0; write < kWritesEach; ++write) {
+            try {
+                Files::Replace(file, std::string(64, letter));
+            } catch (const ClientException&) {
+                ++failures;
+            }
+        }
+    };
+    std::thread first(writer, 'a');
+    std::thread second(writer, 'b');
+    first.join();
+    second.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_THAT(Files::Read(file), testing::AnyOf(std::string(64, 'a'), std::string(64, 'b')));
+    EXPECT_THAT(AllNames(Application::persistentDataPath), ElementsAre("save"));
+}
+
+TEST(Files, ScratchFilesLeftByAKilledWriteCanBeCleared) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const std::string& root = Application::persistentDataPath;
+    Files::MakeFolder(root + "/cfg/deeper");
+    for (const char* file : {"/save", "/cfg/save", "/cfg/deeper/save"}) {
+        Files::Replace(root + file, "old");
+        EXPECT_EXIT(
+            {
+                Files::SetWriteProbe([](const std::string&, WriteStep step) {
+                    if (step == WriteStep::Rename) _exit(0);
+                });
+                Files::Replace(root + file, "new");
+            },
+            testing::ExitedWithCode(0), "");
+    }
+    EXPECT_THAT(AllNames(root + "/cfg"), ElementsAre("deeper", "save", StartsWith("save.")));
+    Files::DeleteScratchLeftovers(root);
+    EXPECT_THAT(AllNames(root), ElementsAre("cfg", "save"));
+    EXPECT_THAT(AllNames(root + "/cfg"), ElementsAre("deeper", "save"));
+    // Deeper down is not for this.
+    EXPECT_THAT(AllNames(root + "/cfg/deeper"), ElementsAre("save", StartsWith("save.")));
+    EXPECT_EQ(Files::Read(root + "/cfg/save"), "old");
+}
+
+TEST(Files, MoveAsideKeepsEveryCopy) {
+    const std::string file = InDataFolder("save");
+    for (const char* contents : {"first", "second", "third"}) {
+        Files::Replace(file, contents);
+        Files::MoveAside(file, ".bad");
+    }
+    EXPECT_THAT(AllNames(Application::persistentDataPath), ElementsAre("save.bad-1", "save.bad-2", "save.bad-3"));
+    EXPECT_EQ(Files::Read(file + ".bad-1"), "first");
+    EXPECT_EQ(Files::Read(file + ".bad-3"), "third");
+    EXPECT_THROW(Files::MoveAside(file, ".bad"), ClientException);
+}
+
+TEST(FolderLock, OneProcessAtATimeUntilItEndsHoweverItEnds) {
+    const std::string& folder = Application::persistentDataPath;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const auto lock = FolderLock::TryTake(folder);
+        const char taken = lock ? 'y' : 'n';
+        (void)!write(ready[1], &taken, 1);
+        pause();
+        _exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    EXPECT_EQ(taken, 'y');
+    EXPECT_FALSE(FolderLock::TryTake(folder));
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    auto lock = FolderLock::TryTake(folder);
+    EXPECT_TRUE(lock);
+    // Within one process too, and it is free again once its holder is gone.
+    EXPECT_FALSE(FolderLock::TryTake(folder));
+    lock.reset();
+    EXPECT_TRUE(FolderLock::TryTake(folder));
+    EXPECT_THROW(FolderLock::TryTake(InDataFolder("no/folder")), ClientException);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 struct Record {

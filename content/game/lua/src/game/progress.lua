@@ -8,6 +8,7 @@ Progress.UNLOCK_LEVEL = { rainbow = 17, bomb = 27, rocket = 37 }
 
 local DEFINE_FIRST_COINS = 502
 local FIRST_BOOSTERS = 3
+local UNREADABLE_COPY = "cfg/unreadable-save-%d.txt"
 
 local save
 local openChanges = 0
@@ -24,6 +25,14 @@ local function changed()
     Varnok.FlushGold()
 end
 
+-- The first change writes over the save, so one that cannot be read is copied first, to a file no other copy has.
+local function keepUnreadable(text)
+    local number = 1
+    while Varnok.IsFileExists(string.format(UNREADABLE_COPY, number)) do number = number + 1 end
+    local copy = string.format(UNREADABLE_COPY, number)
+    if Varnok.PCall(Varnok.SaveDataText, copy, text) then return copy end
+end
+
 -- The client reads its save during the first scene load, so this must not run before that has ended.
 function Progress.Load()
     save = newSave()
@@ -32,8 +41,8 @@ function Progress.Load()
 
     local parsed, stored = pcall(Json.Decode, text)
     if not parsed or type(stored) ~= "table" then
-        Varnok.SaveDataText("cfg/unreadable-save.txt", text)
-        return Varnok.LogWarning("the save cannot be read and was set aside: {0}", stored)
+        local copy = keepUnreadable(text)
+        return Varnok.LogError("the save cannot be read ({0}); it is kept in {1}", stored, copy or "no file")
     end
     for part, entries in pairs(save) do
         for key, value in pairs(type(stored[part]) == "table" and stored[part] or {}) do entries[key] = value end

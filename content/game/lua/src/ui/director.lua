@@ -40,6 +40,8 @@ function OnLoad(self)
         SCENE_VIDEOMUSIC_VERBOSE = Ads.OnClosed,
         ADMOB_REWARD_GET = Ads.OnReward,
         VELDRANE_FLUSH_EEA = Ads.OnConsentArea,
+        -- Raised once a run, at the first save that fails.
+        VELDRANE_SAVE_FAILED = function() UI.Toast("menu.SAVE_FAILED") end,
     })
 end
 
