@@ -34,7 +34,8 @@ std::string Save(const std::string& name, std::string_view bytes) {
 std::map<std::string, std::string> ContentsOf(const std::string& path) {
     const auto package = Qom3Reader::Package::open(path);
     std::map<std::string, std::string> contents;
-    for (const auto& file : package->getAllAccessInfo()) contents[file.path] = file.getFile().value();
+    const auto files = package->getAllAccessInfo().value();
+    for (const auto& file : files) contents[file.path] = file.getFile().value();
     package->close();
     return contents;
 }
@@ -145,6 +146,23 @@ TEST(Qom3Reader, ReadsByPathAndTheLastPackageWins) {
     Qom3Reader::clear();
     EXPECT_EQ(Qom3Reader::openFile("d/a"), nullptr);
     EXPECT_EQ(PkgFunctions::countOfFileOpened(), 0);
+}
+
+TEST(Qom3Reader, APackageWithoutAFileTableIsRefusedAndSaysSo) {
+    EngineLogCapture engineLog;
+    LogCapture log;
+    const std::string path = Save("a.qom3", PackageOf({{"a", "text"}}));
+    const auto package = Qom3Reader::Package::open(path);
+    ASSERT_TRUE(package);
+    // Closed behind the record's back, the library has no table to give for its handle.
+    PkgFunctions::closePkg(package->info.handle);
+    EXPECT_FALSE(package->getAllAccessInfo());
+
+    EXPECT_FALSE(Qom3Reader::enter(package, "a.qom3"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("file list is null: a.qom3"));
+    EXPECT_EQ(package->info.handle, 0);
+    EXPECT_THAT(Qom3Reader::getAllFiles(), IsEmpty());
+    EXPECT_THAT(engineLog.Take(), testing::Each(HasSubstr("is not open")));
 }
 
 TEST(Qom3Updater, PatchesOnlyThePackageThatThePatchWasMadeFrom) {

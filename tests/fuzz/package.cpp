@@ -38,7 +38,8 @@ void ReadAll(const std::string& path) {
     if (!package) return;
     package->listFile("");
     package->listFile("a");
-    for (const Qom3Reader::Qom3File& file : package->getAllAccessInfo()) {
+    const auto files = package->getAllAccessInfo();
+    for (const Qom3Reader::Qom3File& file : files.value_or(std::vector<Qom3Reader::Qom3File>{})) {
         file.getFile();
         file.getFileInfo();
         std::array<char, 16> part{};

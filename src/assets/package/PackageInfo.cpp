@@ -36,9 +36,9 @@ std::optional<int64_t> PackageInfo::InPlaceOffset(int32_t file) const {
     return int64_t{offset} + inPackage;
 }
 
-void PackageInfo::ReadFileTable(const FileVisitor& visit) const {
+bool PackageInfo::ReadFileTable(const FileVisitor& visit) const {
     const PkgBuffer table(PkgFunctions::getAllFileInfo(handle));
-    if (!table) return;
+    if (!table) return false;
     const char* at = table.get();
     for (int32_t left = TakeInt32(at); left > 0; --left) {
         const int32_t file = TakeInt32(at);
@@ -47,6 +47,7 @@ void PackageInfo::ReadFileTable(const FileVisitor& visit) const {
         visit(UTF8::GetView({at, nameLength}), file, typeByte);
         at += nameLength;
     }
+    return true;
 }
 
 }  // namespace veldrane::Orlin

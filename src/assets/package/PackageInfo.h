@@ -20,9 +20,10 @@ struct PackageInfo {
     // Where the file lies in `fileUri`; none when it is compressed.
     std::optional<int64_t> InPlaceOffset(int32_t file) const;
 
-    // Visits the file table in its order. A name that is not UTF-8 comes as the empty one.
+    // Visits the file table in its order. A name that is not UTF-8 comes as the empty one. False when the library
+    // gives no file table.
     using FileVisitor = std::function<void(std::string_view name, int32_t file, uint8_t typeByte)>;
-    void ReadFileTable(const FileVisitor& visit) const;
+    bool ReadFileTable(const FileVisitor& visit) const;
 
     PkgTools::PkgHandle handle = 0;
     // The file that holds the package: its own, or the application archive.

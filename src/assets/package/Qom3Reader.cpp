@@ -3,6 +3,7 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleUri.h"
 #include "assets/table/UpdateFiles.h"
+#include "foundation/base/FWDebugUtil.h"
 #include "platform/core/Text.h"
 
 #include <algorithm>
@@ -19,13 +20,6 @@ std::shared_ptr<Qom3Reader::Package> Wrap(std::optional<PackageInfo> info) {
     auto package = std::make_shared<Qom3Reader::Package>();
     package->info = std::move(*info);
     return package;
-}
-
-bool Enter(const std::shared_ptr<Qom3Reader::Package>& package) {
-    if (!package) return false;
-    allPkgOpened.push_back(package);
-    for (const Qom3Reader::Qom3File& file : package->getAllAccessInfo()) gFiles.insert_or_assign(file.path, file);
-    return true;
 }
 
 int32_t SizeOf(std::span<char> buffer) { return static_cast<int32_t>(std::min<size_t>(buffer.size(), INT32_MAX)); }
@@ -67,11 +61,12 @@ std::optional<std::vector<std::string>> Qom3Reader::Package::listFile(const std:
     return std::vector<std::string>(names.begin(), names.end());
 }
 
-std::vector<Qom3Reader::Qom3File> Qom3Reader::Package::getAllAccessInfo() const {
+std::optional<std::vector<Qom3Reader::Qom3File>> Qom3Reader::Package::getAllAccessInfo() const {
     std::vector<Qom3File> files;
-    info.ReadFileTable([&](std::string_view name, int32_t file, uint8_t typeByte) {
+    const bool read = info.ReadFileTable([&](std::string_view name, int32_t file, uint8_t typeByte) {
         files.push_back({std::string(name), shared_from_this(), file, typeByte});
     });
+    if (!read) return std::nullopt;
     return files;
 }
 
@@ -80,10 +75,25 @@ void Qom3Reader::initPkgSystem() { PkgFunctions::initPkgSystem(AssetBundleUri::d
 bool Qom3Reader::openPkg(const std::string& pkgFileName) {
     const std::string& folder = AssetBundleUri::Get().m_dir_update;
     const std::optional<std::string> file = folder.empty() ? std::nullopt : VerifiedUpdateFile(folder + pkgFileName);
-    return file && Enter(Package::open(*file));
+    return file && enter(Package::open(*file), pkgFileName);
 }
 
-bool Qom3Reader::openPkgInAssets(const std::string& pkgFileName) { return Enter(Package::openInAssets(pkgFileName)); }
+bool Qom3Reader::openPkgInAssets(const std::string& pkgFileName) {
+    return enter(Package::openInAssets(pkgFileName), pkgFileName);
+}
+
+bool Qom3Reader::enter(const std::shared_ptr<Package>& package, std::string_view name) {
+    if (!package) return false;
+    const std::optional<std::vector<Qom3File>> files = package->getAllAccessInfo();
+    if (!files) {
+        FWDebugUtil::LogError("file list is null: {0}", name);
+        package->close();
+        return false;
+    }
+    allPkgOpened.push_back(package);
+    for (const Qom3File& file : *files) gFiles.insert_or_assign(file.path, file);
+    return true;
+}
 
 std::vector<std::string> Qom3Reader::getAllFiles() {
     std::vector<std::string> paths;

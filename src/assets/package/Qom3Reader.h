@@ -43,7 +43,8 @@ public:
 
         // None when there are no names under the folder.
         std::optional<std::vector<std::string>> listFile(const std::string& dirPath) const;
-        std::vector<Qom3File> getAllAccessInfo() const;
+        // None when the library gives no file table.
+        std::optional<std::vector<Qom3File>> getAllAccessInfo() const;
 
         PackageInfo info;
     };
@@ -52,6 +53,9 @@ public:
     // A file of the update folder, which must pass the same check as any other there.
     static bool openPkg(const std::string& pkgFileName);
     static bool openPkgInAssets(const std::string& pkgFileName);
+    // What both opens do with the package they opened, `name` being the one they were given: its files replace those
+    // of the same paths. False for no package, and for one without a file table, which is logged and closed.
+    static bool enter(const std::shared_ptr<Package>& package, std::string_view name);
 
     // Sorted.
     static std::vector<std::string> getAllFiles();

@@ -112,13 +112,21 @@ void LaunchOptions::AddTo(CLI::App& command) {
     static const std::map<std::string, GameApp::GameChoose> kModes{
         {"develop", Develop}, {"updater", Updater}, {"browse", Browse}};
 
-    command.add_option("--data", dataFolder, "Where saves and settings are kept")->type_name("DIR");
+    command.add_option("--data", dataFolder, "Where saves and settings are kept")
+        ->type_name("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "the data folder's name is empty" : ""; });
     command
         .add_option_function<std::string>(
             "--mode", [this](const std::string& name) { mode = kModes.at(name); }, "How the client starts (develop)")
         ->check(CLI::IsMember(kModes));
     command.add_option("--size", size, "The picture's size in pixels (720x1280)")->type_name("WxH");
     command.add_option("--language", language, "Stands in for the system's language: en, zh, ja...")->type_name("CODE");
+    command.footer(
+        "Modes:\n"
+        "  develop   plays the game\n"
+        "  updater   shows the updater's screen first, then plays\n"
+        "  browse    starts only the engine and its link to the debug tool, for trying the tool: no scripts and no\n"
+        "            game, so the window stays empty until it is closed");
 }
 
 void PrepareLaunch(const LaunchOptions& options) {

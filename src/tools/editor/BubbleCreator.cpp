@@ -255,6 +255,8 @@ void BubbleCreator::SetViewCamera() {
 
 std::optional<BlockPoint> BubbleCreator::CellUnderMouse() const {
     if (!viewCamera || !editCtrl || !editCtrl->TopSticker || !editCtrl->drawBoard) return std::nullopt;
+    // Nothing on the board takes touches: what lies under the mouse, a dialog or a button, takes the click.
+    if (EventCamera::HoveredObject()) return std::nullopt;
     const Vec2 mouse = Input::MousePosition();
     const Vec3 world = viewCamera->ScreenToWorldPoint({mouse.x, mouse.y, 0});
     const Vec3 inSticker = editCtrl->TopSticker->GetTransform().InverseTransformPoint(world);

@@ -10,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/controls/EventCamera.h"
 #include "platform/widgets/controls/EventListener.h"
 #include "platform/widgets/controls/InputField.h"
 #include "platform/widgets/controls/Toggle.h"
@@ -195,13 +196,10 @@ const Entry& FindEntry(std::string_view handler) {
     return *found;
 }
 
-// The whole text as a 32-bit decimal number, or a failure that names the input.
-int ReadNumber(const InputField& input) {
+// The whole text as a 32-bit decimal number, or a failure that names the box as the designer sees it.
+int ReadNumber(const InputField& input, std::string_view box) {
     const std::optional<int> number = ParseNumber<int>(input.Value());
-    if (!number) {
-        throw ClientException(Format("the input {0} holds \"{1}\", which is not a whole number",
-                                     input.GetGameObject().Name(), input.Value()));
-    }
+    if (!number) throw ClientException(Format("{0} holds \"{1}\", which is not a whole number", box, input.Value()));
     return *number;
 }
 
@@ -212,6 +210,11 @@ std::string_view ColorSprite(int color) {
 }
 
 BubbleCreatorScene* Live() { return BubbleCreatorScene::main.Get(); }
+
+// What a save would write of the level; the package numbers the levels itself.
+std::string SavedText(const BubbleData::LEVEL& level) {
+    return BubbleData::Json::Serialize({level}, JsonStyle::Compact);
+}
 
 }  // namespace
 
@@ -317,8 +320,14 @@ void BubbleCreatorScene::ShowStartColor(size_t slot) {
     }
 }
 
+bool BubbleCreatorScene::IsTyping() {
+    const GameObject* selected = EventCamera::SelectedObject();
+    const InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    return field && field->IsEditing();
+}
+
 void BubbleCreatorScene::OnUpdate() {
-    if (!mIsUpdateMouseEvent) return;
+    if (!mIsUpdateMouseEvent || IsTyping()) return;
     if (!OnBrushKeys()) mCreator.OnBoardUpdate();
 }
 
@@ -370,14 +379,16 @@ void BubbleCreatorScene::LoadLevel() {
     }
     for (size_t slot = 0; slot < kStartColorCount; ++slot) ShowStartColor(slot);
     ShowBrush();
+    mSavedState = SavedText(ConvertToLevel(false));
 }
 
 BubbleData::LEVEL BubbleCreatorScene::ConvertToLevel(bool randomColors) {
     // Every input is read before anything changes, so that a bad one changes nothing.
-    const std::optional<int> move = mRemainValue ? std::optional(ReadNumber(*mRemainValue)) : std::nullopt;
+    const std::optional<int> move =
+        mRemainValue ? std::optional(ReadNumber(*mRemainValue, "the box of the moves")) : std::nullopt;
     std::array<std::optional<int>, kStarCount> stars;
     for (size_t star = 0; star < mStarGain.size(); ++star) {
-        if (mStarGain[star]) stars[star] = ReadNumber(*mStarGain[star]);
+        if (mStarGain[star]) stars[star] = ReadNumber(*mStarGain[star], Format("the box of star {0}", star + 1));
     }
 
     BubbleData::LEVEL level;
@@ -427,7 +438,10 @@ void BubbleCreatorScene::PlayGame() {
 void BubbleCreatorScene::SaveLevel(int number) {
     if (number < 1 || number > static_cast<int>(BubbleGlobal::GetLevels().size())) return;
     if (!mLevel) throw ClientException("no level is being edited");
-    BubbleCreator::Save(ConvertToLevel(false), number - 1, true);
+    BubbleData::LEVEL level = ConvertToLevel(false);
+    std::string state = SavedText(level);
+    BubbleCreator::Save(std::move(level), number - 1, true);
+    mSavedState = std::move(state);
 }
 
 void BubbleCreatorScene::CopyLevel(int number) {
@@ -446,6 +460,16 @@ void BubbleCreatorScene::PasteLevel() {
     if (!level) return;
     mLevel = std::move(*level);
     LoadLevel();
+    mSavedState.reset();
+}
+
+bool BubbleCreatorScene::HasUnsavedChanges() {
+    if (!mSavedState) return true;
+    try {
+        return SavedText(ConvertToLevel(false)) != *mSavedState;
+    } catch (const ClientException&) {
+        return true;
+    }
 }
 
 // ---- The library ----
@@ -472,13 +496,32 @@ int CopyLevel(lua_State*) {
     return 0;
 }
 
+// Why a save failed is for the designer to read, as it stands.
+int SaveLevel(lua_State*) {
+    const int number = Get<int>(1);
+    BubbleCreatorScene* scene = Live();
+    if (!scene) return 0;
+    try {
+        scene->SaveLevel(number);
+    } catch (const ClientException& error) {
+        throw ScriptError(error.what());
+    }
+    return 0;
+}
+
+int HasUnsavedChanges(lua_State*) {
+    BubbleCreatorScene* scene = Live();
+    return Put(scene && scene->HasUnsavedChanges());
+}
+
 constexpr LuaBinding kBubbleCreator[] = {
     {"LoadLevelDraw", WithNumber<&BubbleCreatorScene::LoadLevelDraw>},
     {"PlayGame", WithNothing<&BubbleCreatorScene::PlayGame>},
-    {"SaveLevel", WithNumber<&BubbleCreatorScene::SaveLevel>},
+    {"SaveLevel", SaveLevel},
     {"CopyLevel", CopyLevel},
     {"CopyRandomLevel", WithNothing<&BubbleCreatorScene::CopyRandomLevel>},
     {"PasteLevel", WithNothing<&BubbleCreatorScene::PasteLevel>},
+    {"HasUnsavedChanges", HasUnsavedChanges},
 };
 
 }  // namespace

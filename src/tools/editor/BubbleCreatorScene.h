@@ -48,6 +48,9 @@ public:
     static void CopyLevel(int number);
     void CopyRandomLevel();
     void PasteLevel();
+    // Whether the board, the start colours or the inputs differ from what was last loaded or saved. A pasted level
+    // is not in the package, and a moves or star box that holds no whole number cannot have been saved: both count.
+    bool HasUnsavedChanges();
 
     // ---- The brush ----
 
@@ -92,11 +95,16 @@ public:
     std::array<Ref<InputField>, kStarCount> mStarGain;
     std::array<Ref<GameObject>, kStartColorCount> mClickStartColor;
     bool mIsUpdateMouseEvent = false;
+    // The level record, as text, that the editor's state gave when the level was last loaded or saved; none after
+    // a paste.
+    std::optional<std::string> mSavedState;
 
 private:
     void WirePalette();
     void ShowBrush();
     void ShowStartColor(size_t slot);
+    // Whether a box has the keys, which are then not the editor's.
+    static bool IsTyping();
 };
 
 }  // namespace veldrane

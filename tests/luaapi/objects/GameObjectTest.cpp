@@ -1,8 +1,10 @@
 #include "luaapi/objects/InteractableComponent.h"
 #include "luaapi/objects/ObjectScene.h"
 #include "luahost/ticks/ScriptComponents.h"
+#include "platform/input/Input.h"
 #include "platform/render/Collider.h"
 #include "platform/widgets/Panel.h"
+#include "ui/widgets/buttons/WdgtJellyButton.h"
 #include "ui/widgets/textures/WdgtLazyTexture.h"
 #include "ui/widgets/textures/WdgtShaderMgr.h"
 
@@ -186,6 +188,31 @@ TEST_F(GameObjectTest, SwitchesClicksThroughTheCollider) {
     EXPECT_TRUE(collider->IsEnabled());
     EXPECT_FALSE(Node("Row").GetGameObject().RequireComponent<InteractableComponent>().interactable());
     ExpectTrapped({"ui.GO_WdgtClickEnable({})"});
+}
+
+TEST_F(GameObjectTest, ClickDisableStopsAJellyButtonWithBothBoxes) {
+    BuildScene(R"({"name": "Jelly", "components": {"BoxCollider": {"size": [100, 100, 0]},
+                   "BoxCollider2D": {"size": [100, 100, 0]}, "WdgtJellyButton": {}}})");
+    lua.Run(R"(jelly = ui:GO_Find("Jelly"); clicks = 0
+               jelly:GO_SetScript("OnClick", function() clicks = clicks + 1 end))");
+    RunFrames(2);
+    const auto& button = Get<WdgtJellyButton>("Jelly");
+    lua.Run("jelly:GO_WdgtClickDisable()");
+    EXPECT_FALSE(button.interactable());
+    EXPECT_EQ(button.GetState(), WdgtJellyButton::JellyState::Disabled);
+    Press(At(0, 0));
+    RunFrames();
+    EXPECT_EQ(button.GetState(), WdgtJellyButton::JellyState::Disabled);
+    Release(At(0, 0));
+    InputFeed::MouseMove(At(5, 5));
+    RunFrames(2);
+    EXPECT_EQ(button.GetState(), WdgtJellyButton::JellyState::Disabled);
+    EXPECT_EQ(lua.Eval("clicks"), "0");
+
+    lua.Run("jelly:GO_WdgtClickEnable()");
+    EXPECT_TRUE(button.interactable());
+    Tap(At(0, 0));
+    EXPECT_EQ(lua.Eval("clicks"), "1");
 }
 
 }  // namespace

@@ -333,6 +333,29 @@ TEST_F(EditorTest, TheScriptsEditCopyPasteAndPlay) {
     EXPECT_THAT(lua.Eval("pcall(BubbleCreator.LoadLevelDraw)"), testing::StartsWith("true"));
 }
 
+TEST_F(EditorTest, ChangesCountAsUnsavedUntilTheyAreSaved) {
+    scene->LoadLevelDraw(1);
+    EXPECT_FALSE(scene->HasUnsavedChanges());
+    Brush(2, BubbleType::Normal);
+    scene->mCreator.Paint({5, 5}, Pattern::Cell);
+    EXPECT_TRUE(scene->HasUnsavedChanges());
+    scene->SaveLevel(1);
+    EXPECT_FALSE(scene->HasUnsavedChanges());
+
+    scene->conditions.fixedBubble[4] = BubbleColor::Cyan;
+    EXPECT_TRUE(scene->HasUnsavedChanges());
+    scene->LoadLevelDraw(1);
+    const std::string moves = scene->mRemainValue->Value();
+    scene->mRemainValue->SetValue("abc");
+    EXPECT_TRUE(scene->HasUnsavedChanges());
+    scene->mRemainValue->SetValue(moves);
+    EXPECT_FALSE(scene->HasUnsavedChanges());
+
+    // A pasted level is in no package.
+    lua.Run("BubbleCreator.CopyLevel(2) BubbleCreator.PasteLevel()");
+    EXPECT_EQ(lua.Eval("BubbleCreator.HasUnsavedChanges()"), "true");
+}
+
 TEST_F(EditorTest, TheMousePaintsAndErasesWhereItIs) {
     scene->LoadLevelDraw(2);
     BubbleCreator& creator = scene->mCreator;

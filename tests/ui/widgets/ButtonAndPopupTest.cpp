@@ -55,12 +55,38 @@ TEST_F(ButtonAndPopupTest, AJellyButtonShowsWhatTheFingerAndTheMouseDo) {
     EXPECT_EQ(StateOf("B/Face"), "Disabled");
 }
 
-TEST_F(ButtonAndPopupTest, AJellyButtonWithBothBoxesListensWhileEitherIsOn) {
-    Build(R"({"name": "B", "components": {"BoxCollider": {}, "BoxCollider2D": {}, "WdgtJellyButton": {}}})");
-    const auto& button = Get<WdgtJellyButton>("B");
+// With both boxes, the 3D one is the button's: the getter and the setter both work on it alone.
+TEST_F(ButtonAndPopupTest, AJellyButtonWithBothBoxesGoesByItsThreeDimensionalOne) {
+    AddController("jelly", {"Normal", "Highlighted", "Pressed", "Disabled"});
+    Build(R"({"name": "B", "components": {"BoxCollider": {"size": [200, 200, 0]},
+                                          "BoxCollider2D": {"size": [200, 200, 0]}, "WdgtJellyButton": {}},
+              "children": [{"name": "Face", "components": {"Animator": {"controller": "jelly"}}}]})");
+    RunFrames(2);
+    auto& button = Get<WdgtJellyButton>("B");
     Get<BoxCollider>("B").SetEnabled(false);
-    EXPECT_TRUE(button.interactable());
+    EXPECT_FALSE(button.interactable());
+    Get<BoxCollider>("B").SetEnabled(true);
     Get<BoxCollider2D>("B").SetEnabled(false);
+    EXPECT_TRUE(button.interactable());
+    Get<BoxCollider2D>("B").SetEnabled(true);
+
+    button.SetInteractable(false);
+    EXPECT_FALSE(Get<BoxCollider>("B").IsEnabled());
+    EXPECT_FALSE(button.interactable());
+    EXPECT_EQ(StateOf("B/Face"), "Disabled");
+    // Nor does its 2D box take the finger or the mouse in the place of the 3D one.
+    Press(At(0, 0));
+    EXPECT_EQ(StateOf("B/Face"), "Disabled");
+    Release(At(0, 0));
+    InputFeed::MouseMove(At(5, 5));
+    RunFrames(2);
+    EXPECT_EQ(StateOf("B/Face"), "Disabled");
+
+    // Without its 3D box, the button goes by the 2D one.
+    button.SetInteractable(true);
+    DestroyNow(&Get<BoxCollider>("B"));
+    button.SetInteractable(false);
+    EXPECT_FALSE(Get<BoxCollider2D>("B").IsEnabled());
     EXPECT_FALSE(button.interactable());
 }
 

@@ -58,6 +58,12 @@ std::optional<Rank> RankOf(const GameObject& object, const Vec3& point) {
     return rank;
 }
 
+// An object is touched through one box: its 3D one, and only when it has none its 2D one. So switching off the box
+// that the object's controls switch is enough, whatever else it carries.
+bool IsStandIn(const HitBox& box) {
+    return box.IsA(TypeOf<Collider2D>()) && box.GetGameObject().GetComponent<Collider>();
+}
+
 }  // namespace
 
 void EventCamera::Describe(Type<EventCamera>& type) { type.Base<Behaviour>().Order(kBeforeEverything); }
@@ -117,7 +123,7 @@ EventCamera::Hit EventCamera::HitTest(const Vec2& screenPosition) {
 
         for (const HitBox* box : HitBox::All()) {
             GameObject& object = box->GetGameObject();
-            if (!camera->DrawsLayer(object.Layer())) continue;
+            if (!camera->DrawsLayer(object.Layer()) || IsStandIn(*box)) continue;
             const auto distance = box->Raycast(ray, camera->RayLength());
             auto rank = distance ? RankOf(object, ray.PointAt(*distance)) : std::nullopt;
             if (!rank) continue;

@@ -18,6 +18,8 @@ public:
     void SetDefaultText(std::string_view text);
 
     Label* GetLabel() const;
+    // Selected, and taking the keys.
+    bool IsEditing() const { return mEditing; }
     void SetInteractable(bool interactable) override;
 
     void OnCreate() override;

@@ -23,21 +23,26 @@ void WdgtJellyButton::OnInit() {
     mScale = GetTransform().LocalScale();
 }
 
-HitBox* WdgtJellyButton::FindCollider() const {
-    if (auto* box = GetComponent<BoxCollider>()) return box;
-    return GetComponent<BoxCollider2D>();
+// Looked up again once the cached one is gone, or while there was none.
+HitBox* WdgtJellyButton::CachedCollider() const {
+    if (!mCachedCollider) {
+        if (auto* box = GetComponent<BoxCollider>()) {
+            mCachedCollider = box;
+        } else if (auto* flat = GetComponent<BoxCollider2D>()) {
+            mCachedCollider = flat;
+        }
+    }
+    return mCachedCollider.Get();
 }
 
-// With both boxes on the object, either one being on is enough.
 bool WdgtJellyButton::interactable() const {
     if (!IsEnabled()) return false;
-    const auto* box = GetComponent<BoxCollider>();
-    const auto* flat = GetComponent<BoxCollider2D>();
-    return (box && box->IsEnabled()) || (flat && flat->IsEnabled());
+    const HitBox* collider = CachedCollider();
+    return collider && collider->IsEnabled();
 }
 
 void WdgtJellyButton::SetInteractable(bool interactable) {
-    if (HitBox* collider = FindCollider()) {
+    if (HitBox* collider = CachedCollider()) {
         collider->SetEnabled(interactable);
     } else {
         SetEnabled(interactable);

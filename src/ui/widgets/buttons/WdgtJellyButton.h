@@ -16,9 +16,9 @@ public:
 
     static void Describe(Type<WdgtJellyButton>& type);
 
-    // Enabled, and with a box collider that is enabled.
+    // Enabled, and with its collider enabled: the object's 3D box, or without one its 2D box.
     bool interactable() const;
-    // Switches the collider, or without one the component.
+    // Switches that same collider, or without one the component.
     void SetInteractable(bool interactable);
 
     JellyState GetState() const { return mState; }
@@ -37,13 +37,15 @@ public:
 private:
     // Only the first call does anything.
     void OnInit();
-    HitBox* FindCollider() const;
+    HitBox* CachedCollider() const;
     void React(JellyState state);
 
     bool mStarted = false;
     JellyState mState = JellyState::Normal;
     Vec3 mScale{1};
     Ref<Animator> mAnimator;
+    // Found on first use.
+    mutable Ref<HitBox> mCachedCollider;
 };
 
 }  // namespace veldrane

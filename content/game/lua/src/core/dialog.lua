@@ -50,7 +50,8 @@ function Dialog.Top()
     return stack[#stack]
 end
 
--- Asks a question: { title = id, text = id, yes = id, no = id, onYes = function }. The buttons' ids are optional.
+-- Asks a question: { title = id, text = id, values = list, yes = id, no = id, onYes = function }. The values fill in
+-- the text's {0}, {1}, ...; they and the buttons' ids are optional.
 function Dialog.Confirm(question)
     return Dialog.Open("Confirm", question)
 end

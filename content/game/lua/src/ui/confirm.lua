@@ -2,7 +2,7 @@
 
 function OnOpen(self, question)
     Text.Set(self.u_title, question.title)
-    Text.Set(self.u_text, question.text)
+    Text.Set(self.u_text, question.text, unpack(question.values or {}))
     Text.Set(self.u_yes:GO_GetFontString("Text"), question.yes or "menu.YES")
     Text.Set(self.u_no:GO_GetFontString("Text"), question.no or "menu.NO")
 

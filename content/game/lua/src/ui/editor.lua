@@ -16,19 +16,42 @@ local function edit(self, level)
     BubbleCreator.LoadLevelDraw(self.level)
 end
 
+-- Runs `action` at once when nothing would be lost by it, and otherwise asks first: `text` says what is lost, and
+-- `yes` names the button that goes ahead.
+local function unlessUnsaved(self, text, yes, action)
+    if not BubbleCreator.HasUnsavedChanges() then return action() end
+    Dialog.Confirm({ title = "editor.UNSAVED_TITLE", text = text, values = { self.level }, yes = yes,
+                     no = "editor.KEEP_EDITING", onYes = action })
+end
+
+-- A save that fails says why on the screen, and on standard error for whoever started the editor from a shell.
+local function save(self)
+    local saved, failure = pcall(BubbleCreator.SaveLevel, self.level)
+    if saved then return UI.Toast("editor.SAVED", self.level) end
+    local reason = tostring(failure)
+    io.stderr:write(("veldrane: the level editor did not save level %d: %s\n"):format(self.level, reason))
+    io.stderr:flush()
+    Dialog.Confirm({ title = "editor.NOT_SAVED_TITLE", text = "editor.NOT_SAVED_TEXT", values = { self.level, reason },
+                     yes = "editor.SAVE_AGAIN", no = "menu.OK", onYes = function() save(self) end })
+end
+
 local function onTest(self, level)
     Nav.Play(level, { index = level, onLeave = function() Nav.Go("editor", self.level) end })
 end
 
 function OnLoad(self)
-    UI.OnTap(self.u_back, function() Nav.Go("login") end)
-    UI.OnTap(self.u_previous, function() edit(self, self.level - 1) end)
-    UI.OnTap(self.u_next, function() edit(self, self.level + 1) end)
-    UI.OnTap(self.u_test, function() BubbleCreator.PlayGame() end)
-    UI.OnTap(self.u_save, function()
-        BubbleCreator.SaveLevel(self.level)
-        UI.Toast("editor.SAVED", self.level)
+    UI.OnTap(self.u_back, function() OnBack(self) end)
+    UI.OnTap(self.u_previous, function()
+        unlessUnsaved(self, "editor.UNSAVED_LEAVE_TEXT", "editor.DROP_CHANGES", function() edit(self, self.level - 1) end)
     end)
+    UI.OnTap(self.u_next, function()
+        unlessUnsaved(self, "editor.UNSAVED_LEAVE_TEXT", "editor.DROP_CHANGES", function() edit(self, self.level + 1) end)
+    end)
+    -- The test plays the level as the package holds it.
+    UI.OnTap(self.u_test, function()
+        unlessUnsaved(self, "editor.UNSAVED_TEST_TEXT", "editor.TEST_ANYWAY", function() BubbleCreator.PlayGame() end)
+    end)
+    UI.OnTap(self.u_save, function() save(self) end)
     UI.OnTap(self.u_copy, function()
         BubbleCreator.CopyLevel(self.level)
         UI.Toast("editor.COPIED", self.level)
@@ -38,6 +61,11 @@ function OnLoad(self)
 end
 
 OnEvent = Frame.Dispatch
+
+-- The back button and Escape.
+function OnBack(self)
+    unlessUnsaved(self, "editor.UNSAVED_LEAVE_TEXT", "editor.DROP_CHANGES", function() Nav.Go("login") end)
+end
 
 function OnOpen(self, level)
     if BubbleGlobal.GetPackageName() ~= PACKAGE or not BubbleGlobal.IsValidLevel(1) then BubbleGlobal.LoadPackage(PACKAGE) end
