@@ -275,12 +275,14 @@ public:
     void Report(benchmark::State& state) const {
         // After frames that are not counted, so that sending its textures and building its programs are not in it.
         for (int frame = 0; frame < kBareWarmFrames; ++frame) DrawOnDevice(mPicture);
-        Seconds bare{0}, bareProcessor{0};
+        Seconds bare{0}, bareProcessor{0}, bareWorst{0};
         for (int frame = 0; frame < kBareFrames; ++frame) {
             const auto start = SteadyClock::now();
             const Seconds processorStart = ThreadProcessorTime();
             DrawOnDevice(mPicture);
-            bare += SteadyClock::now() - start;
+            const Seconds drawn = SteadyClock::now() - start;
+            bare += drawn;
+            bareWorst = std::max(bareWorst, drawn);
             bareProcessor += ThreadProcessorTime() - processorStart;
         }
         bare /= kBareFrames;
@@ -291,6 +293,8 @@ public:
         state.counters["frames"] = mFrames;
         state.counters["bare_ms"] = bare.count() * 1e3;
         state.counters["bare_cpu_ms"] = bareProcessor.count() * 1e3;
+        // How far the machine alone spreads the same frame: the slowest of the bare loop's.
+        state.counters["bare_worst_ms"] = bareWorst.count() * 1e3;
         state.counters["vs_bare"] = mWorst / bare;
         state.counters["cpu_vs_bare"] = mWorstProcessor / bareProcessor;
     }
@@ -435,7 +439,7 @@ void BurstAndDrop(benchmark::State& state) {
     if (!GameIsUp(state)) return;
     const Drawing drawing;
     WorstFrame frames;
-    Seconds firstTurnWorst{0};
+    Seconds firstTurnWorst{0}, firstTurnWorstProcessor{0};
     int fallen = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
@@ -453,7 +457,10 @@ void BurstAndDrop(benchmark::State& state) {
             state.ResumeTiming();
             if (ended) break;
         }
-        if (firstTurnWorst == Seconds{0}) firstTurnWorst = frames.Worst();
+        if (firstTurnWorst == Seconds{0}) {
+            firstTurnWorst = frames.Worst();
+            firstTurnWorstProcessor = frames.WorstProcessor();
+        }
         state.PauseTiming();
         RunLua("benchAfter = #drive.board().bubbles");
         fallen = static_cast<int>(GlobalNumber("benchBefore") - GlobalNumber("benchAfter"));
@@ -461,6 +468,7 @@ void BurstAndDrop(benchmark::State& state) {
     }
     state.counters["removed"] = fallen;
     state.counters["first_turn_worst_ms"] = firstTurnWorst.count() * 1e3;
+    state.counters["first_turn_worst_cpu_ms"] = firstTurnWorstProcessor.count() * 1e3;
     frames.Report(state);
 }
 BENCHMARK(BurstAndDrop)->Iterations(3)->Unit(benchmark::kMillisecond);
