@@ -119,8 +119,12 @@ PixelThread& Pixels() {
     return thread;
 }
 
-// Of the main thread: the textures with a prepared upload, in the order they were loaded.
-std::vector<Texture*> gPending;
+// Of the main thread: the textures with a prepared upload, in the order they were loaded. It outlives every texture,
+// static ones included.
+std::vector<Texture*>& Pending() {
+    static auto* const pending = new std::vector<Texture*>;
+    return *pending;
+}
 GpuTextures::Budget gBudget = GpuTextures::kPlayBudget;
 
 bool IsMade(PreparedUpload& upload) {
@@ -152,7 +156,7 @@ void GpuTextures::Bind(Texture& texture) {
 
 void GpuTextures::Release(Texture& texture) {
     if (texture.mUpload) {
-        std::erase(gPending, &texture);
+        std::erase(Pending(), &texture);
         texture.mUpload.reset();
     }
     if (texture.mHandle != 0) glDeleteTextures(1, &texture.mHandle);
@@ -165,22 +169,23 @@ void GpuTextures::Prepare(Texture& texture) {
     if (!source) return;
     texture.mUpload = std::make_shared<PreparedUpload>();
     Pixels().Post(texture.mUpload, std::move(source));
-    gPending.push_back(&texture);
+    Pending().push_back(&texture);
 }
 
 void GpuTextures::SetUploadBudget(Budget budget) { gBudget = budget; }
 
-int GpuTextures::PendingCount() { return static_cast<int>(gPending.size()); }
+int GpuTextures::PendingCount() { return static_cast<int>(Pending().size()); }
 
 bool GpuTextures::IsSending(const Texture& texture) { return texture.mUpload && texture.mUpload->rowsSent >= 0; }
 
 void GpuTextures::SendPrepared() {
-    if (gPending.empty()) return;
+    std::vector<Texture*>& pending = Pending();
+    if (pending.empty()) return;
     const Clock::time_point until = Clock::now() + gBudget;
     // The first that is ready, again and again, since a completed one leaves the list; a band at least.
     for (bool sending = true; sending;) {
-        const auto ready = std::ranges::find_if(gPending, [](Texture* texture) { return IsMade(*texture->mUpload); });
-        sending = ready != gPending.end() && SendRows(**ready, until) && Clock::now() < until;
+        const auto ready = std::ranges::find_if(pending, [](Texture* texture) { return IsMade(*texture->mUpload); });
+        sending = ready != pending.end() && SendRows(**ready, until) && Clock::now() < until;
     }
 }
 
@@ -217,7 +222,7 @@ bool GpuTextures::SendRows(Texture& texture, Clock::time_point until) {
     if (texture.mMips) glGenerateMipmap(GL_TEXTURE_2D);
     ApplySampler(texture);
     texture.mChangedRowsBegin = texture.mChangedRowsEnd = 0;
-    std::erase(gPending, &texture);
+    std::erase(Pending(), &texture);
     texture.mUpload.reset();
     return true;
 }
