@@ -98,6 +98,8 @@ test::Driver* BootedGame() {
         options.dataFolder = Application::persistentDataPath + "/game";
         auto* booted = new test::Driver(options, 1);
         try {
+            // As in a window, the device is there before anything loads, at the picture's size.
+            GraphicsDevice::Get();
             booted->Boot();
             booted->Run(kLevels, "=levels");
             return booted;
@@ -139,6 +141,11 @@ void PlayBoard(std::string_view levelExpression) { RunLua(fmt::format("drive.pla
 bool TurnEnded() {
     RunLua("benchEnded = drive.turnEnded() and 1 or 0");
     return GlobalNumber("benchEnded") != 0;
+}
+
+bool LuaIsTrue(std::string_view expression) {
+    RunLua(fmt::format("benchTrue = ({}) and 1 or 0", expression));
+    return GlobalNumber("benchTrue") != 0;
 }
 
 // Frames reach the device and wait for it, as a window's would.
@@ -229,6 +236,77 @@ const BareLoop& Bare() {
     return loop;
 }
 
+// Of this thread alone: what a frame cost, without the time that the machine gave to others meanwhile.
+Seconds ThreadProcessorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return Seconds(static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
+}
+
+// The play screen's first frame, kept apart so that a profiler can be told to look at it alone.
+[[gnu::noinline]] void StepLevelStartFrame() { FrameLoop::Step(); }
+
+// Times frames one by one and keeps the slowest, with a copy of its picture, which the bare loop then draws again:
+// the same vertices, batches and textures, the textures already on the device.
+class WorstFrame {
+public:
+    void Step(void (*step)() = nullptr) {
+        const auto start = SteadyClock::now();
+        const Seconds processorStart = ThreadProcessorTime();
+        step ? step() : FrameLoop::Step();
+        const Seconds frame = SteadyClock::now() - start;
+        mWorstProcessor = std::max(mWorstProcessor, ThreadProcessorTime() - processorStart);
+        ++mFrames;
+        if (frame > mWorst) {
+            mWorst = frame;
+            mWorstAt = mFrames;
+            mPicture = Graphics::LastFrame();
+        }
+        // Outside the frame: in a window the loader threads have the rest of the frame's period for their reads.
+        Orlin::AssetBundleWorker::WaitForReads();
+    }
+
+    Seconds Worst() const { return mWorst; }
+    Seconds WorstProcessor() const { return mWorstProcessor; }
+    int Frames() const { return mFrames; }
+    // Counted from 1, the first frame timed.
+    int WorstAt() const { return mWorstAt; }
+
+    void Report(benchmark::State& state) const {
+        // After frames that are not counted, so that sending its textures and building its programs are not in it.
+        for (int frame = 0; frame < kBareWarmFrames; ++frame) DrawOnDevice(mPicture);
+        Seconds bare{0}, bareProcessor{0}, bareWorst{0};
+        for (int frame = 0; frame < kBareFrames; ++frame) {
+            const auto start = SteadyClock::now();
+            const Seconds processorStart = ThreadProcessorTime();
+            DrawOnDevice(mPicture);
+            const Seconds drawn = SteadyClock::now() - start;
+            bare += drawn;
+            bareWorst = std::max(bareWorst, drawn);
+            bareProcessor += ThreadProcessorTime() - processorStart;
+        }
+        bare /= kBareFrames;
+        bareProcessor /= kBareFrames;
+        state.counters["worst_ms"] = mWorst.count() * 1e3;
+        state.counters["worst_cpu_ms"] = mWorstProcessor.count() * 1e3;
+        state.counters["worst_at"] = mWorstAt;
+        state.counters["frames"] = mFrames;
+        state.counters["bare_ms"] = bare.count() * 1e3;
+        state.counters["bare_cpu_ms"] = bareProcessor.count() * 1e3;
+        // How far the machine alone spreads the same frame: the slowest of the bare loop's.
+        state.counters["bare_worst_ms"] = bareWorst.count() * 1e3;
+        state.counters["vs_bare"] = mWorst / bare;
+        state.counters["cpu_vs_bare"] = mWorstProcessor / bareProcessor;
+    }
+
+private:
+    Seconds mWorst{0};
+    Seconds mWorstProcessor{0};
+    int mFrames = 0;
+    int mWorstAt = 0;
+    Frame mPicture;
+};
+
 // Counts what the main thread allocates in the calls that it is given. With VELDRANE_TRACE_ALLOCATIONS set in the
 // environment, it also prints the call stack of each of those allocations to standard error, for `c++filt` to read.
 class AllocationCounter {
@@ -258,16 +336,50 @@ private:
     size_t mTotal = 0;
 };
 
-// Of this thread alone: what a frame cost, without the time that the machine gave to others meanwhile.
-Seconds ThreadProcessorTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return Seconds(static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
-}
-
 void ReportPerFrame(benchmark::State& state, std::string_view name, double total) {
     state.counters[std::string(name)] = total / static_cast<double>(state.iterations());
 }
+
+// The worst frame of a level's start, drawn, from the play screen's first frame to the first frames of aiming,
+// against the bare loop's drawing of that frame's picture. The screen's loading before it is not timed. It needs a
+// process in which the play screen has not opened yet, so it comes first.
+void LevelStart(benchmark::State& state) {
+    if (!GameIsUp(state)) return;
+    if (!LuaIsTrue("Nav.Current() == 'login'")) {
+        state.SkipWithError("the play screen has been open in this process: run LevelStart first");
+        return;
+    }
+    constexpr int kLimitFrames = 60 * 60;
+    constexpr int kAimFrames = 20;
+    const Drawing drawing;
+    WorstFrame frames;
+    for ([[maybe_unused]] auto iteration : state) {
+        RunLua("Nav.Play(1, { index = 101, bomb = 0, rocket = 0, rainbow = 0, keys = 0 })");
+        for (int frame = 0; !LuaIsTrue("Nav.Current() == 'play'"); ++frame) {
+            if (frame == kLimitFrames) Fail("the play screen did not open");
+            FrameLoop::Step();
+            Orlin::AssetBundleWorker::WaitForReads();
+        }
+        for (int frame = 0; !LuaIsTrue("drive.puzzleReady()"); ++frame) {
+            if (frame == kLimitFrames) Fail("the level did not become playable");
+            if (LuaIsTrue("drive.tutorialSpot()")) Fail("a tutorial opened");
+            frames.Step(frame == 0 ? &StepLevelStartFrame : nullptr);
+        }
+        const Vec2 spot = AimSpot("75");
+        InputFeed::TouchDown(kFinger, spot);
+        for (int frame = 0; frame < kAimFrames; ++frame) {
+            InputFeed::TouchMove(kFinger, spot + Vec2(frame, 0));
+            frames.Step();
+        }
+        const Vec2 away(spot.x, 1);
+        InputFeed::TouchMove(kFinger, away);
+        FrameLoop::Step();
+        InputFeed::TouchUp(kFinger, away);
+        FrameLoop::Step();
+    }
+    frames.Report(state);
+}
+BENCHMARK(LevelStart)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A frame of a full board while the player aims, drawn, against the bare loop; with the draw calls and our heap
 // allocations in it.
@@ -299,6 +411,10 @@ void AimingFrame(benchmark::State& state) {
     state.counters["draw_calls"] = Graphics::Stats().drawCalls;
     state.counters["vertices"] = Graphics::Stats().vertices;
     state.counters["vs_bare"] = frames / bareFrames;
+    // That of the surface drawn into, which must be the picture's.
+    const glm::ivec2 surface = GraphicsDevice::Get().SurfaceSize();
+    state.counters["width"] = surface.x;
+    state.counters["height"] = surface.y;
 }
 BENCHMARK(AimingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -315,13 +431,15 @@ void IdleFrame(benchmark::State& state) {
 }
 BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond);
 
-// The worst frame of a turn in which some fifty bubbles burst and a hundred and seventy fall, drawing aside, against
-// the bare loop's frame. The largest processor time of a frame on this thread tells a frame that worked long from one
+// The worst frame of a turn in which some fifty bubbles burst and a hundred and seventy fall, drawn, against the bare
+// loop's drawing of that frame's picture. The first turn is the first burst of the process, unless a benchmark before
+// it burst something. The largest processor time of a frame on this thread tells a frame that worked long from one
 // that the machine set aside.
 void BurstAndDrop(benchmark::State& state) {
     if (!GameIsUp(state)) return;
-    const BareLoop& bare = Bare();
-    Seconds worst{0}, worstProcessor{0};
+    const Drawing drawing;
+    WorstFrame frames;
+    Seconds firstTurnWorst{0}, firstTurnWorstProcessor{0};
     int fallen = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
@@ -330,33 +448,28 @@ void BurstAndDrop(benchmark::State& state) {
         state.ResumeTiming();
 
         InputFeed::TouchDown(kFinger, spot);
-        for (int frame = 0; frame < kHoldFrames; ++frame) FrameLoop::Step();
+        for (int frame = 0; frame < kHoldFrames; ++frame) frames.Step();
         InputFeed::TouchUp(kFinger, spot);
         for (int frame = 0; frame < kTurnFrames; ++frame) {
-            const auto start = SteadyClock::now();
-            const Seconds processorStart = ThreadProcessorTime();
-            FrameLoop::Step();
-            Orlin::AssetBundleWorker::WaitForReads();
-            worst = std::max(worst, Seconds(SteadyClock::now() - start));
-            worstProcessor = std::max(worstProcessor, ThreadProcessorTime() - processorStart);
+            frames.Step();
             state.PauseTiming();
             const bool ended = frame > kHoldFrames && TurnEnded();
             state.ResumeTiming();
             if (ended) break;
+        }
+        if (firstTurnWorst == Seconds{0}) {
+            firstTurnWorst = frames.Worst();
+            firstTurnWorstProcessor = frames.WorstProcessor();
         }
         state.PauseTiming();
         RunLua("benchAfter = #drive.board().bubbles");
         fallen = static_cast<int>(GlobalNumber("benchBefore") - GlobalNumber("benchAfter"));
         state.ResumeTiming();
     }
-    state.counters["worst_ms"] = worst.count() * 1e3;
-    state.counters["worst_cpu_ms"] = worstProcessor.count() * 1e3;
     state.counters["removed"] = fallen;
-    // The first of the bare loop's frames in a process sends its texture to the device, which no later frame does.
-    bare.Average(kBareWarmFrames);
-    const Seconds bareFrame = bare.Average(kBareFrames);
-    state.counters["bare_ms"] = bareFrame.count() * 1e3;
-    state.counters["vs_bare"] = worst / bareFrame;
+    state.counters["first_turn_worst_ms"] = firstTurnWorst.count() * 1e3;
+    state.counters["first_turn_worst_cpu_ms"] = firstTurnWorstProcessor.count() * 1e3;
+    frames.Report(state);
 }
 BENCHMARK(BurstAndDrop)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv) {
     if (argc == 3 && argv[1] == veldrane::kOnePictureFlag) return veldrane::DrawOnePicture(argv[2]);
+    if (argc == 3 && argv[1] == veldrane::kWindowedTitleFlag) return veldrane::ShowTitleInWindow(argv[2]);
+    if (argc == 3 && argv[1] == veldrane::kWindowedPictureFlag) return veldrane::ShowPictureInWindow(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const veldrane::test::Sandbox sandbox;

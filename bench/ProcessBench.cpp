@@ -23,6 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using SteadyClock = std::chrono::steady_clock;
+
 constexpr double kBytesPerMiB = 1024.0 * 1024.0;
 constexpr double kBytesPerKiB = 1024.0;
 
@@ -53,7 +55,8 @@ double PeakOf(std::string_view output) {
     return *kiB * kBytesPerKiB / kBytesPerMiB;
 }
 
-ChildUse RunChild(std::vector<std::string> arguments, const fs::path& output) {
+// Its status and what it used; throws when it cannot start or fails.
+rusage SpawnAndWait(std::vector<std::string> arguments, const fs::path& output) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -69,6 +72,11 @@ ChildUse RunChild(std::vector<std::string> arguments, const fs::path& output) {
     rusage use{};
     if (wait4(child, &status, 0, &use) != child) Fail("cannot wait for {}", arguments[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail("{} failed", arguments[0]);
+    return use;
+}
+
+ChildUse RunChild(std::vector<std::string> arguments, const fs::path& output) {
+    const rusage use = SpawnAndWait(std::move(arguments), output);
     return {SecondsOf(use.ru_utime) + SecondsOf(use.ru_stime), PeakOf(Files::Read(output.string()))};
 }
 
@@ -125,6 +133,60 @@ void LaunchToTitle(benchmark::State& state) {
     state.counters["picture_peak_MiB"] = picturePeak;
 }
 BENCHMARK(LaunchToTitle)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// When a child printed its first drawn frame, on the steady clock, and how many frames it ran to it.
+std::pair<SteadyClock::time_point, int> DrawnAt(const fs::path& output) {
+    const std::string text = Files::Read(output.string());
+    const auto number = [&text](std::string_view label) {
+        const size_t start = text.rfind(label);
+        if (start == std::string::npos) Fail("the child did not say when it drew: {}", text);
+        const std::string_view rest = std::string_view(text).substr(start + label.size());
+        const std::optional<int64_t> value = ParseNumber<int64_t>(rest.substr(0, rest.find('\n')));
+        if (!value) Fail("the child's moment reads \"{}\"", rest);
+        return *value;
+    };
+    return {SteadyClock::time_point(std::chrono::nanoseconds(number(kDrawnAtLabel))),
+            static_cast<int>(number(kFramesLabel))};
+}
+
+// Wall time from starting a child to its first drawn frame, in a fresh data folder.
+std::pair<double, int> WallToFirstFrame(std::string_view flag, std::string_view name) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("veldrane-bench-{}-{}", name, getpid());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path output = folder / "output.txt";
+    const SteadyClock::time_point start = SteadyClock::now();
+    SpawnAndWait({fs::read_symlink("/proc/self/exe").string(), std::string(flag), (folder / "data").string()}, output);
+    const auto [drawn, frames] = DrawnAt(output);
+    fs::remove_all(folder);
+    return {std::chrono::duration<double>(drawn - start).count(), frames};
+}
+
+// Wall time from launch to the title's first drawn frame in a real window, the frames paced as a player's are,
+// against a program that opens the same window and shows one picture. Both start alike, from this program, each in a
+// data folder of its own; they alternate, so that both see the machine alike.
+void WindowedLaunch(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("there is no display: set DISPLAY, as docs/performance.md does with Xvfb");
+        return;
+    }
+    double game = 0, picture = 0;
+    int frames = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto [launch, launchFrames] = WallToFirstFrame(kWindowedTitleFlag, "windowed-title");
+        game += launch;
+        frames = launchFrames;
+        state.SetIterationTime(launch);
+        picture += WallToFirstFrame(kWindowedPictureFlag, "windowed-picture").first;
+    }
+    const auto count = static_cast<double>(state.iterations());
+    state.counters["game_s"] = game / count;
+    state.counters["picture_s"] = picture / count;
+    state.counters["title_frame"] = frames;
+    state.counters["vs_picture"] = game / picture;
+}
+BENCHMARK(WindowedLaunch)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Level loads, each with two shots, drawing aside.
 std::string LevelLoads(int count) {

@@ -7,11 +7,22 @@
 namespace veldrane {
 
 inline constexpr std::string_view kOnePictureFlag = "--draw-one-picture";
+// The children of the windowed launch figure, each given a data folder of its own.
+inline constexpr std::string_view kWindowedTitleFlag = "--show-title-in-window";
+inline constexpr std::string_view kWindowedPictureFlag = "--show-picture-in-window";
+// What those children print: the moment of their first drawn frame on the steady clock, in nanoseconds, and how many
+// frames they ran to it.
+inline constexpr std::string_view kDrawnAtLabel = "drawn at ";
+inline constexpr std::string_view kFramesLabel = "frames ";
 // How the kernel names a process's peak of resident memory in /proc/self/status, which each child prints at its end.
 inline constexpr std::string_view kPeakMemoryLabel = "VmHWM:";
 
 // Opens the graphics device, decodes one PNG, draws it over the screen once and saves what it drew as `saveAs`.
 // Prints its peak and returns the exit status.
 int DrawOnePicture(const std::string& saveAs);
+// The client in a window until its title has been drawn once.
+int ShowTitleInWindow(const std::string& dataFolder);
+// A window of the same size that shows one picture.
+int ShowPictureInWindow(const std::string& dataFolder);
 
 }  // namespace veldrane

@@ -12,6 +12,7 @@
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Application.h"
 #include "platform/luabridge/LuaState.h"
+#include "platform/render/gpu/GpuTextures.h"
 
 namespace veldrane {
 namespace {
@@ -47,6 +48,7 @@ void SceneLoad::Abandon() {
     ++mSerial;
     GameApp::mInstance->StopRoutine(std::exchange(mCoroutine, {}));
     mIsLoadScene = false;
+    GpuTextures::SetUploadBudget(GpuTextures::kPlayBudget);
     AssetBundleWorker::EnableWork2(false);
     Application::targetFrameRate = GameApp::mSaveFPS;
 }
@@ -55,6 +57,8 @@ Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load, int serial)
     const std::string nameId = load->NameId();
     const int startTick = GameApp::GetTickCount();
     mIsLoadScene = true;
+    // Nobody plays while a screen loads: its frames send the textures that it will draw.
+    GpuTextures::SetUploadBudget(GpuTextures::kLoadingBudget);
     Application::targetFrameRate = Application::kUnlimitedFrameRate;
     Application::backgroundLoadingPriority = LoadingPriority::High;
     AssetBundleWorker::EnableWork2(true);
@@ -75,6 +79,7 @@ Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load, int serial)
                          GameApp::GetTickCount() - startTick, Orlin::PkgTools::PkgFunctions::countOfFileOpened(),
                          AssetBundleManager::mAssetBundlesLoaded.size());
     mIsLoadScene = false;
+    GpuTextures::SetUploadBudget(GpuTextures::kPlayBudget);
     K2UI2DParent::CallOnEvent("SCENE_LOAD_FINISHED", nameId);
 
     if (mForceSync && serial == mSerial) co_yield Settle(serial);

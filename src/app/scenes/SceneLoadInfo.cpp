@@ -117,12 +117,16 @@ Routine SceneLoadInfo::LoadAssetCallback() {
         }
     }
 
-    std::ranges::move(std::exchange(SceneLoad::mPreloadAssetsList, {}), std::back_inserter(mCachePrefabNames));
+    const std::vector<std::string> preloaded = std::exchange(SceneLoad::mPreloadAssetsList, {});
+    mCachePrefabNames.insert(mCachePrefabNames.end(), preloaded.begin(), preloaded.end());
     const size_t count = mCachePrefabNames.size();
     for (size_t loadIndex = PostAndTake(0); loadIndex < count; loadIndex = PostAndTake(loadIndex)) {
         SetAssetProgress(loadIndex, count);
         co_yield kEndOfFrame;
     }
+    // What was loaded for the scripts stays loaded for them until the next scene's, which the unload at the end of
+    // this one would otherwise throw away before anyone asked for it.
+    CheckAssets(preloaded);
 }
 
 void SceneLoadInfo::LoadAtOnce() {

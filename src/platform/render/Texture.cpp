@@ -58,6 +58,22 @@ size_t TotalBytes(const FormatInfo& info, const RawTexture& raw) {
     return total;
 }
 
+void CheckRawBytes(const FormatInfo& info, const RawTexture& levels, std::string_view bytes) {
+    if (const size_t needed = TotalBytes(info, levels); bytes.size() < needed) {
+        Fail("a texture of {}x{} needs {} bytes, not {}", levels.width, levels.height, needed, bytes.size());
+    }
+}
+
+Image WidenedPixels(const FormatInfo& info, int width, int height, std::string_view bytes) {
+    Image image(width, height);
+    const auto* next = reinterpret_cast<const uint8_t*>(bytes.data());
+    for (Color32& pixel : image.Pixels()) {
+        pixel = info.read(next);
+        next += info.blockBytes;
+    }
+    return image;
+}
+
 AssetRef<Asset> DecodePicture(std::string bytes) { return MakeAsset<Texture>(std::move(bytes)); }
 
 const RegisteredType<Texture> kTextureType;
@@ -81,46 +97,34 @@ Texture::Texture(const RawTexture& raw, RawTextureReader reader)
     SetFilter(raw.filter);
     SetWrap(raw.wrap);
     const FormatInfo& info = InfoOf(mFormat);
-    CheckRawBytes(raw.bytes);
+    CheckRawBytes(info, {.width = mWidth, .height = mHeight, .format = mFormat, .mips = mMips}, raw.bytes);
 
     // Only the largest level is kept: the device makes the others.
     if (!info.read) {
         mCompressedBlocks = raw.bytes.substr(0, LevelBytes(info, mWidth, mHeight));
     } else if (reader) {
         mReader = std::move(reader);
+        GpuTextures::Prepare(*this);
     } else {
-        mImage = WidenedPixels(raw.bytes);
+        mImage = WidenedPixels(info, mWidth, mHeight, raw.bytes);
     }
 }
 
-void Texture::CheckRawBytes(std::string_view bytes) const {
-    const FormatInfo& info = InfoOf(mFormat);
-    const RawTexture levels{.width = mWidth, .height = mHeight, .format = mFormat, .mips = mMips};
-    if (const size_t needed = TotalBytes(info, levels); bytes.size() < needed) {
-        Fail("a texture of {}x{} needs {} bytes, not {}", mWidth, mHeight, needed, bytes.size());
-    }
-}
-
-Image Texture::WidenedPixels(std::string_view bytes) const {
-    const FormatInfo& info = InfoOf(mFormat);
-    Image image(mWidth, mHeight);
-    const auto* next = reinterpret_cast<const uint8_t*>(bytes.data());
-    for (Color32& pixel : image.Pixels()) {
-        pixel = info.read(next);
-        next += info.blockBytes;
-    }
-    return image;
-}
-
-Texture::Texture(std::string fileBytes) : mFileBytes(std::move(fileBytes)) {
-    const ImageFile file = ImageFile::Inspect(mFileBytes);
+Texture::Texture(std::string fileBytes) : mFileBytes(std::make_shared<const std::string>(std::move(fileBytes))) {
+    const ImageFile file = ImageFile::Inspect(*mFileBytes);
     mWidth = file.width;
     mHeight = file.height;
     // A JPEG has no checksums: only decoding it tells whether it is sound.
-    if (!file.isPng) mImage = Image::Decode(mFileBytes);
+    if (!file.isPng) {
+        mImage = Image::Decode(*mFileBytes);
+    } else {
+        GpuTextures::Prepare(*this);
+    }
 }
 
 Texture::~Texture() { GpuTextures::Release(*this); }
+
+void Texture::TearDown() { GpuTextures::Release(*this); }
 
 void Texture::SetFilter(FilterMode filter) {
     if (filter < FilterMode::Point || filter > FilterMode::Trilinear) {
@@ -156,17 +160,27 @@ Image& Texture::EditRows(int first, int count) {
 }
 
 void Texture::Evict() {
-    if (mReadable || mReader || !mFileBytes.empty() || !mCompressedBlocks.empty()) GpuTextures::Release(*this);
+    if (mReadable || mReader || mFileBytes || !mCompressedBlocks.empty()) GpuTextures::Release(*this);
 }
 
 Image Texture::TakePixels() {
     if (mReadable) return mImage;
+    if (const std::function<Image()> source = PixelSource()) return source();
+    return std::exchange(mImage, {});
+}
+
+std::function<Image()> Texture::PixelSource() const {
     if (mReader) {
-        const std::string bytes = mReader();
-        CheckRawBytes(bytes);
-        return WidenedPixels(bytes);
+        const RawTexture levels{.width = mWidth, .height = mHeight, .format = mFormat, .mips = mMips};
+        return [reader = mReader, levels] {
+            const std::string bytes = reader();
+            const FormatInfo& info = InfoOf(levels.format);
+            CheckRawBytes(info, levels, bytes);
+            return WidenedPixels(info, levels.width, levels.height, bytes);
+        };
     }
-    return mImage.IsEmpty() ? Image::Decode(mFileBytes) : std::exchange(mImage, {});
+    if (mFileBytes && mImage.IsEmpty()) return [bytes = mFileBytes] { return Image::Decode(*bytes); };
+    return nullptr;
 }
 
 }  // namespace veldrane

@@ -6,8 +6,11 @@
 #include "platform/scene/Asset.h"
 
 #include <functional>
+#include <memory>
 
 namespace veldrane {
+
+struct PreparedUpload;
 
 // The values are the codes of packaged textures.
 enum class TextureFormat {
@@ -76,11 +79,14 @@ public:
 
 private:
     friend class GpuTextures;
+    // Pixels on their way to the device are of no more use.
+    void TearDown() override;
     Image& EditRows(int first, int count);
     // The pixels for the device. A texture made of raw bytes without a reader gives them only once.
     Image TakePixels();
-    void CheckRawBytes(std::string_view bytes) const;
-    Image WidenedPixels(std::string_view bytes) const;
+    // Makes the pixels again from where they came, on any thread, and lives on without the texture; null when they
+    // cannot be made again. Throws when the source is damaged.
+    std::function<Image()> PixelSource() const;
 
     int mWidth = 0;
     int mHeight = 0;
@@ -93,10 +99,12 @@ private:
 
     Image mImage;
     RawTextureReader mReader;
-    std::string mFileBytes;
+    std::shared_ptr<const std::string> mFileBytes;
     std::string mCompressedBlocks;
 
     unsigned mHandle = 0;
+    // Pixels being made for the device, or only partly sent to it.
+    std::shared_ptr<PreparedUpload> mUpload;
     bool mSamplerChanged = true;
     int mChangedRowsBegin = 0;
     int mChangedRowsEnd = 0;

@@ -2,6 +2,7 @@
 #include "app/saves/LocalSave.h"
 #include "app/scenes/SceneLoad.h"
 #include "app/startup/GameApp.h"
+#include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleWorker.h"
 #include "platform/core/Application.h"
 #include "support/Engine.h"
@@ -32,7 +33,8 @@ protected:
         }
         content.Raw("ScenesList/bad/index", "{not json")
             .Raw("ScenesList/gaps/index", R"({"GUI": {"files": ["Panel", "Missing"]}, "GameNode": {"files": []}})")
-            .Template("ScenesList/gaps/gui/Panel", "{}");
+            .Template("ScenesList/gaps/gui/Panel", "{}")
+            .Template("extra/Thing", "{}");
         content.StartWithPools();
         Spawn(R"({"components": {"GameApp": {"gamePlay": "Browse"}}})");
         GameApp::mSaveFPS = 45;
@@ -120,6 +122,28 @@ TEST_F(SceneLoading, AMissingTemplateIsLoggedAndTheSaveIsStillRead) {
                 testing::Contains(testing::HasSubstr("failed load async asset ScenesList/gaps/gui/Missing")));
     EXPECT_TRUE(LocalSave::mArchiveIsLoaded);
     EXPECT_EQ(BrevikSave::GetInstance().mFruitsGameSave, "progress");
+}
+
+// What the scripts preload comes with the scene and stays loaded for them until the next scene has loaded, even when
+// they never take it; the next scene lets it go unless it preloads it too.
+TEST_F(SceneLoading, APreloadedAssetStaysLoadedUntilTheNextSceneHasLoaded) {
+    using Orlin::AssetBundleManager;
+    SceneLoad::Preload("extra/Thing");
+    SceneLoad::Load("a", false);
+    RunUntilSettled();
+    EXPECT_TRUE(AssetBundleManager::GetAsset("extra/Thing"));
+
+    SceneLoad::Preload("extra/Thing");
+    SceneLoad::Load("b", false);
+    RunUntilSettled();
+    const int loads = AssetBundleManager::mLoadCount;
+    EXPECT_TRUE(SceneLoad::GetPreloadAsset("extra/Thing"));
+    EXPECT_EQ(AssetBundleManager::mLoadCount, loads);
+
+    SceneLoad::Load("a", false);
+    RunUntilSettled();
+    EXPECT_FALSE(AssetBundleManager::GetAsset("extra/Thing"));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
+#include "platform/render/gpu/GpuTextures.h"
+#include "platform/render/gpu/GraphicsDevice.h"
 #include "platform/render/renderers/LineRenderer.h"
 #include "platform/render/renderers/OverlayImage.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/render/renderers/SpriteRenderer.h"
 #include "support/Engine.h"
 #include "support/Screen.h"
+
+#include <atomic>
+#include <thread>
 
 namespace veldrane::test {
 namespace {
@@ -212,18 +217,32 @@ TEST_F(Render, RawFormats) {
     }
 }
 
-// What a package texture does: its pixels are read only to reach the device, again after each eviction.
+// Sends every texture whose pixels are being made, however long their making takes.
+void SendAllPrepared() {
+    for (int round = 0; GpuTextures::PendingCount() > 0; ++round) {
+        ASSERT_LT(round, 1'000'000) << "the pixels of a texture were never made";
+        GpuTextures::SendPrepared();
+        std::this_thread::yield();
+    }
+}
+
+// What a package texture does: its pixels are read only to reach the device, again after each eviction. With a device
+// open they are read on a thread of their own as soon as the texture is made, and sent before a frame draws it.
 TEST_F(Render, ATextureWithAReaderHoldsNoPixelsAndReadsThemToDraw) {
     using namespace std::string_view_literals;
     std::string pixels(2 * 4, '\0');
     EXPECT_THROW(MakeAsset<Texture>(RawTexture{.width = 2, .height = 2, .bytes = pixels}, [] { return ""; }),
                  ClientException);
 
-    int reads = 0;
+    GraphicsDevice::Get();
+    SendAllPrepared();
+    std::atomic<int> reads = 0;
     pixels = "\xff\0\0\xff"sv;
     const AssetRef<Texture> picture =
         MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = pixels}, [&] { return ++reads, pixels; });
-    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(GpuTextures::PendingCount(), 1);
+    SendAllPrepared();
+    EXPECT_EQ(reads, 1);
     OverlayImage& overlay = GameObject::Create("Picture").AddComponent<OverlayImage>();
     overlay.texture = picture;
     EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kRed);
@@ -246,6 +265,42 @@ TEST_F(Render, ATextureWithAReaderHoldsNoPixelsAndReadsThemToDraw) {
         Graphics::Capture();
         EXPECT_THAT(log.Take(), testing::ElementsAre(HasSubstr("art/gone")));
     }
+}
+
+// A texture sent in bands over several frames, or not yet at all, is whole in the frame that draws it; one that goes
+// away while its pixels are made is never sent.
+TEST_F(Render, APreparedTextureIsWholeWhereverItsSendingStands) {
+    using namespace std::string_view_literals;
+    GraphicsDevice::Get();
+    SendAllPrepared();
+    // Red rows at the bottom, blue at the top, in bands of 256 KiB: five of them.
+    constexpr int kWidth = 512, kHeight = 600;
+    std::string pixels;
+    for (int row = 0; row < kHeight; ++row) {
+        const std::string_view color = row < kHeight / 2 ? "\xff\0\0\xff"sv : "\0\0\xff\xff"sv;
+        for (int column = 0; column < kWidth; ++column) pixels += color;
+    }
+    const RawTexture raw{.width = kWidth, .height = kHeight, .bytes = pixels};
+    const auto reader = [&pixels] { return pixels; };
+    OverlayImage& overlay = GameObject::Create("Picture").AddComponent<OverlayImage>();
+
+    GpuTextures::SetUploadBudget(GpuTextures::Budget{0});
+    for (const int bandsSent : {0, 1, 3}) {
+        const AssetRef<Texture> picture = MakeAsset<Texture>(raw, reader);
+        while (bandsSent > 0 && GpuTextures::PendingCount() > 0 && !GpuTextures::IsSending(*picture))
+            GpuTextures::SendPrepared();
+        for (int band = 1; band < bandsSent; ++band) GpuTextures::SendPrepared();
+        EXPECT_EQ(GpuTextures::PendingCount(), 1) << bandsSent;
+        overlay.texture = picture;
+        const Image shown = Graphics::Capture();
+        EXPECT_EQ(shown.Pixel(9, 9), kRed) << bandsSent;
+        EXPECT_EQ(shown.Pixel(9, 190), kBlue) << bandsSent;
+        EXPECT_EQ(GpuTextures::PendingCount(), 0) << bandsSent;
+    }
+    GpuTextures::SetUploadBudget(GpuTextures::kPlayBudget);
+
+    DestroyNow(MakeAsset<Texture>(raw, reader).Get());
+    EXPECT_EQ(GpuTextures::PendingCount(), 0);
 }
 
 TEST_F(Render, BadPicturesAreRefusedByName) {

@@ -2,11 +2,36 @@
 
 #include "platform/core/EngineLog.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gpu/GraphicsDevice.h"
+#include "platform/scene/FrameLoop.h"
 
 #include <GLES3/gl3.h>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 namespace veldrane {
+
+// The pixels of one texture on their way to the device.
+struct PreparedUpload {
+    // Filled by the pixel thread, under the lock.
+    std::mutex lock;
+    std::condition_variable madeSignal;
+    bool made = false;
+    Image pixels;
+    std::string failure;
+    // Of the main thread: how many rows the device has, or -1 before it has storage for them.
+    int rowsSent = -1;
+};
+
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Each band of rows is about this many bytes, so that the budget is kept to within a fraction of a millisecond.
+constexpr int kBandBytes = 256 * 1024;
 
 Image Premultiplied(Image image) {
     for (Color32& pixel : image.Pixels()) pixel = pixel.Premultiplied();
@@ -19,9 +44,103 @@ GLint WrapOf(WrapMode wrap) {
     return wrap == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_MIRRORED_REPEAT;
 }
 
+// One thread that reads, inflates and premultiplies textures' pixels in the order they were asked for.
+class PixelThread {
+public:
+    PixelThread() = default;
+    PixelThread(const PixelThread&) = delete;
+    ~PixelThread() {
+        {
+            const std::lock_guard guard(mLock);
+            mStop = true;
+        }
+        mWake.notify_one();
+        if (mThread.joinable()) mThread.join();
+    }
+
+    void Post(std::shared_ptr<PreparedUpload> upload, std::function<Image()> source) {
+        {
+            const std::lock_guard guard(mLock);
+            mJobs.push_back({std::move(upload), std::move(source)});
+            if (!mThread.joinable()) mThread = std::thread([this] { Run(); });
+        }
+        mWake.notify_one();
+    }
+
+private:
+    struct Job {
+        std::shared_ptr<PreparedUpload> upload;
+        std::function<Image()> source;
+    };
+
+    void Run() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock guard(mLock);
+                mWake.wait(guard, [this] { return mStop || !mJobs.empty(); });
+                if (mStop) return;
+                job = std::move(mJobs.front());
+                mJobs.pop_front();
+            }
+            Make(*job.upload, job.source, job.upload.use_count() == 1);
+        }
+    }
+
+    // A texture that went away meanwhile is made nothing of.
+    static void Make(PreparedUpload& upload, const std::function<Image()>& source, bool abandoned) {
+        Image pixels;
+        std::string failure;
+        if (!abandoned) {
+            try {
+                pixels = Premultiplied(source());
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+        }
+        {
+            const std::lock_guard guard(upload.lock);
+            upload.pixels = std::move(pixels);
+            upload.failure = std::move(failure);
+            upload.made = true;
+        }
+        upload.madeSignal.notify_all();
+    }
+
+    std::mutex mLock;
+    std::condition_variable mWake;
+    std::deque<Job> mJobs;
+    bool mStop = false;
+    std::thread mThread;
+};
+
+PixelThread& Pixels() {
+    static PixelThread thread;
+    return thread;
+}
+
+// Of the main thread: the textures with a prepared upload, in the order they were loaded. It outlives every texture,
+// static ones included.
+std::vector<Texture*>& Pending() {
+    static auto* const pending = new std::vector<Texture*>;
+    return *pending;
+}
+GpuTextures::Budget gBudget = GpuTextures::kPlayBudget;
+
+bool IsMade(PreparedUpload& upload) {
+    const std::lock_guard guard(upload.lock);
+    return upload.made;
+}
+
+const FrameHook kSendPrepared(FrameStage::Draw, &GpuTextures::SendPrepared);
+
 }  // namespace
 
 void GpuTextures::Bind(Texture& texture) {
+    if (texture.mUpload) {
+        SendRows(texture, Clock::time_point::max());
+        return;
+    }
     const bool isNew = texture.mHandle == 0;
     if (isNew) glGenTextures(1, &texture.mHandle);
     glBindTexture(GL_TEXTURE_2D, texture.mHandle);
@@ -36,8 +155,76 @@ void GpuTextures::Bind(Texture& texture) {
 }
 
 void GpuTextures::Release(Texture& texture) {
+    if (texture.mUpload) {
+        std::erase(Pending(), &texture);
+        texture.mUpload.reset();
+    }
     if (texture.mHandle != 0) glDeleteTextures(1, &texture.mHandle);
     texture.mHandle = 0;
+}
+
+void GpuTextures::Prepare(Texture& texture) {
+    if (!GraphicsDevice::IsOpen() || texture.mHandle != 0 || texture.mUpload) return;
+    std::function<Image()> source = texture.PixelSource();
+    if (!source) return;
+    texture.mUpload = std::make_shared<PreparedUpload>();
+    Pixels().Post(texture.mUpload, std::move(source));
+    Pending().push_back(&texture);
+}
+
+void GpuTextures::SetUploadBudget(Budget budget) { gBudget = budget; }
+
+int GpuTextures::PendingCount() { return static_cast<int>(Pending().size()); }
+
+bool GpuTextures::IsSending(const Texture& texture) { return texture.mUpload && texture.mUpload->rowsSent >= 0; }
+
+void GpuTextures::SendPrepared() {
+    std::vector<Texture*>& pending = Pending();
+    if (pending.empty()) return;
+    const Clock::time_point until = Clock::now() + gBudget;
+    // The first that is ready, again and again, since a completed one leaves the list; a band at least.
+    for (bool sending = true; sending;) {
+        const auto ready = std::ranges::find_if(pending, [](Texture* texture) { return IsMade(*texture->mUpload); });
+        sending = ready != pending.end() && SendRows(**ready, until) && Clock::now() < until;
+    }
+}
+
+bool GpuTextures::SendRows(Texture& texture, Clock::time_point until) {
+    PreparedUpload& upload = *texture.mUpload;
+    {
+        std::unique_lock guard(upload.lock);
+        upload.madeSignal.wait(guard, [&upload] { return upload.made; });
+    }
+    if (upload.rowsSent < 0) {
+        if (!upload.failure.empty() || upload.pixels.IsEmpty()) {
+            EngineLog::Error(fmt::format("texture {}: {}", texture.Name(), upload.failure));
+            upload.pixels = Image(1, 1);
+        }
+        if (texture.mHandle == 0) glGenTextures(1, &texture.mHandle);
+        glBindTexture(GL_TEXTURE_2D, texture.mHandle);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, upload.pixels.Width(), upload.pixels.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        upload.rowsSent = 0;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture.mHandle);
+    }
+
+    const int width = upload.pixels.Width();
+    const int height = upload.pixels.Height();
+    const int band = std::max(1, kBandBytes / (width * static_cast<int>(sizeof(Color32))));
+    while (upload.rowsSent < height) {
+        const int rows = std::min(band, height - upload.rowsSent);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, upload.rowsSent, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        upload.pixels.Pixels().data() + static_cast<ptrdiff_t>(upload.rowsSent) * width);
+        upload.rowsSent += rows;
+        if (upload.rowsSent < height && Clock::now() >= until) return false;
+    }
+    if (texture.mMips) glGenerateMipmap(GL_TEXTURE_2D);
+    ApplySampler(texture);
+    texture.mChangedRowsBegin = texture.mChangedRowsEnd = 0;
+    std::erase(Pending(), &texture);
+    texture.mUpload.reset();
+    return true;
 }
 
 void GpuTextures::Upload(Texture& texture) {

@@ -1,5 +1,11 @@
 // Keeps the device's copies of textures. They are multiplied by their alpha, so that filtering leaves no dark fringes.
+//
+// While a device is open, a texture whose pixels come from a file has them made on a thread of its own as soon as it
+// is loaded; each frame then sends what is ready in bands of rows, for as long as the upload budget allows, so that
+// neither the making nor the sending falls on the frame that first draws it.
 #pragma once
+
+#include <chrono>
 
 namespace veldrane {
 
@@ -7,15 +13,33 @@ class Texture;
 
 class GpuTextures {
 public:
+    using Budget = std::chrono::microseconds;
+    // What a frame of play may spend sending prepared textures, and what a frame may while a screen loads.
+    static constexpr Budget kPlayBudget{1000};
+    static constexpr Budget kLoadingBudget{12000};
+
     // To the active texture unit, after sending whatever the device lacks of it.
     static void Bind(Texture& texture);
     // Does nothing, and needs no device, for a texture that was never drawn.
     static void Release(Texture& texture);
 
+    // Starts making the texture's pixels for the device, when one is open and the texture can make them again.
+    static void Prepare(Texture& texture);
+    // Of the frames to come.
+    static void SetUploadBudget(Budget budget);
+    // Sends prepared textures for up to the budget of this thread's time; the Draw stage of each frame calls it.
+    static void SendPrepared();
+    // Textures made ready or being made, that the device has not all of yet.
+    static int PendingCount();
+    // Whether the device has some of the texture's rows but not all.
+    static bool IsSending(const Texture& texture);
+
 private:
     static void Upload(Texture& texture);
     static void UploadChangedRows(Texture& texture);
     static void ApplySampler(Texture& texture);
+    // Sends rows of a prepared texture until the time is reached; true when it is complete on the device.
+    static bool SendRows(Texture& texture, std::chrono::steady_clock::time_point until);
 };
 
 }  // namespace veldrane

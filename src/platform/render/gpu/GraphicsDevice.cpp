@@ -1,6 +1,7 @@
 #include "platform/render/gpu/GraphicsDevice.h"
 
 #include "platform/core/ScopeExit.h"
+#include "platform/render/Screen.h"
 #include "platform/render/gpu/GpuTextures.h"
 
 #include <GLES3/gl3.h>
@@ -72,7 +73,16 @@ GraphicsDevice& GraphicsDevice::Get() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot draw without a display: {}", SDL_GetError());
-    return Open("", 1, 1);
+    // The size of the picture, so that a frame drawn into it costs what it would in a window.
+    return Open("", Screen::Width(), Screen::Height());
+}
+
+bool GraphicsDevice::IsOpen() { return gDevice != nullptr; }
+
+glm::ivec2 GraphicsDevice::SurfaceSize() const {
+    glm::ivec2 size{};
+    SDL_GL_GetDrawableSize(mWindow, &size.x, &size.y);
+    return size;
 }
 
 GraphicsDevice::GraphicsDevice(SDL_Window* window, void* context) : mWindow(window), mContext(context) {

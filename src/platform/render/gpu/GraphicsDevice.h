@@ -12,10 +12,14 @@ class GraphicsDevice {
 public:
     // Makes a window, still hidden, with the context on it. The video system must be running.
     static GraphicsDevice& Open(const std::string& title, int width, int height);
-    // The open device; with none, it opens one that needs no display. Both throw when they cannot.
+    // The open device; with none, it opens one that needs no display, of the screen's size. Both throw when they
+    // cannot.
     static GraphicsDevice& Get();
+    static bool IsOpen();
 
     SDL_Window* NativeWindow() const { return mWindow; }
+    // In pixels, of what `Draw` draws into.
+    glm::ivec2 SurfaceSize() const;
 
     // Into that part of the window, with black around it. The caller swaps.
     void Draw(const Frame& frame, const RectInt& viewport);

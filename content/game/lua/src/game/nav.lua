@@ -6,10 +6,24 @@ _G.Nav = Nav
 -- With this configuration the client itself opens the title frame, addons/glue/GlueScreen.
 local WITH_TITLE, WITHOUT_TITLE = 11000, 0
 
+-- A scene's preload is what its screen draws from its first frame, loaded with the scene so that no frame waits for
+-- it, and kept until the next scene has loaded, so that what both draw is not thrown away and read again.
 local SCENES = {
-    login = { music = "music-map" },
-    map = { frame = "Map", music = "music-map", back = "login" },
-    play = { frame = "Play", music = "music-play" },
+    login = { music = "music-map", preload = { "addons/atlas/UI", "addons/atlas/BOARD" } },
+    map = { frame = "Map", music = "music-map", back = "login", preload = { "addons/atlas/UI", "addons/atlas/BOARD" } },
+    play = { frame = "Play", music = "music-play", preload = {
+        "addons/frames/Play", "addons/atlas/UI", "addons/atlas/BOARD", "addons/atlas/FX", "addons/atlas/JUICES-sheet",
+        "addons/atlas/FRUITS-sheet", "addons/textures/backgrounds/MEADOW", "addons/textures/LAUNCHER",
+        "addons/textures/SWAP-RING", "addons/atlas/JUICES", "addons/atlas/FRUITS", "Sounds/music-play",
+        -- The board's own parts and the effects of its bursts, which it otherwise reads in its first frames.
+        "addons/pembas/ColorGuide", "addons/pembas/BubbleWidget", "addons/pembas/MatchAnimation",
+        "addons/pembas/JuiceExplosion", "addons/pembas/BubbleExplosion", "addons/pembas/FruitSprite",
+        "addons/pembas/BubbleCombo", "addons/pembas/PS_StarABTrail", "addons/pembas/StarExplosion",
+        "gl-shader/PARTICLE/m_fx_piece_down1x1_red", "gl-shader/PARTICLE/m_fx_piece_down1x1_green",
+        "gl-shader/PARTICLE/m_fx_piece_down1x1_blue", "gl-shader/PARTICLE/m_fx_piece_down1x1_yellow",
+        "gl-shader/PARTICLE/m_fx_piece_down1x1_orange", "gl-shader/PARTICLE/m_fx_piece_down1x1_purple",
+        "gl-shader/PARTICLE/m_fx_piece_down1x1_pink",
+    } },
     editor = { frame = "Editor", back = "login" },
 }
 
@@ -17,6 +31,7 @@ local current, destination, arguments
 
 local function load(scene, fade, ...)
     destination, arguments = scene, { n = select("#", ...), ... }
+    for _, name in ipairs(SCENES[scene].preload or {}) do Varnok.SceneLoad_Preload(name) end
     Varnok.LoadScene(scene, fade, SCENES[scene].frame and WITHOUT_TITLE or WITH_TITLE)
 end
 

@@ -1,0 +1,95 @@
+// The two children of the windowed launch figure: the client in a real window, paced as a player's is, until the
+// title's first drawn frame, and a program that opens the same window and shows one picture. Each prints the moment
+// of its first drawn frame on the steady clock, which the parent shares, and ends at once.
+#include "bench/ProcessBench.h"
+#include "desktop/launch/Launch.h"
+#include "luahost/LuaToAddonMgr.h"
+#include "platform/core/Application.h"
+#include "platform/core/Files.h"
+#include "platform/device/Window.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gpu/Frame.h"
+#include "platform/render/gpu/GraphicsDevice.h"
+#include "platform/scene/FrameLoop.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <lua.hpp>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace veldrane {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kLimitFrames = 60 * 60;
+
+int64_t Nanoseconds(SteadyClock::time_point moment) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count();
+}
+
+// Without tearing anything down, which neither child would do before the player sees its picture.
+[[noreturn]] void EndWith(SteadyClock::time_point drawn, int frames) {
+    fmt::print("{}{}\n{}{}\n", kDrawnAtLabel, Nanoseconds(drawn), kFramesLabel, frames);
+    std::fflush(stdout);
+    _exit(EXIT_SUCCESS);
+}
+
+bool TitleIsUp() {
+    lua_State* L = LuaToAddonMgr::m_L;
+    if (!L) return false;
+    if (luaL_dostring(L, "return Nav ~= nil and Nav.Current() == 'login'") != 0) {
+        lua_pop(L, 1);
+        return false;
+    }
+    const bool up = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 1);
+    return up;
+}
+
+}  // namespace
+
+int ShowTitleInWindow(const std::string& dataFolder) {
+    LaunchOptions options;
+    options.dataFolder = dataFolder;
+    PrepareLaunch(options);
+    Window window("Veldrane");
+    Launch(options);
+    // After the drawing's own hook, so after the picture has gone to the window.
+    SteadyClock::time_point drawn;
+    FrameLoop::AddHook(FrameStage::Draw, [&drawn] { drawn = SteadyClock::now(); });
+    for (int frame = 1; frame <= kLimitFrames && !Application::quitRequested; ++frame) {
+        window.RunFrame();
+        if (StartFailure()) break;
+        if (TitleIsUp()) EndWith(drawn, frame);
+    }
+    fmt::print(stderr, "the title did not show\n");
+    return EXIT_FAILURE;
+}
+
+int ShowPictureInWindow(const std::string& dataFolder) {
+    Application::persistentDataPath = dataFolder;
+    Files::MakeFolder(dataFolder);
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    Window window("Veldrane");
+    const auto texture = MakeAsset<Texture>(Image::Decode(Files::Read(VELDRANE_BENCH_PICTURE)));
+    Frame frame;
+    constexpr std::array<Vec2, kQuadVertices> kCorners{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+    for (const Vec2& corner : kCorners)
+        frame.vertices.push_back({corner, (corner + 1.0f) * 0.5f, Color32{255, 255, 255, 255}});
+    frame.batches.push_back({{.texture = texture.Get()}, 0, 1});
+    Graphics::SetPresenter({});
+    SDL_Window* native = SDL_GL_GetCurrentWindow();
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(native, &width, &height);
+    GraphicsDevice::Get().Draw(frame, Window::FitPicture(width, height));
+    SDL_GL_SwapWindow(native);
+    EndWith(SteadyClock::now(), 1);
+}
+
+}  // namespace veldrane
