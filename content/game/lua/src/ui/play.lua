@@ -37,6 +37,14 @@ local function showCoins(self)
     self.u_coins:GO_GetFontString("Text").text = Text.Number(Progress.Count("coins"))
 end
 
+-- The save changed: the coins, and boosters that the store may just have sold. A trial keeps its own stocks.
+local function onSaveChanged(self)
+    showCoins(self)
+    if self.isTrial then return end
+    for item in pairs(self.stock) do self.stock[item] = Progress.Count(item) end
+    pushStocks(self)
+end
+
 local function score()
     local text = BubblePuzzle.GetPopComboScore() or "0"
     return tonumber((text:gsub("%D", ""))) or 0
@@ -148,7 +156,7 @@ function OnLoad(self)
         VELDRANE_ADDITEM_BOMB = function() changeStock(self, "bomb", 1) end,
         VELDRANE_ADDITEM_ROCKET = function() changeStock(self, "rocket", 1) end,
         VELDRANE_ADDITEM_RAINBOW = function() changeStock(self, "rainbow", 1) end,
-        VELDRANE_FLUSH_GOLD = showCoins,
+        VELDRANE_FLUSH_GOLD = onSaveChanged,
     })
 end
 
