@@ -77,6 +77,7 @@ local function onTutorial(self, step)
 end
 
 local function onCleared(self)
+    self.u_ribbon.GO_active = false
     local stars, points = self.stars, score()
     if not self.isTrial then
         Progress.RecordClear(self.index, stars, points)
@@ -168,6 +169,8 @@ function OnOpen(self, level, options)
     self.isTrial = options ~= nil
     self.index = self.options.index or level
     self.stars, self.started, self.radish = 0, false, nil
+    -- The client shows the bonus ribbon at a clear and leaves it on; the screen is reused for the next level.
+    self.u_ribbon.GO_active = false
     self.stock = {}
     for _, item in ipairs({ "bomb", "rocket", "rainbow", "keys" }) do
         self.stock[item] = self.options[item] or (self.isTrial and 0 or Progress.Count(item))
