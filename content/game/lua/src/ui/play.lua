@@ -76,11 +76,30 @@ local function onTutorial(self, step)
     BubblePuzzle.StartTuto(self.u_tutorial, step)
 end
 
+local function recordClear(self)
+    if not self.isTrial then Progress.RecordClear(self.index, self.stars, score()) end
+end
+
+-- The board is clear and the level won, whatever happens during the bonus that follows: it is kept at once, and a
+-- question to leave that is still open no longer applies.
+local function onClearStart(self)
+    self.isBonusTime = true
+    recordClear(self)
+    if self.leaving then Dialog.Close(self.leaving) end
+    self.leaving = nil
+end
+
+-- The bonus has nothing to lose, so back and pause hurry it to its end.
+local function skipBonus(self)
+    self.u_puzzle:GO_GetComponent("BubblePuzzle"):Skip()
+end
+
 local function onCleared(self)
+    self.isBonusTime = false
     self.u_ribbon.GO_active = false
     local stars, points = self.stars, score()
+    recordClear(self)
     if not self.isTrial then
-        Progress.RecordClear(self.index, stars, points)
         Analytics.LevelUp(self.index)
         Ads.OnLevelCleared()
     end
@@ -129,8 +148,9 @@ local function tapBooster(self, item)
 end
 
 local function askToLeave(self)
-    Dialog.Confirm({ title = "play.LEAVE_TITLE", text = "play.LEAVE_TEXT", yes = "play.LEAVE", no = "play.STAY",
-                     onYes = function() leave(self) end })
+    if self.isBonusTime then return skipBonus(self) end
+    self.leaving = Dialog.Confirm({ title = "play.LEAVE_TITLE", text = "play.LEAVE_TEXT", yes = "play.LEAVE",
+                                    no = "play.STAY", onYes = function() leave(self) end })
 end
 
 function OnLoad(self)
@@ -148,6 +168,7 @@ function OnLoad(self)
         VELDRANE_INIT_TUTORIAL = onTutorial,
         VELDRANE_FINGER_CLOSE = function() self.u_tutorial.GO_active = false end,
         VELDRANE_GAINSTAR = function(_, stars) self.stars = math.max(self.stars, stars) end,
+        VELDRANE_PUZZLE_CLEARSTART = onClearStart,
         VELDRANE_PUZZLE_CLEARED = onCleared,
         VELDRANE_PUZZLE_FAIL = onFailed,
         VELDRANE_USEITEM = onBoosterUsed,
@@ -168,7 +189,7 @@ function OnOpen(self, level, options)
     self.level, self.options = level, options or {}
     self.isTrial = options ~= nil
     self.index = self.options.index or level
-    self.stars, self.started, self.radish = 0, false, nil
+    self.stars, self.started, self.radish, self.isBonusTime = 0, false, nil, false
     -- The client shows the bonus ribbon at a clear and leaves it on; the screen is reused for the next level.
     self.u_ribbon.GO_active = false
     self.stock = {}
