@@ -1,5 +1,6 @@
--- The lucky spin. The wheel of the popup turns, draws its prize and hands it out by itself; this screen charges for a
--- spin, credits what the wheel reports and, after a first prize, offers one more spin for a video.
+-- The lucky spin. The wheel of the popup draws its prize, turns onto it and hands it out by itself; this screen charges
+-- for a spin, keeps the prize owed from the moment it is drawn, pays it when the wheel hands it out and, after a first
+-- prize, offers one more spin for a video.
 
 local DEFINE_SPIN_COINS = 528
 -- What each item id of the wheel adds to the save.
@@ -9,16 +10,23 @@ local function showCoins(self)
     self.u_coins:GO_GetFontString("Text").text = Text.Number(Progress.Count("coins"))
 end
 
--- The first spin costs coins; the second chance was paid for with a video.
+-- The first spin costs coins; the second chance was paid for with a video. The wheel draws its prize before it turns,
+-- and the price and the prize are saved in one change: a game that stops during the spin loses neither.
 local function stop(self)
     if self.spinning then return end
-    if not self.isSecondChance and not Progress.Spend("coins", Tables.Define(DEFINE_SPIN_COINS)) then
+    local price = self.isSecondChance and 0 or Tables.Define(DEFINE_SPIN_COINS)
+    if Progress.Count("coins") < price then
         UI.Refuse(self.u_stop)
         return Dialog.Open("Store")
     end
     self.spinning = true
     Text.Set(self.u_text, "spin.GOOD_LUCK")
     LuckySpinPopup.ClickStop(self.gameObject)
+    local item, count = LuckySpinPopup.GetForceReward(self.gameObject)
+    Progress.Together(function()
+        Progress.Add("coins", -price)
+        if item then Progress.Owe(ITEMS[item], count) end
+    end)
 end
 
 local function watch(self)
@@ -37,7 +45,7 @@ local function onPrize(self)
 end
 
 local function onReward(self, item, count)
-    Progress.Add(ITEMS[item], count)
+    Progress.PayOwed()
     Text.Set(self.u_text, "spin.WON_" .. ITEMS[item]:upper(), Text.Number(count))
 end
 
