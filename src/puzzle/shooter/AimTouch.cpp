@@ -9,6 +9,15 @@ namespace {
 // A control with this tag lies on the board and lets the player aim through it.
 constexpr std::string_view kAimThroughTag = "TreeStump";
 
+bool IsControl(const GameObject* object) { return object && object->Tag() != kAimThroughTag; }
+
+// The second press of a double click belongs to the control that the first one clicked, also when that click closed
+// it: a double tap on a dialog's button must not reach the board behind.
+bool FinishesClickOnControl(Vec2 position) {
+    const EventCamera::Click* click = EventCamera::FirstClickBefore(position);
+    return click && (!click->object || IsControl(click->object.Get()));
+}
+
 }  // namespace
 
 bool AimTouch::IsInside(const Rect& area, Vec2 position) const {
@@ -16,8 +25,7 @@ bool AimTouch::IsInside(const Rect& area, Vec2 position) const {
 }
 
 bool AimTouch::OnTouchBegin(int fingerId, Vec2 position) {
-    const GameObject* selected = EventCamera::SelectedObject();
-    const bool isOnControl = selected && selected->Tag() != kAimThroughTag;
+    const bool isOnControl = IsControl(EventCamera::SelectedObject()) || FinishesClickOnControl(position);
     if (mPuzzle.remainCount == 0 || isOnControl || !IsInside(mTouchArea, position)) return false;
 
     mIsTouchArea = IsInside(mTouchBoard, position);

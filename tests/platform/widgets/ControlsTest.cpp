@@ -158,6 +158,31 @@ TEST_F(Controls, AHandlerMayReplaceItselfOrDestroyItsObject) {
     EXPECT_EQ(Notes(), "A:press A:release ");
 }
 
+// A press soon after a click and close to it is the second half of a double click, also when the click has taken its
+// object away; a press on nothing is no click.
+TEST_F(Controls, APressSoonAndNearAClickFinishesItsDoubleClick) {
+    Build(Area("A", 0, R"("EventListener": {})"));
+    const struct {
+        float x, seconds;
+        bool isSecond;
+    } cases[] = {{10, 0, true}, {38, 0, true}, {42, 0, false}, {10, 0.3f, true}, {10, 0.4f, false}};
+    for (const auto& [x, seconds, isSecond] : cases) {
+        Tap(10);
+        RunSeconds(seconds);
+        EXPECT_EQ(EventCamera::FirstClickBefore(At(x)) != nullptr, isSecond) << x << " " << seconds;
+        RunSeconds(1);
+    }
+
+    EventListener::Get(Node("A")).onClick = [](GameObject& object) { DestroyNow(&object); };
+    Tap(10);
+    const EventCamera::Click* first = EventCamera::FirstClickBefore(At(10));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->object);
+    RunSeconds(1);
+    Tap(10);
+    EXPECT_EQ(EventCamera::FirstClickBefore(At(10)), nullptr);
+}
+
 TEST_F(Controls, AButtonCallsTheMethodThatItsTemplateNames) {
     Build(Area("A", 0, R"("Button": {"onClick": [{"target": "B", "method": "Note", "argument": "hello"}]})") + "," +
           Area("B", 200) + "," + Area("C", -200, R"("Button": {"onClick": [{"target": "B", "method": "Nope"}]})"));

@@ -113,6 +113,13 @@ GameObject* EventCamera::SelectedObject() {
 
 void EventCamera::Select(GameObject* object) { gRouter.Select(object); }
 
+const EventCamera::Click* EventCamera::FirstClickBefore(const Vec2& screenPosition) {
+    const std::optional<Click>& last = gRouter.mLastClick;
+    const bool isDouble = last && Time::UnscaledNow() - last->time < kDoubleClickSeconds &&
+                          glm::distance(screenPosition, last->position) <= last->slack;
+    return isDouble ? &*last : nullptr;
+}
+
 EventCamera::Hit EventCamera::HitTest(const Vec2& screenPosition) {
     Hit hit;
     std::optional<Rank> best;

@@ -41,6 +41,18 @@ public:
         Vec3 point{0};
     };
 
+    // Two clicks on one object at most this far apart make a double click.
+    static constexpr double kDoubleClickSeconds = 0.35;
+
+    // A press and release on an object, where and when the release was.
+    struct Click {
+        Ref<GameObject> object;
+        Vec2 position{0};
+        double time = 0;
+        // How far from it, in screen pixels, a second press still makes a double click.
+        float slack = 0;
+    };
+
     static void Describe(Type<EventCamera>& type);
 
     // The camera of its object, or null.
@@ -66,6 +78,10 @@ public:
     // What was pressed last, while it is active; null after a press on nothing.
     static GameObject* SelectedObject();
     static void Select(GameObject* object);
+
+    // The click that a press there, now, would make a double click of: the last one, when it was soon before and
+    // close by. Null otherwise. Its object may have gone since, as a dialog goes that its own button closes.
+    static const Click* FirstClickBefore(const Vec2& screenPosition);
 
     // What a touch there would land on. Clipped and fully transparent things are passed over.
     static Hit HitTest(const Vec2& screenPosition);

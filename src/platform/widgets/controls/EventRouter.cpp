@@ -9,7 +9,6 @@
 namespace veldrane {
 namespace {
 
-constexpr double kDoubleClickSeconds = 0.35;
 constexpr double kTooltipSeconds = 1;
 // What one notch of the wheel is to a scroll view.
 constexpr float kScrollPerNotch = 0.1f;
@@ -197,7 +196,7 @@ void EventRouter::Release(Pointer& pointer, bool cancelled) {
 
     // A pointer that has not moved clicks even when its button has shrunk away from under it.
     if (!cancelled && (isOverPressed || !pointer.dragging)) {
-        if (pointer.clickRule != ClickRule::None) Click(pointer.pressed);
+        if (pointer.clickRule != ClickRule::None) Click(pointer);
     } else if (pointer.dragging) {
         Send(pointer.current, &UiEventHandler::OnDrop, pointer.pressed.Get());
     }
@@ -206,8 +205,11 @@ void EventRouter::Release(Pointer& pointer, bool cancelled) {
     pointer.pressCamera = nullptr;
 }
 
-void EventRouter::Click(const Ref<GameObject>& object) {
-    const bool isDouble = object == mLastClicked && Time::UnscaledNow() - mLastClickTime < kDoubleClickSeconds;
+void EventRouter::Click(const Pointer& pointer) {
+    const Ref<GameObject>& object = pointer.pressed;
+    if (object) mLastClick = EventCamera::Click{object, pointer.position, Time::UnscaledNow(), SlackOf(pointer).click};
+    const bool isDouble =
+        object == mLastClicked && Time::UnscaledNow() - mLastClickTime < EventCamera::kDoubleClickSeconds;
     mLastClicked = isDouble ? nullptr : object;
     mLastClickTime = Time::UnscaledNow();
     Send(object, &UiEventHandler::OnClick);

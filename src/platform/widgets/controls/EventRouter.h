@@ -33,7 +33,7 @@ private:
     void Move(Pointer& pointer, Vec2 position);
     void Drag(Pointer& pointer, const Ref<GameObject>& wasOver);
     void Release(Pointer& pointer, bool cancelled);
-    void Click(const Ref<GameObject>& object);
+    void Click(const Pointer& pointer);
     void Locate(Pointer& pointer, Vec2 position);
     void Hover(const Ref<GameObject>& object);
     void AwaitTooltip(const Ref<GameObject>& object);
@@ -48,6 +48,8 @@ private:
     Ref<GameObject> mUnderMouse;
     Ref<GameObject> mLastClicked;
     double mLastClickTime = 0;
+    // Of any click, also one whose object has gone since.
+    std::optional<EventCamera::Click> mLastClick;
     Ref<GameObject> mTooltipObject;
     double mTooltipTime = 0;
     bool mTooltipShown = false;

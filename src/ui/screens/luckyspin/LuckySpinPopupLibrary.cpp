@@ -22,6 +22,14 @@ int ClickLuckySpinState(lua_State*) {
     return 0;
 }
 
+// (popup): the item id and the count of the prize that the round has drawn, before its wheel has landed, so that a
+// script can save it together with the price; nothing before a round.
+int GetForceReward(lua_State*) {
+    const auto* popup = Get<LuckySpinPopupHandler>(1);
+    if (!popup || popup->ForceReward() < 0) return 0;
+    return Put(popup->ItemId(popup->ForceReward()), popup->ItemCount(popup->ForceReward()));
+}
+
 constexpr LuaBinding kLuckySpinPopup[] = {
     {"ClickEnterPopup", OnPopup<&LuckySpinPopupHandler::OnEnterPopup>},
     {"ClickStop", OnPopup<&LuckySpinPopupHandler::ClickStop>},
@@ -29,6 +37,8 @@ constexpr LuaBinding kLuckySpinPopup[] = {
     {"ClickClosePopup", OnPopup<&LuckySpinPopupHandler::ClickClosePopup>},
     {"ClickLuckySpinState", ClickLuckySpinState},
     {"SetSpinOneMore", OnPopup<&LuckySpinPopupHandler::SetSpinOneMore>},
+    {"GetForceReward", GetForceReward},
+    {"ClickHurry", OnPopup<&LuckySpinPopupHandler::Hurry>},
 };
 
 }  // namespace

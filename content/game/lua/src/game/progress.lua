@@ -48,6 +48,8 @@ function Progress.Load()
     for part, entries in pairs(save) do
         for key, value in pairs(type(stored[part]) == "table" and stored[part] or {}) do entries[key] = value end
     end
+    -- The game stopped between drawing a prize and handing it out.
+    Progress.PayOwed()
 end
 
 -- Makes several changes as one, so that a save never holds only some of them.
@@ -115,6 +117,26 @@ function Progress.Spend(item, count)
     if save.items[item] < count then return false end
     Progress.Add(item, -count)
     return true
+end
+
+-- A prize that is drawn before the player sees it, as the lucky spin's is: saved as owed, with whatever paid for it in
+-- the same change, and added to the items when it is handed out, or at the next start when the game stops first.
+function Progress.Owe(item, count)
+    Progress.Together(function()
+        Progress.PayOwed()
+        save.values.owed = { item = item, count = count }
+    end)
+end
+
+-- Hands out what is owed: answers the item and the count, or nothing when nothing is owed.
+function Progress.PayOwed()
+    local owed = save.values.owed
+    if owed == nil then return end
+    save.values.owed = nil
+    local isValid = type(owed) == "table" and type(owed.count) == "number" and save.items[owed.item] ~= nil
+    if not isValid then return changed() end
+    Progress.Add(owed.item, owed.count)
+    return owed.item, owed.count
 end
 
 -- Anything else that a screen wants kept: a string, a number, a boolean or a table of those.

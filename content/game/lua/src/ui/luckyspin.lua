@@ -1,5 +1,6 @@
--- The lucky spin. The wheel of the popup turns, draws its prize and hands it out by itself; this screen charges for a
--- spin, credits what the wheel reports and, after a first prize, offers one more spin for a video.
+-- The lucky spin. The wheel of the popup draws its prize, turns onto it and hands it out by itself; this screen charges
+-- for a spin, keeps the prize owed from the moment it is drawn, pays it when the wheel hands it out and, after a first
+-- prize, offers one more spin for a video. A tap on the wheel, or back, lands it at once.
 
 local DEFINE_SPIN_COINS = 528
 -- What each item id of the wheel adds to the save.
@@ -9,16 +10,28 @@ local function showCoins(self)
     self.u_coins:GO_GetFontString("Text").text = Text.Number(Progress.Count("coins"))
 end
 
--- The first spin costs coins; the second chance was paid for with a video.
+-- The first spin costs coins; the second chance was paid for with a video. The wheel draws its prize before it turns,
+-- and the price and the prize are saved in one change: a game that stops during the spin loses neither.
 local function stop(self)
     if self.spinning then return end
-    if not self.isSecondChance and not Progress.Spend("coins", Tables.Define(DEFINE_SPIN_COINS)) then
+    local price = self.isSecondChance and 0 or Tables.Define(DEFINE_SPIN_COINS)
+    if Progress.Count("coins") < price then
         UI.Refuse(self.u_stop)
         return Dialog.Open("Store")
     end
     self.spinning = true
     Text.Set(self.u_text, "spin.GOOD_LUCK")
     LuckySpinPopup.ClickStop(self.gameObject)
+    local item, count = LuckySpinPopup.GetForceReward(self.gameObject)
+    Progress.Together(function()
+        Progress.Add("coins", -price)
+        if item then Progress.Owe(ITEMS[item], count) end
+    end)
+    self.prizeCount = count
+end
+
+local function hurry(self)
+    if self.spinning then LuckySpinPopup.ClickHurry(self.gameObject) end
 end
 
 local function watch(self)
@@ -31,13 +44,15 @@ local function watch(self)
     if not started then UI.Toast("store.NO_VIDEO") end
 end
 
+-- The wheel shows the prize, and beside its icon at the top how much it adds.
 local function onPrize(self)
     self.spinning = false
+    self.u_prize.text = "+" .. Text.Number(self.prizeCount or 0)
     Text.Set(self.u_text, "spin.PRIZE")
 end
 
 local function onReward(self, item, count)
-    Progress.Add(ITEMS[item], count)
+    Progress.PayOwed()
     Text.Set(self.u_text, "spin.WON_" .. ITEMS[item]:upper(), Text.Number(count))
 end
 
@@ -51,6 +66,7 @@ function OnLoad(self)
     UI.OnTap(self.u_stop, function() stop(self) end)
     UI.OnTap(self.u_claim, function() LuckySpinPopup.ClickClaim(self.gameObject) end)
     UI.OnTap(self.u_watch, function() watch(self) end)
+    self.u_wheel:GO_SetScript("OnClick", function() hurry(self) end)
     Frame.Listen(self, {
         VELDRANE_FLUSH_GOLD = showCoins,
         VELDRANE_LUCKYSPIN_GAINITEM = onPrize,
@@ -70,7 +86,9 @@ function OnOpen(self)
     Text.Set(self.u_text, "spin.TEXT")
 end
 
--- A spin under way ends with its prize. Otherwise the wheel closes, handing out a prize that is still due.
+-- Back during a spin lands the wheel on its prize. Otherwise the popup closes, handing out a prize that is still due.
 function OnDismiss(self)
-    if not self.spinning then LuckySpinPopup.ClickClosePopup(self.gameObject) end
+    if self.spinning then return hurry(self) end
+    LuckySpinPopup.ClickClosePopup(self.gameObject)
+    Dialog.Close(self)
 end

@@ -37,6 +37,14 @@ local function showCoins(self)
     self.u_coins:GO_GetFontString("Text").text = Text.Number(Progress.Count("coins"))
 end
 
+-- The save changed: the coins, and boosters that the store may just have sold. A trial keeps its own stocks.
+local function onSaveChanged(self)
+    showCoins(self)
+    if self.isTrial then return end
+    for item in pairs(self.stock) do self.stock[item] = Progress.Count(item) end
+    pushStocks(self)
+end
+
 local function score()
     local text = BubblePuzzle.GetPopComboScore() or "0"
     return tonumber((text:gsub("%D", ""))) or 0
@@ -68,10 +76,33 @@ local function onTutorial(self, step)
     BubblePuzzle.StartTuto(self.u_tutorial, step)
 end
 
+-- Coins paid for the clear and its new stars add up over the two records, and the dialog shows their sum.
+local function recordClear(self)
+    if self.isTrial then return end
+    self.clearCoins = self.clearCoins + Progress.RecordClear(self.index, self.stars, score())
+end
+
+-- The board is clear and the level won, whatever happens during the bonus that follows: it is kept at once, and a
+-- question to leave that is still open no longer applies.
+local function onClearStart(self)
+    self.isBonusTime = true
+    recordClear(self)
+    if self.leaving then Dialog.Close(self.leaving) end
+    self.leaving = nil
+end
+
+-- The bonus has nothing to lose, so back and pause hurry it to its end.
+local function skipBonus(self)
+    self.u_puzzle:GO_GetComponent("BubblePuzzle"):Skip()
+end
+
 local function onCleared(self)
-    local stars, points, coins = self.stars, score(), 0
+    self.isBonusTime = false
+    self.u_ribbon.GO_active = false
+    local stars, points = self.stars, score()
+    recordClear(self)
+    local coins = self.clearCoins
     if not self.isTrial then
-        coins = Progress.RecordClear(self.index, stars, points)
         Analytics.LevelUp(self.index)
         Ads.OnLevelCleared()
     end
@@ -120,8 +151,9 @@ local function tapBooster(self, item)
 end
 
 local function askToLeave(self)
-    Dialog.Confirm({ title = "play.LEAVE_TITLE", text = "play.LEAVE_TEXT", yes = "play.LEAVE", no = "play.STAY",
-                     onYes = function() leave(self) end })
+    if self.isBonusTime then return skipBonus(self) end
+    self.leaving = Dialog.Confirm({ title = "play.LEAVE_TITLE", text = "play.LEAVE_TEXT", yes = "play.LEAVE",
+                                    no = "play.STAY", onYes = function() leave(self) end })
 end
 
 function OnLoad(self)
@@ -139,6 +171,7 @@ function OnLoad(self)
         VELDRANE_INIT_TUTORIAL = onTutorial,
         VELDRANE_FINGER_CLOSE = function() self.u_tutorial.GO_active = false end,
         VELDRANE_GAINSTAR = function(_, stars) self.stars = math.max(self.stars, stars) end,
+        VELDRANE_PUZZLE_CLEARSTART = onClearStart,
         VELDRANE_PUZZLE_CLEARED = onCleared,
         VELDRANE_PUZZLE_FAIL = onFailed,
         VELDRANE_USEITEM = onBoosterUsed,
@@ -148,7 +181,7 @@ function OnLoad(self)
         VELDRANE_ADDITEM_BOMB = function() changeStock(self, "bomb", 1) end,
         VELDRANE_ADDITEM_ROCKET = function() changeStock(self, "rocket", 1) end,
         VELDRANE_ADDITEM_RAINBOW = function() changeStock(self, "rainbow", 1) end,
-        VELDRANE_FLUSH_GOLD = showCoins,
+        VELDRANE_FLUSH_GOLD = onSaveChanged,
     })
 end
 
@@ -159,7 +192,9 @@ function OnOpen(self, level, options)
     self.level, self.options = level, options or {}
     self.isTrial = options ~= nil
     self.index = self.options.index or level
-    self.stars, self.started, self.radish = 0, false, nil
+    self.stars, self.started, self.radish, self.isBonusTime, self.clearCoins = 0, false, nil, false, 0
+    -- The client shows the bonus ribbon at a clear and leaves it on; the screen is reused for the next level.
+    self.u_ribbon.GO_active = false
     self.stock = {}
     for _, item in ipairs({ "bomb", "rocket", "rainbow", "keys" }) do
         self.stock[item] = self.options[item] or (self.isTrial and 0 or Progress.Count(item))

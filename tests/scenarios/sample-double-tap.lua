@@ -1,0 +1,47 @@
+-- A double tap on a dialog's button over the board is one tap: its second touch lands where the closed dialog was and
+-- never becomes a shot. Continue takes its coins once and gives all of its shots; "Play on" costs no shot.
+
+local CONTINUE_COINS, EXTRA_MOVES = 120, 5
+-- A real double tap: the second touch comes a tenth of a second after the first is lifted.
+local TAP_FRAMES, GAP_FRAMES = 2, 6
+
+local function isOpen(name)
+    return Qgui[name] ~= nil and Qgui[name].Component:IsShown()
+end
+
+local function doubleTap(path)
+    local x, y = drive.locate(path)
+    drive.touch("down", x, y)
+    drive.frames(TAP_FRAMES)
+    drive.touch("up", x, y)
+    drive.frames(GAP_FRAMES)
+    drive.touch("down", x, y)
+    drive.frames(TAP_FRAMES)
+    drive.touch("up", x, y)
+    drive.frames(120)
+end
+
+drive.play(1)
+-- Up and to the left, under bubbles of other colours, until the shots run out.
+while drive.board().moves > 0 do drive.shoot(150) end
+drive.wait("VELDRANE_PUZZLE_FAIL")
+drive.frames(40)
+assert(isOpen("Failed"), "no fail dialog")
+
+local coins = Progress.Count("coins")
+doubleTap("Failed/Body/Buy")
+local board = drive.board()
+assert(board.state == "PLAY", "the level did not go on")
+assert(board.moves == EXTRA_MOVES, ("a double tap on Continue left %d of its %d shots"):format(board.moves, EXTRA_MOVES))
+assert(Progress.Count("coins") == coins - CONTINUE_COINS, "Continue did not take its price once")
+
+drive.key("Escape")
+drive.frames(30)
+assert(isOpen("Confirm"), "Escape did not ask")
+doubleTap("Confirm/Body/No")
+assert(not isOpen("Confirm"), "Play on did not close the question")
+assert(drive.board().moves == EXTRA_MOVES, "a double tap on Play on fired a shot")
+
+-- Later touches aim as ever.
+drive.shoot(90)
+assert(drive.board().moves == EXTRA_MOVES - 1, "a shot after the dialogs took no move")
