@@ -88,8 +88,20 @@ function Progress.IsUnlocked(level)
     return level <= Progress.CurrentLevel()
 end
 
+-- The coins of a clear are kept with the clear, and handed out when its dialog shows them.
+local function oweCoins(count)
+    local owed = save.values.owed
+    if type(owed) == "table" and owed.item == "coins" and type(owed.count) == "number" then
+        owed.count = owed.count + count
+    else
+        Progress.PayOwed()
+        save.values.owed = { item = "coins", count = count }
+    end
+    changed()
+end
+
 -- Keeps the best stars and the best score. Levels before it count as cleared. A level pays coins for its first clear
--- and for each star that it gives for the first time, in the same save as the clear; returns how many.
+-- and for each star that it gives for the first time, owed in the same save as the clear; returns how many.
 function Progress.RecordClear(level, stars, score)
     local oldStars, isFirst = Progress.Stars(level), not Progress.IsCleared(level)
     local coins = (isFirst and Tables.Define(DEFINE_FIRST_CLEAR_COINS) or 0)
@@ -97,7 +109,7 @@ function Progress.RecordClear(level, stars, score)
     Progress.Together(function()
         for skipped = #save.levels + 1, level - 1 do save.levels[skipped] = { stars = 0, score = 0 } end
         save.levels[level] = { stars = math.max(stars, oldStars), score = math.max(score, Progress.BestScore(level)) }
-        if coins > 0 then Progress.Add("coins", coins) end
+        if coins > 0 then oweCoins(coins) end
     end)
     return coins
 end

@@ -102,6 +102,7 @@ local function onCleared(self)
     local stars, points = self.stars, score()
     recordClear(self)
     local coins = self.clearCoins
+    Progress.PayOwed()
     if not self.isTrial then
         Analytics.LevelUp(self.index)
         Ads.OnLevelCleared()
