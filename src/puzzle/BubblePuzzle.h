@@ -578,6 +578,8 @@ private:
     Vec3 prev2ShooterDirection{0};
     // How long the aim has been held still.
     float mTouchTime = 0;
+    // How long the aim had rested when the finger lifted. The lift resets mTouchTime before the release reads it.
+    float mLiftTouchTime = 0;
     // How far the dots have flowed towards the next one's place, from 0 to 1.
     float mFlowOffset = 0;
     std::vector<Ref<GameObject>> mLeadDirections;

@@ -10,6 +10,8 @@
 #include "ui/widgets/animation/FingerChangeShine.h"
 #include "ui/widgets/animation/TwxExtension.h"
 
+#include <utility>
+
 namespace veldrane {
 namespace {
 
@@ -101,7 +103,7 @@ void BubblePuzzle::OnFingerDown() {
 }
 
 void BubblePuzzle::OnFingerUp() {
-    mTouchTime = 0;
+    mLiftTouchTime = std::exchange(mTouchTime, 0.0f);
     kShooterUpDown->GetTransform().SetLocalPosition(Vec3(0));
     AnimateUpDown::Create(*kShooterUpDown, kBobSeconds, kBobPauseSeconds, kBobOffset);
     AnimateTitleBoardFade(true);
@@ -145,7 +147,7 @@ void BubblePuzzle::MouseTouch() {
 
 void BubblePuzzle::ReleaseAim(const BubbleWidget& shooter) {
     HideGuide();
-    if (!NearlyEqual(prev2ShooterDirection, Vec3(0)) && mTouchTime < kLiftSeconds) {
+    if (!NearlyEqual(prev2ShooterDirection, Vec3(0)) && mLiftTouchTime < kLiftSeconds) {
         if (DegreesBetween(mShooterDirection, prev2ShooterDirection) > kMaxSwingDegrees) return;
         mShooterDirection = prev2ShooterDirection;
     }
