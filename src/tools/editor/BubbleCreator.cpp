@@ -238,6 +238,28 @@ void BubbleCreator::LoadLevel(const BubbleData::LEVEL& level) {
     for (const BubbleData::Bubble& record : level.creators) place(record, TargetOf(record.t));
 }
 
+void BubbleCreator::LayOutAgain() {
+    if (!editCtrl) return;
+    // Every item, an orphan cover or spawner included.
+    const auto records = [](const BubbleLayer& layer) {
+        std::vector<BubbleData::Bubble> found;
+        for (int y = 0; y < kRows; ++y) {
+            for (int x = 0; x < kColumns; ++x) {
+                if (const Ref<BubbleWidget> item = layer.Peek(x, y)) found.push_back(item->mBubbleInfo);
+            }
+        }
+        return found;
+    };
+    BubbleData::LEVEL items;
+    items.bubbles = records(editCtrl->grid);
+    items.covers = records(editCtrl->gridCover);
+    items.creators = records(editCtrl->gridCreator);
+    const BubbleData::Bubble brush = currentBubble;
+    Init();
+    LoadLevel(items);
+    currentBubble = brush;
+}
+
 void BubbleCreator::OnMakeBoard(BOARD_SHAPE shape, int size) {
     if (!editCtrl) return;
     editCtrl->Init();

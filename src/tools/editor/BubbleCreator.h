@@ -57,6 +57,9 @@ public:
     void LoadLevel(const BubbleData::LEVEL& level);
     // Clears the layers and fills the shape's cells with random plain bubbles.
     void OnMakeBoard(BOARD_SHAPE shape, int size);
+    // Lays the markers and every item out again at the cell size of now, keeping the items and the brush: for a board
+    // that was filled before it was fitted to the screen.
+    void LayOutAgain();
 
     // ---- Input ----
 

@@ -16,6 +16,7 @@
 #include "platform/widgets/controls/Toggle.h"
 #include "puzzle/board/CrossBoard.h"
 #include "puzzle/level/BubbleGlobal.h"
+#include "ui/widgets/stickers/StretchedSticker.h"
 
 namespace veldrane {
 namespace {
@@ -380,6 +381,22 @@ void BubbleCreatorScene::LoadLevel() {
     for (size_t slot = 0; slot < kStartColorCount; ++slot) ShowStartColor(slot);
     ShowBrush();
     mSavedState = SavedText(ConvertToLevel(false));
+    LayOutAgainOnceFitted();
+}
+
+void BubbleCreatorScene::LayOutAgainOnceFitted() {
+    if (mIsAwaitingFit || !mCreator.editCtrl) return;
+    StretchedSticker* sticker = StretchedSticker::Of(mCreator.editCtrl->Container);
+    if (!sticker || sticker->GetIsStarted()) return;
+    // The board subscribed when it was made, before any level could be edited, so it is fitted by the time this runs.
+    mIsAwaitingFit = true;
+    sticker->AddOnAfterStretched(
+        *this,
+        [this] {
+            mIsAwaitingFit = false;
+            mCreator.LayOutAgain();
+        },
+        sticker->runOnlyOnce);
 }
 
 BubbleData::LEVEL BubbleCreatorScene::ConvertToLevel(bool randomColors) {

@@ -98,11 +98,16 @@ public:
     // The level record, as text, that the editor's state gave when the level was last loaded or saved; none after
     // a paste.
     std::optional<std::string> mSavedState;
+    // A level was laid out before the board was fitted to the screen, and waits for it.
+    bool mIsAwaitingFit = false;
 
 private:
     void WirePalette();
     void ShowBrush();
     void ShowStartColor(size_t slot);
+    // The board is fitted to the screen when its sticker first measures it, at the scene's first frame; a level
+    // edited before then is laid out again once it is fitted.
+    void LayOutAgainOnceFitted();
     // Whether a box has the keys, which are then not the editor's.
     static bool IsTyping();
 };
