@@ -1,10 +1,13 @@
 #include "assets/loading/DataRequest.h"
+#include "assets/loading/RequestCache.h"
 #include "foundation/base/GameGlobal.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Bundle.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"
 #include "support/TestContent.h"
+
+#include <cstdlib>
 
 namespace veldrane::test {
 namespace {
@@ -19,6 +22,21 @@ using testing::IsEmpty;
 constexpr const char* kMaterial = R"({"type": "Material"})";
 
 std::string Numbered(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
+
+// A static that still holds a finished request when the process ends, as a scene load cut short by a quit does,
+// hands it back to its free list while the statics end.
+struct HeldRequest final : Request {
+    void OnDispose() override { RequestCache<HeldRequest>::PutRequest(*this); }
+    void Finish() { mIsDone = true; }
+};
+struct HeldToTheEnd {
+    std::shared_ptr<HeldRequest> request;
+    ~HeldToTheEnd() {
+        if (request) request->Release();
+    }
+};
+// Made before every static without a priority, so ended after them all.
+HeldToTheEnd gHeldToTheEnd __attribute__((init_priority(101)));
 
 class Loading : public testing::Test {
 protected:
@@ -96,6 +114,19 @@ TEST_F(Loading, OnlyFinishedRequestsAreReused) {
     finished->Release();
     EXPECT_EQ(Manager::LoadAsync("b"), finished);
     EXPECT_THAT(Manager::LoadAsync("a"), testing::AllOf(testing::Ne(finished), testing::Ne(early)));
+}
+
+// Built with a sanitizer, the exit would report the free list's memory as used after it was freed.
+TEST(RequestCache, ARequestHandedBackWhileTheProcessEndsFindsItsFreeList) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static Qom3AssetInfo info("held");
+            gHeldToTheEnd.request = RequestCache<HeldRequest>::GetRequest(info);
+            gHeldToTheEnd.request->Finish();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Loading, DamagedAssetsFailOnceAndStaySilent) {

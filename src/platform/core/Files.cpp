@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 using std::chrono::system_clock;
 
 constexpr std::string_view kScratchSuffix = ".~scratch";
+// A scratch file is named `file + "." + kScratchDigits hex digits + kScratchSuffix`.
+constexpr size_t kScratchDigits = 16;
 
 // Enough for any number of damaged files that a person would look through.
 constexpr int kMaxAsideCopies = 9999;
@@ -46,7 +48,7 @@ FileDescriptor OpenScratch(const std::string& file, std::string& scratch, FileAc
         // Not the game's generator, which must give the same numbers from one seed however many files are written.
         if (getrandom(&unique, sizeof unique, 0) != sizeof unique)
             unique = static_cast<uint64_t>(getpid()) << 32 | ++gScratchCount;
-        const std::string name = base + fmt::format("{:016x}{}", unique, kScratchSuffix);
+        const std::string name = base + fmt::format("{:0{}x}{}", unique, kScratchDigits, kScratchSuffix);
         const int descriptor =
             open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == FileAccess::OwnerOnly ? 0600 : 0644);
         if (descriptor >= 0) {
@@ -68,6 +70,16 @@ void WriteScratch(const std::string& file, std::string& scratch, std::string_vie
     }
     Probe(file, WriteStep::Flush);
     if (fsync(out.Get()) != 0 || !out.Close()) FailOnFile("flush", file);
+}
+
+// Only the names that OpenScratch gives: a player's own file that merely ends the same way is no scratch file.
+bool IsScratchName(std::string_view name) {
+    if (!name.ends_with(kScratchSuffix)) return false;
+    name.remove_suffix(kScratchSuffix.size());
+    if (name.size() < kScratchDigits + 2) return false;
+    const std::string_view digits = name.substr(name.size() - kScratchDigits);
+    return name[name.size() - kScratchDigits - 1] == '.' &&
+           std::ranges::all_of(digits, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // Makes the rename itself outlast a power cut. The file is whole either way, so a folder that cannot do it is no error.
@@ -167,7 +179,9 @@ void Files::DeleteScratchLeftovers(const std::string& folder) {
          it.increment(error)) {
         if (it.depth() > 0) it.disable_recursion_pending();
         std::error_code ignored;
-        if (it->path().filename().string().ends_with(kScratchSuffix) && it->is_regular_file(ignored)) {
+        // A scratch file is always a plain file made here: a link of that name, wherever it leads, is not one.
+        if (IsScratchName(it->path().filename().string()) &&
+            it->symlink_status(ignored).type() == fs::file_type::regular) {
             fs::remove(it->path(), ignored);
         }
     }

@@ -88,8 +88,21 @@ TEST(Files, ScratchFilesLeftByAKilledWriteCanBeCleared) {
             testing::ExitedWithCode(0), "");
     }
     EXPECT_THAT(AllNames(root + "/cfg"), ElementsAre("deeper", "save", StartsWith("save.")));
+    // Only the names that a write makes: a player's own files that merely end the same way stay, and so does a link
+    // of a scratch file's name, and what it leads to outside the folder.
+    const std::string outside = testing::TempDir() + "/outside.txt";
+    Files::Replace(outside, "theirs");
+    const char* kKept[] = {"notes.~scratch", ".~scratch", "save.0123456789abcdeg.~scratch",
+                           "save.0123456789abcdef~scratch", "save.0123456789abcde.~scratch"};
+    for (const char* name : kKept) Files::Replace(root + "/cfg/" + name, "mine");
+    std::filesystem::create_symlink(outside, root + "/cfg/save.0123456789abcdef.~scratch");
     Files::DeleteScratchLeftovers(root);
     EXPECT_THAT(AllNames(root), ElementsAre("cfg", "save"));
+    for (const char* name : kKept) EXPECT_TRUE(std::filesystem::remove(root + "/cfg/" + name)) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(root + "/cfg/save.0123456789abcdef.~scratch"));
+    EXPECT_TRUE(std::filesystem::remove(root + "/cfg/save.0123456789abcdef.~scratch"));
+    EXPECT_EQ(Files::Read(outside), "theirs");
+    std::filesystem::remove(outside);
     EXPECT_THAT(AllNames(root + "/cfg"), ElementsAre("deeper", "save"));
     // Deeper down is not for this.
     EXPECT_THAT(AllNames(root + "/cfg/deeper"), ElementsAre("save", StartsWith("save.")));

@@ -281,7 +281,8 @@ TEST_F(Render, APreparedTextureIsWholeWhereverItsSendingStands) {
         for (int column = 0; column < kWidth; ++column) pixels += color;
     }
     const RawTexture raw{.width = kWidth, .height = kHeight, .bytes = pixels};
-    const auto reader = [&pixels] { return pixels; };
+    // By value: the pixel thread may still call it for the texture that goes away at the end, after this test.
+    const auto reader = [pixels] { return pixels; };
     OverlayImage& overlay = GameObject::Create("Picture").AddComponent<OverlayImage>();
 
     GpuTextures::SetUploadBudget(GpuTextures::Budget{0});
