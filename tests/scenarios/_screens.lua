@@ -1,6 +1,6 @@
 -- What the scenarios that walk the sample game's screens share: which run of the three languages this is, letting a
 -- screen settle, drawing it into a picture when SCREENSHOTS names a folder, asking whether a dialog is on show, a
--- finger's drag, and finding the map's pages.
+-- finger's drag, a shot, and finding the map's pages.
 
 local Screens = {}
 
@@ -28,6 +28,15 @@ function Screens.drag(x, y, dy, frames)
         drive.touch("move", x, y + dy * step / frames)
     end
     drive.touch("up", x, y + dy)
+end
+
+-- A shot at x, y: a finger put down there, moved on the spot and lifted, as a player aims and lets go.
+function Screens.shoot(x, y)
+    drive.touch("down", x, y)
+    drive.frames(2)
+    drive.touch("move", x, y)
+    drive.frames(3)
+    drive.touch("up", x, y)
 end
 
 -- The map's pages in their order, as its list holds them between its other children.

@@ -15,19 +15,10 @@ local TURN_FRAMES = 150
 -- The banner comes first, then the ribbon.
 local RIBBON_SECONDS = 3
 
-local function touchAt(point)
-    local x, y = unpack(point)
-    drive.touch("down", x, y)
-    drive.frames(2)
-    drive.touch("move", x, y)
-    drive.frames(3)
-    drive.touch("up", x, y)
-end
-
 -- Every shot but the last, each to the end of its turn; the last is left in flight.
 local function clearLevel1()
     for shot, point in ipairs(LEVEL_1_SHOTS) do
-        touchAt(point)
+        Screens.shoot(unpack(point))
         if shot < #LEVEL_1_SHOTS then drive.frames(TURN_FRAMES) end
     end
 end

@@ -30,12 +30,7 @@ local function openAndClose(opener, name)
 end
 
 local function shoot(point)
-    local x, y = unpack(point)
-    drive.touch("down", x, y)
-    drive.frames(2)
-    drive.touch("move", x, y)
-    drive.frames(3)
-    drive.touch("up", x, y)
+    Screens.shoot(unpack(point))
     drive.frames(TURN_FRAMES)
 end
 
