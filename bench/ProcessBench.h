@@ -1,10 +1,14 @@
 // The reference program for the launch figure is this one, started with a flag of its own.
 #pragma once
 
+#include "platform/render/gpu/Frame.h"
+
 #include <string>
 #include <string_view>
 
 namespace veldrane {
+
+class Texture;
 
 inline constexpr std::string_view kOnePictureFlag = "--draw-one-picture";
 // The children of the windowed launch figure, each given a data folder of its own.
@@ -17,6 +21,8 @@ inline constexpr std::string_view kFramesLabel = "frames ";
 // How the kernel names a process's peak of resident memory in /proc/self/status, which each child prints at its end.
 inline constexpr std::string_view kPeakMemoryLabel = "VmHWM:";
 
+// One quad that covers the screen with the whole of the texture.
+Frame PictureOverScreen(Texture& texture);
 // Opens the graphics device, decodes one PNG, draws it over the screen once and saves what it drew as `saveAs`.
 // Prints its peak and returns the exit status.
 int DrawOnePicture(const std::string& saveAs);

@@ -78,11 +78,7 @@ int ShowPictureInWindow(const std::string& dataFolder) {
     Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
     Window window("Veldrane");
     const auto texture = MakeAsset<Texture>(Image::Decode(Files::Read(VELDRANE_BENCH_PICTURE)));
-    Frame frame;
-    constexpr std::array<Vec2, kQuadVertices> kCorners{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
-    for (const Vec2& corner : kCorners)
-        frame.vertices.push_back({corner, (corner + 1.0f) * 0.5f, Color32{255, 255, 255, 255}});
-    frame.batches.push_back({{.texture = texture.Get()}, 0, 1});
+    const Frame frame = PictureOverScreen(*texture);
     Graphics::SetPresenter({});
     SDL_Window* native = SDL_GL_GetCurrentWindow();
     int width = 0, height = 0;
