@@ -35,15 +35,20 @@ local function spin()
     return ITEMS[item], count
 end
 
+-- Opens the spin and stops it; answers what the wheel drew and how many of it the player had before.
+local function openAndSpin()
+    openSpin()
+    local item, count = spin()
+    return item, count, Progress.Count(item)
+end
+
 drive.frames(150)
 drive.tap("Backstage.glue/Play")
 drive.wait("SCENE_LOAD_FINISHED")
 settle()
 
 if run == 1 then
-    openSpin()
-    local item, count = spin()
-    local before = Progress.Count(item)
+    local item, count, before = openAndSpin()
     local file = assert(io.open(DRAWN, "w"))
     file:write(("%s %d %d %d\n"):format(item, count, before, Progress.Count("coins")))
     file:close()
@@ -64,9 +69,7 @@ end
 
 -- A tap on the wheel lands it on its prize, and the top icon says what the prize adds. Nothing is paid before the
 -- wheel hands the prize out.
-openSpin()
-item, count = spin()
-before = Progress.Count(item)
+item, count, before = openAndSpin()
 drive.frames(60)
 drive.tap("LuckySpin/Body/Wheel/Disc")
 drive.wait("VELDRANE_LUCKYSPIN_GAINITEM", LANDED_SECONDS)
@@ -81,9 +84,7 @@ assert(not isOpen("LuckySpin"), "back after the prize did not close the lucky sp
 assert(Progress.Count(item) == before + count, "back after the prize lost it")
 
 -- Back during a spin lands it, and leaves the popup open on the prize; Claim then hands it out once.
-openSpin()
-item, count = spin()
-before = Progress.Count(item)
+item, count, before = openAndSpin()
 drive.frames(60)
 drive.key("Escape")
 drive.wait("VELDRANE_LUCKYSPIN_GAINITEM", LANDED_SECONDS)
