@@ -27,11 +27,13 @@ struct MouseEvent {
     std::optional<Vec2> position;
     int button = 0;
     bool down = false;
+    // Left over from an earlier frame.
+    bool isLate = false;
 };
 
 struct Mouse {
     Vec2 position{0};
-    std::bitset<Input::kMouseButtons> held, changed;
+    std::bitset<Input::kMouseButtons> held, changed, late;
 };
 
 Pile gFed, gTaken;
@@ -53,6 +55,7 @@ void TakePile() {
 // Stops where the next event would hide a change of a button, or the place where it happened.
 void TakeMouseEvents() {
     gMouse.changed.reset();
+    gMouse.late.reset();
     auto event = gMouseEvents.begin();
     for (; event != gMouseEvents.end(); ++event) {
         if (event->position) {
@@ -62,9 +65,11 @@ void TakeMouseEvents() {
             if (gMouse.changed[event->button]) break;
             gMouse.held[event->button] = event->down;
             gMouse.changed[event->button] = true;
+            gMouse.late[event->button] = event->isLate;
         }
     }
     gMouseEvents.erase(gMouseEvents.begin(), event);
+    for (MouseEvent& waiting : gMouseEvents) waiting.isLate = true;
 }
 
 // False when the finger has begun or ended in this frame, so that the event must wait.
@@ -91,7 +96,9 @@ void TakeTouchEvents() {
 
     size_t waiting = 0;
     for (const Touch& event : gTouchEvents) {
-        if (!TakeTouchEvent(event)) gTouchEvents[waiting++] = event;
+        if (TakeTouchEvent(event)) continue;
+        gTouchEvents[waiting] = event;
+        gTouchEvents[waiting++].isLate = true;
     }
     gTouchEvents.resize(waiting);
 }
@@ -124,6 +131,7 @@ std::span<const Touch> Input::Touches() { return gTouches; }
 Vec2 Input::MousePosition() { return gMouse.position; }
 bool Input::MouseHeld(int button) { return IsButton(button) && gMouse.held[button]; }
 bool Input::MouseDown(int button) { return MouseHeld(button) && gMouse.changed[button]; }
+bool Input::MouseDownLate(int button) { return MouseDown(button) && gMouse.late[button]; }
 bool Input::MouseUp(int button) { return IsButton(button) && !gMouse.held[button] && gMouse.changed[button]; }
 float Input::WheelDelta() { return gTaken.wheel; }
 

@@ -20,6 +20,8 @@ struct Touch {
     // Since the last frame.
     Vec2 delta{0};
     TouchPhase phase = TouchPhase::Began;
+    // Began, a frame or more after it was fed: it came down as the finger's last touch ended, and waited for that.
+    bool isLate = false;
 };
 
 // clang-format off
@@ -49,6 +51,8 @@ public:
     static bool MouseDown(int button);
     static bool MouseHeld(int button);
     static bool MouseUp(int button);
+    // Down in this frame, but pressed before the last one: it waited for its release before to be taken.
+    static bool MouseDownLate(int button);
     // Notches in this frame; away from the user is positive.
     static float WheelDelta();
 

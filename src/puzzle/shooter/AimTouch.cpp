@@ -11,11 +11,17 @@ constexpr std::string_view kAimThroughTag = "TreeStump";
 
 bool IsControl(const GameObject* object) { return object && object->Tag() != kAimThroughTag; }
 
-// The second press of a double click belongs to the control that the first one clicked, also when that click closed
-// it: a double tap on a dialog's button must not reach the board behind.
-bool FinishesClickOnControl(Vec2 position) {
-    const EventCamera::Click* click = EventCamera::FirstClickBefore(position);
+bool IsOnControl(const EventCamera::Click* click) {
     return click && (!click->object || IsControl(click->object.Get()));
+}
+
+// The second press of a double click belongs to the control that the first one clicked, also when that click closed
+// it: a double tap on a dialog's button must not reach the board behind. Nor does a press made before a click took
+// effect: a finger that came down on a dialog as another left its button, which closed the dialog before the press
+// was looked at.
+bool FollowsClickOnControl(Vec2 position) {
+    return IsOnControl(EventCamera::FirstClickBefore(position)) ||
+           IsOnControl(EventCamera::ClickAfterPressOfThisFrame());
 }
 
 }  // namespace
@@ -25,7 +31,7 @@ bool AimTouch::IsInside(const Rect& area, Vec2 position) const {
 }
 
 bool AimTouch::OnTouchBegin(int fingerId, Vec2 position) {
-    const bool isOnControl = IsControl(EventCamera::SelectedObject()) || FinishesClickOnControl(position);
+    const bool isOnControl = IsControl(EventCamera::SelectedObject()) || FollowsClickOnControl(position);
     if (mPuzzle.remainCount == 0 || isOnControl || !IsInside(mTouchArea, position)) return false;
 
     mIsTouchArea = IsInside(mTouchBoard, position);

@@ -4,12 +4,13 @@
 namespace veldrane::test {
 namespace {
 
-// The next frame's touches, as finger, first letter of the phase, and x.
+// The next frame's touches, as finger, first letter of the phase, and x; an L marks a begin that had to wait.
 std::string NextTouches() {
     RunFrames();
     std::string text;
     for (const Touch& touch : Input::Touches()) {
-        text += fmt::format("{}{}{} ", touch.fingerId, "BMSEC"[static_cast<int>(touch.phase)], touch.position.x);
+        text += fmt::format("{}{}{}{} ", touch.fingerId, "BMSEC"[static_cast<int>(touch.phase)], touch.position.x,
+                            touch.isLate ? "L" : "");
     }
     return text;
 }
@@ -20,7 +21,7 @@ TEST(Input, AFingerHasOnePhaseAFrame) {
         InputFeed::TouchDown(0, {x, 0});
         InputFeed::TouchUp(0, {x + 1, 0});
     }
-    for (const char* expected : {"1B5 0B10 ", "1S5 0E11 ", "1S5 0B20 ", "1S5 0E21 ", "1S5 "}) {
+    for (const char* expected : {"1B5 0B10 ", "1S5 0E11 ", "1S5 0B20L ", "1S5 0E21 ", "1S5 "}) {
         EXPECT_EQ(NextTouches(), expected);
     }
     InputFeed::TouchMove(1, {6, 0});
@@ -52,6 +53,28 @@ TEST(Input, ClicksAndKeysShorterThanAFrameAreNotLost) {
     EXPECT_FALSE(Input::MouseHeld(0) || Input::KeyDown(Key::Escape) || Input::KeyDown(Key::Digit7));
     EXPECT_EQ(Input::MousePosition(), Vec2(3, 4));
     EXPECT_EQ(Input::TypedText(), "");
+}
+
+// A press that waits for the release before it is late in the frame that it shows in, and only in that one.
+TEST(Input, APressThatWaitsForItsReleaseIsLate) {
+    InputFeed::MouseButton(0, true);
+    RunFrames();
+    EXPECT_TRUE(Input::MouseDown(0) && !Input::MouseDownLate(0));
+    InputFeed::MouseButton(0, false);
+    InputFeed::MouseMove({40, 0});
+    InputFeed::MouseButton(0, true);
+    RunFrames();
+    EXPECT_TRUE(Input::MouseUp(0) && !Input::MouseDownLate(0));
+    RunFrames();
+    EXPECT_TRUE(Input::MouseDown(0) && Input::MouseDownLate(0));
+    EXPECT_EQ(Input::MousePosition(), Vec2(40, 0));
+    InputFeed::MouseButton(0, false);
+    RunFrames();
+    InputFeed::MouseButton(0, true);
+    RunFrames();
+    EXPECT_TRUE(Input::MouseDown(0) && !Input::MouseDownLate(0));
+    InputFeed::MouseButton(0, false);
+    RunFrames();
 }
 
 }  // namespace

@@ -120,6 +120,12 @@ const EventCamera::Click* EventCamera::FirstClickBefore(const Vec2& screenPositi
     return isDouble ? &*last : nullptr;
 }
 
+const EventCamera::Click* EventCamera::ClickAfterPressOfThisFrame() {
+    const std::optional<Click>& last = gRouter.mLastClick;
+    const bool isAfter = last && gRouter.mPressFrame == Time::FrameCount() && last->frame >= gRouter.mPressMadeFrame;
+    return isAfter ? &*last : nullptr;
+}
+
 EventCamera::Hit EventCamera::HitTest(const Vec2& screenPosition) {
     Hit hit;
     std::optional<Rank> best;

@@ -51,6 +51,7 @@ public:
         double time = 0;
         // How far from it, in screen pixels, a second press still makes a double click.
         float slack = 0;
+        int64_t frame = -1;
     };
 
     static void Describe(Type<EventCamera>& type);
@@ -82,6 +83,10 @@ public:
     // The click that a press there, now, would make a double click of: the last one, when it was soon before and
     // close by. Null otherwise. Its object may have gone since, as a dialog goes that its own button closes.
     static const Click* FirstClickBefore(const Vec2& screenPosition);
+    // The last click when a press of this frame was made before it: together with its release, or while it waited
+    // for its own finger's release to be taken. Such a press was made on the screen as it stood before the click, and
+    // may have landed on a dialog that the click has closed since. Null otherwise.
+    static const Click* ClickAfterPressOfThisFrame();
 
     // What a touch there would land on. Clipped and fully transparent things are passed over.
     static Hit HitTest(const Vec2& screenPosition);

@@ -72,7 +72,7 @@ void EventRouter::RouteFinger(Pointer& finger, const Touch& touch) {
     mScheme = ControlScheme::Touch;
     if (touch.phase == TouchPhase::Began) {
         finger.id = touch.fingerId;
-        return Press(finger, touch.position);
+        return Press(finger, touch.position, touch.isLate);
     }
     if (touch.phase != TouchPhase::Stationary) Move(finger, touch.position);
     if (touch.phase == TouchPhase::Ended) Release(finger, false);
@@ -87,12 +87,13 @@ void EventRouter::RouteMouse() {
     for (int index = 0; Pointer & button : mButtons) {
         button.id = UiTouch::kLeftButton - index;
         const bool wentDown = Input::MouseDown(index), held = Input::MouseHeld(index), wentUp = Input::MouseUp(index);
+        const bool isLate = Input::MouseDownLate(index);
         ++index;
         if (!wentDown && !button.isDown) continue;
         mScheme = ControlScheme::Mouse;
         if (button.isDown && (position != button.position || wentUp)) Move(button, position);
         if (button.isDown && (!held || wentDown)) Release(button, !wentUp);
-        if (wentDown) Press(button, position);
+        if (wentDown) Press(button, position, isLate);
         acted |= wentUp;
     }
     if (!acted) return;
@@ -142,7 +143,11 @@ void EventRouter::Locate(Pointer& pointer, Vec2 position) {
     pointer.current = mLastHit.object;
 }
 
-void EventRouter::Press(Pointer& pointer, Vec2 position) {
+void EventRouter::Press(Pointer& pointer, Vec2 position, bool isLate) {
+    const int64_t made = Time::FrameCount() - (isLate ? 1 : 0);
+    if (mPressFrame != Time::FrameCount()) mPressMadeFrame = made;
+    mPressFrame = Time::FrameCount();
+    mPressMadeFrame = std::min(mPressMadeFrame, made);
     pointer.position = position;
     Locate(pointer, position);
     pointer.isDown = true;
@@ -207,7 +212,10 @@ void EventRouter::Release(Pointer& pointer, bool cancelled) {
 
 void EventRouter::Click(const Pointer& pointer) {
     const Ref<GameObject>& object = pointer.pressed;
-    if (object) mLastClick = EventCamera::Click{object, pointer.position, Time::UnscaledNow(), SlackOf(pointer).click};
+    if (object) {
+        mLastClick = EventCamera::Click{object, pointer.position, Time::UnscaledNow(), SlackOf(pointer).click,
+                                        Time::FrameCount()};
+    }
     const bool isDouble =
         object == mLastClicked && Time::UnscaledNow() - mLastClickTime < EventCamera::kDoubleClickSeconds;
     mLastClicked = isDouble ? nullptr : object;

@@ -29,7 +29,8 @@ private:
     void RouteKeys();
     void RouteTooltip();
 
-    void Press(Pointer& pointer, Vec2 position);
+    // Late: it was made a frame before, and waited for a release.
+    void Press(Pointer& pointer, Vec2 position, bool isLate);
     void Move(Pointer& pointer, Vec2 position);
     void Drag(Pointer& pointer, const Ref<GameObject>& wasOver);
     void Release(Pointer& pointer, bool cancelled);
@@ -50,6 +51,9 @@ private:
     double mLastClickTime = 0;
     // Of any click, also one whose object has gone since.
     std::optional<EventCamera::Click> mLastClick;
+    // The last frame with a press, and the earliest frame in which one of its presses was made.
+    int64_t mPressFrame = -1;
+    int64_t mPressMadeFrame = -1;
     Ref<GameObject> mTooltipObject;
     double mTooltipTime = 0;
     bool mTooltipShown = false;
