@@ -1,10 +1,11 @@
 -- What the scenarios that walk the sample game's screens share: which run of the three languages this is, letting a
 -- screen settle, drawing it into a picture when SCREENSHOTS names a folder, asking whether a dialog is on show, a
--- finger's drag, a shot, and finding the map's pages.
+-- finger's drag, a shot, waiting for what a tap leads to, and finding the map's pages.
 
 local Screens = {}
 
 local SETTLE_FRAMES = 30
+local WAIT_FRAMES = 600
 local pictures = os.getenv("SCREENSHOTS")
 
 Screens.languages = { "en_us", "zh_cn", "ja_jp" }
@@ -37,6 +38,15 @@ function Screens.shoot(x, y)
     drive.touch("move", x, y)
     drive.frames(3)
     drive.touch("up", x, y)
+end
+
+-- Lets frames pass until test() holds; `what` is the error when it does not within ten seconds.
+function Screens.waitFor(test, what)
+    for _ = 1, WAIT_FRAMES do
+        if test() then return end
+        drive.frames(1)
+    end
+    error(what, 2)
 end
 
 -- The map's pages in their order, as its list holds them between its other children.

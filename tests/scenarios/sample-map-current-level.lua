@@ -11,14 +11,6 @@ local SIZES = { "720x1280", "1080x2400", "768x1024" }
 local pictures = os.getenv("SCREENSHOTS")
 local LEVELS_PER_PAGE = 8
 
-local function until_(test, what)
-    for _ = 1, 600 do
-        if test() then return end
-        drive.frames(1)
-    end
-    error(what)
-end
-
 -- The three runs share one data folder, so each starts from a fresh save of its own.
 local function clearUpTo(level)
     LocalSave.FruitsGameSaveToJson(Json.Encode({ levels = {}, items = {}, values = {} }))
@@ -56,7 +48,7 @@ for _, current in ipairs({ 1, 17, 37, 40 }) do
     drive.touch("down", x, y)
     drive.frames(2)
     drive.touch("up", x, y)
-    until_(function() return Nav.Current() == "play" end, "a tap on level " .. current .. "'s node played nothing")
+    Screens.waitFor(function() return Nav.Current() == "play" end, "a tap on level " .. current .. "'s node played nothing")
     assert(Qgui.Play.index == current, ("the tap played level %s, not %d"):format(tostring(Qgui.Play.index), current))
 
     Nav.Go("login")

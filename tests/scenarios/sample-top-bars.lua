@@ -7,14 +7,6 @@
 local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "tests/scenarios/"
 local Screens = assert(loadstring(assert(io.open(here .. "_screens.lua")):read("*a")))()
 
-local function until_(test, what)
-    for _ = 1, 600 do
-        if test() then return end
-        drive.frames(1)
-    end
-    error(what)
-end
-
 -- The screen's left and right edges, at the height of the bar, in the bar's own units beside the bar's half width.
 -- The bar stands in the middle of the screen, so the screen is twice as wide as the bar's middle is far from its left.
 local function checkBar(screen, bar)
@@ -40,7 +32,7 @@ Screens.settle()
 checkBar("the map", Qgui.Map.gameObject:GO_Find("Top/Bar"))
 
 drive.tap("Map/Bottom/Start")
-until_(function() return Nav.Current() == "play" and Qgui.Play ~= nil end, "the map's start button played nothing")
+Screens.waitFor(function() return Nav.Current() == "play" and Qgui.Play ~= nil end, "the map's start button played nothing")
 Screens.settle()
 checkBar("the level", Qgui.Play.gameObject:GO_Find("Top/Bar"))
 print("the top bars reach both edges")
