@@ -40,9 +40,9 @@ function Screens.shoot(x, y)
     drive.touch("up", x, y)
 end
 
--- Lets frames pass until test() holds; `what` is the error when it does not within ten seconds.
-function Screens.waitFor(test, what)
-    for _ = 1, WAIT_FRAMES do
+-- Lets frames pass until test() holds; `what` is the error when it does not within that many frames (ten seconds').
+function Screens.waitFor(test, what, frames)
+    for _ = 1, frames or WAIT_FRAMES do
         if test() then return end
         drive.frames(1)
     end

@@ -7,14 +7,6 @@ local Screens = assert(loadstring(assert(io.open(here .. "_screens.lua")):read("
 local settle, picture, isOpen = Screens.settle, Screens.picture, Screens.isOpen
 local FIRST_CLEAR_COINS, STAR_COINS = 20, 10
 
-local function waitUntil(test, frames, what)
-    for _ = 1, frames do
-        if test() then return end
-        drive.frames(1)
-    end
-    error(what, 2)
-end
-
 -- Aims below a bubble of the shot's colour, as a player who looks would; at an angle when there is none.
 local function aim(board)
     local shot = board.shooter
@@ -30,7 +22,7 @@ end
 
 -- Plays the level on show to its clear and returns the stars that it gave.
 local function clear()
-    waitUntil(function()
+    Screens.waitFor(function()
         local x, y = drive.tutorialSpot()
         if x then
             drive.touch("down", x, y)
@@ -38,7 +30,7 @@ local function clear()
             drive.touch("up", x, y)
         end
         return drive.puzzleReady()
-    end, 1200, "the level did not become playable")
+    end, "the level did not become playable", 1200)
     drive.events()
     local stars = 0
     for _ = 1, 60 do
@@ -51,7 +43,7 @@ local function clear()
         if event[1] == "VELDRANE_GAINSTAR" then stars = math.max(stars, event[2]) end
     end
     drive.wait("VELDRANE_PUZZLE_CLEARED", 60)
-    waitUntil(function() return isOpen("Cleared") end, 300, "the clear dialog did not open")
+    Screens.waitFor(function() return isOpen("Cleared") end, "the clear dialog did not open", 300)
     settle()
     for _, event in ipairs(drive.events()) do
         if event[1] == "VELDRANE_GAINSTAR" then stars = math.max(stars, event[2]) end
