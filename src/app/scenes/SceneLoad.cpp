@@ -73,6 +73,9 @@ Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load, int serial)
     AssetBundleManager::UnloadUnusedAssets();
     co_yield AssetBundleManager::WaitForUnloadUnusedAssets();
     if (serial != mSerial) co_return;
+    // The screen opens once the device has every texture that the load made ready, so that none is sent, or waited
+    // for, in the frames of play. In one go, so that how long their making takes changes no frame.
+    GpuTextures::SendAll();
 
     AssetBundleManager::ValidateAssetInfos();
     FWDebugUtil::LogNote("SceneLoad {0} done : time={1}ms, qom3 handle={2}, dep ab={3}", nameId,

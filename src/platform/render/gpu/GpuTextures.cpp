@@ -203,6 +203,11 @@ void GpuTextures::SendPrepared() {
     }
 }
 
+void GpuTextures::SendAll() {
+    // Each completed one leaves the list.
+    while (!Pending().empty()) SendRows(*Pending().front(), Clock::time_point::max());
+}
+
 bool GpuTextures::SendRows(Texture& texture, Clock::time_point until) {
     PreparedUpload& upload = *texture.mUpload;
     if (!IsMade(upload)) Pixels().MakeNow(texture.mUpload);
