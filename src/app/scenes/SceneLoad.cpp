@@ -12,6 +12,7 @@
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Application.h"
 #include "platform/luabridge/LuaState.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/gpu/GpuTextures.h"
 
 namespace veldrane {
@@ -84,6 +85,9 @@ Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load, int serial)
     mIsLoadScene = false;
     GpuTextures::SetUploadBudget(GpuTextures::kPlayBudget);
     K2UI2DParent::CallOnEvent("SCENE_LOAD_FINISHED", nameId);
+    // What the scripts opened for the new scene is laid out, and its texts' glyphs are made and sent, in this frame
+    // of the load rather than in the first that shows it.
+    Graphics::Prepare();
 
     if (mForceSync && serial == mSerial) co_yield Settle(serial);
     if (serial == mSerial) Application::targetFrameRate = GameApp::mSaveFPS;
