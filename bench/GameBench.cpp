@@ -243,8 +243,12 @@ Seconds ThreadProcessorTime() {
     return Seconds(static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
 }
 
-// The play screen's first frame, kept apart so that a profiler can be told to look at it alone.
-[[gnu::noinline]] void StepLevelStartFrame() { FrameLoop::Step(); }
+// The play screen's first frame, kept apart so that a profiler can be told to look at it alone: not a tail call, so
+// that it stays on the stack.
+[[gnu::noinline]] void StepLevelStartFrame() {
+    FrameLoop::Step();
+    benchmark::ClobberMemory();
+}
 
 // Times frames one by one and keeps the slowest, with a copy of its picture, which the bare loop then draws again:
 // the same vertices, batches and textures, the textures already on the device.
@@ -257,6 +261,10 @@ public:
         const Seconds frame = SteadyClock::now() - start;
         mWorstProcessor = std::max(mWorstProcessor, ThreadProcessorTime() - processorStart);
         ++mFrames;
+        if (mFrames == 1) {
+            mFirst = frame;
+            mFirstProcessor = ThreadProcessorTime() - processorStart;
+        }
         if (frame > mWorst) {
             mWorst = frame;
             mWorstAt = mFrames;
@@ -268,6 +276,9 @@ public:
 
     Seconds Worst() const { return mWorst; }
     Seconds WorstProcessor() const { return mWorstProcessor; }
+    // The first frame timed, whichever was the worst.
+    Seconds First() const { return mFirst; }
+    Seconds FirstProcessor() const { return mFirstProcessor; }
     int Frames() const { return mFrames; }
     // Counted from 1, the first frame timed.
     int WorstAt() const { return mWorstAt; }
@@ -302,6 +313,8 @@ public:
 private:
     Seconds mWorst{0};
     Seconds mWorstProcessor{0};
+    Seconds mFirst{0};
+    Seconds mFirstProcessor{0};
     int mFrames = 0;
     int mWorstAt = 0;
     Frame mPicture;
@@ -342,7 +355,8 @@ void ReportPerFrame(benchmark::State& state, std::string_view name, double total
 
 // The worst frame of a level's start, drawn, from the play screen's first frame to the first frames of aiming,
 // against the bare loop's drawing of that frame's picture. The screen's loading before it is not timed. It needs a
-// process in which the play screen has not opened yet, so it comes first.
+// process in which the play screen has not opened yet, so it comes first. `first_ms` and `first_cpu_ms` are the play
+// screen's first frame, whichever frame was the worst.
 void LevelStart(benchmark::State& state) {
     if (!GameIsUp(state)) return;
     if (!LuaIsTrue("Nav.Current() == 'login'")) {
@@ -378,6 +392,8 @@ void LevelStart(benchmark::State& state) {
         FrameLoop::Step();
     }
     frames.Report(state);
+    state.counters["first_ms"] = frames.First().count() * 1e3;
+    state.counters["first_cpu_ms"] = frames.FirstProcessor().count() * 1e3;
 }
 BENCHMARK(LevelStart)->Iterations(1)->Unit(benchmark::kMillisecond);
 

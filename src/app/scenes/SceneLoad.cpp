@@ -12,6 +12,7 @@
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Application.h"
 #include "platform/luabridge/LuaState.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/gpu/GpuTextures.h"
 
 namespace veldrane {
@@ -73,6 +74,9 @@ Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load, int serial)
     AssetBundleManager::UnloadUnusedAssets();
     co_yield AssetBundleManager::WaitForUnloadUnusedAssets();
     if (serial != mSerial) co_return;
+    // The screen opens once the device has every texture that the load made ready, so that none is sent, or waited
+    // for, in the frames of play. In one go, so that how long their making takes changes no frame.
+    GpuTextures::SendAll();
 
     AssetBundleManager::ValidateAssetInfos();
     FWDebugUtil::LogNote("SceneLoad {0} done : time={1}ms, qom3 handle={2}, dep ab={3}", nameId,
@@ -81,6 +85,9 @@ Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load, int serial)
     mIsLoadScene = false;
     GpuTextures::SetUploadBudget(GpuTextures::kPlayBudget);
     K2UI2DParent::CallOnEvent("SCENE_LOAD_FINISHED", nameId);
+    // What the scripts opened for the new scene is laid out, and its texts' glyphs are made and sent, in this frame
+    // of the load rather than in the first that shows it.
+    Graphics::Prepare();
 
     if (mForceSync && serial == mSerial) co_yield Settle(serial);
     if (serial == mSerial) Application::targetFrameRate = GameApp::mSaveFPS;

@@ -76,6 +76,14 @@ Image Graphics::Snapshot(const Camera& camera, bool transparent) {
     return DrawToImage(batcher.Result());
 }
 
+void Graphics::Prepare() {
+    FrameLoop::RunStage(FrameStage::Geometry);
+    if (!GraphicsDevice::IsOpen()) return;
+    Batcher batcher;
+    BatchScreen(batcher);
+    GraphicsDevice::Get().SendTextures(batcher.Result());
+}
+
 void Graphics::SaveScreenshot(const std::string& file) { Files::Replace(file, Capture().EncodePng(false)); }
 
 void Graphics::SetPresenter(std::function<void(const Frame&)> presenter) { gPresenter = std::move(presenter); }

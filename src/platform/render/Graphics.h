@@ -35,6 +35,11 @@ public:
     // Capture, as a PNG file.
     static void SaveScreenshot(const std::string& file);
 
+    // Brings the widgets' geometry up to date and sends the device, when one is open, what drawing the screen as it
+    // stands needs of its textures, drawing nothing: so a screen that has just opened costs its first frame no more
+    // than any other.
+    static void Prepare();
+
     // Is given each frame at its Draw stage, while all its textures still live.
     static void SetPresenter(std::function<void(const Frame&)> presenter);
 };

@@ -5,10 +5,15 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleWorker.h"
 #include "platform/core/Application.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gpu/GpuTextures.h"
+#include "platform/render/gpu/GraphicsDevice.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"
 #include "support/LuaHost.h"
 #include "support/TestContent.h"
+
+#include <thread>
 
 namespace veldrane::test {
 namespace {
@@ -122,6 +127,27 @@ TEST_F(SceneLoading, AMissingTemplateIsLoggedAndTheSaveIsStillRead) {
                 testing::Contains(testing::HasSubstr("failed load async asset ScenesList/gaps/gui/Missing")));
     EXPECT_TRUE(LocalSave::mArchiveIsLoaded);
     EXPECT_EQ(BrevikSave::GetInstance().mFruitsGameSave, "progress");
+}
+
+// A load ends once the device has every texture made ready during it, however long their making takes, so that the
+// screen's first frames send none.
+TEST_F(SceneLoading, ALoadEndsOnceTheDeviceHasItsTextures) {
+    using namespace std::string_view_literals;
+    GraphicsDevice::Get();
+    // Longer than the load takes.
+    const AssetRef<Texture> picture =
+        MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = "\xff\0\0\xff"sv}, [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return std::string("\xff\0\0\xff"sv);
+        });
+    SceneLoad::Load("a", false);
+    for (int frame = 0; frame < 600 && events.Take().empty(); ++frame) {
+        Orlin::AssetBundleWorker::WaitForReads();
+        RunFrames();
+    }
+    EXPECT_FALSE(SceneLoad::IsLoading());
+    EXPECT_EQ(GpuTextures::PendingCount(), 0);
+    EXPECT_THAT(Under("GUI"), ElementsAre("Panela"));
 }
 
 // What the scripts preload comes with the scene and stays loaded for them until the next scene has loaded, even when

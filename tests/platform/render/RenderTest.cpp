@@ -10,6 +10,8 @@
 #include "support/Screen.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace veldrane::test {
@@ -302,6 +304,43 @@ TEST_F(Render, APreparedTextureIsWholeWhereverItsSendingStands) {
 
     DestroyNow(MakeAsset<Texture>(raw, reader).Get());
     EXPECT_EQ(GpuTextures::PendingCount(), 0);
+}
+
+// A texture drawn before its pixels are made waits for its own making only, not for the textures queued ahead of it.
+TEST_F(Render, ATextureDrawnBeforeItsPixelsAreMadeWaitsOnlyForItself) {
+    using namespace std::string_view_literals;
+    GraphicsDevice::Get();
+    SendAllPrepared();
+    // Shared with the pixel thread, which may still be reading when the test has failed.
+    struct Gate {
+        std::mutex lock;
+        std::condition_variable opened;
+        bool open = false, read = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    // Held until the gate opens, or for three seconds, as a large texture's reading would be.
+    const auto held = [gate] {
+        std::unique_lock guard(gate->lock);
+        gate->opened.wait_for(guard, std::chrono::seconds(3), [&] { return gate->open; });
+        gate->read = true;
+        return std::string("\0\0\xff\xff"sv);
+    };
+    const AssetRef<Texture> ahead =
+        MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = "\0\0\xff\xff"sv}, held);
+    const AssetRef<Texture> drawn = MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = "\xff\0\0\xff"sv},
+                                                       [] { return std::string("\xff\0\0\xff"sv); });
+    OverlayImage& overlay = GameObject::Create("Picture").AddComponent<OverlayImage>();
+    overlay.texture = drawn;
+    EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kRed);
+    {
+        const std::lock_guard guard(gate->lock);
+        EXPECT_FALSE(gate->read) << "the drawn texture waited for the one ahead of it";
+        gate->open = true;
+    }
+    gate->opened.notify_all();
+    SendAllPrepared();
+    overlay.texture = ahead;
+    EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kBlue);
 }
 
 TEST_F(Render, BadPicturesAreRefusedByName) {

@@ -1,6 +1,8 @@
 #include "WidgetScene.h"
 #include "platform/core/Unicode.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/render/gpu/GraphicsDevice.h"
 #include "platform/widgets/text/BitmapFont.h"
 #include "platform/widgets/text/Label.h"
 #include "platform/widgets/text/TextLayout.h"
@@ -76,6 +78,26 @@ TEST_F(Labels, AFullGlyphAtlasStartsAgainOrGrowsWithoutLosingText) {
         EXPECT_EQ(DrawnQuads().size(), count);
         if (count == 12) EXPECT_EQ(Drawn()[0].texture->Width(), 1024);
     }
+}
+
+// A screen prepared before its first frame has its new text laid out and that text's glyphs on the device: the frame
+// fills nothing anew, and it shows the same picture as a text that was not prepared.
+TEST_F(Labels, APreparedTextCostsItsFirstFrameNothingAndLooksTheSame) {
+    GraphicsDevice::Get();
+    constexpr std::string_view kFields = R"("text": "H", "fontSize": 40, "width": 200)";
+    Label& label = Make(kFields);
+    Graphics::Capture();
+    label.SetText("Hq");
+    Graphics::Prepare();
+    const WidgetUpdater::Counts prepared = WidgetUpdater::Totals();
+    RunFrames();
+    EXPECT_EQ(WidgetUpdater::Totals(), prepared);
+    const Image shown = Graphics::Capture();
+
+    Make(kFields).SetText("Hq");
+    const Image unprepared = Graphics::Capture();
+    EXPECT_TRUE(std::ranges::equal(shown.Pixels(), unprepared.Pixels()));
+    EXPECT_FALSE(std::ranges::equal(shown.Pixels(), Image(shown.Width(), shown.Height(), shown.Pixel(0, 0)).Pixels()));
 }
 
 TEST_F(Labels, ABitmapFontScalesItsSpritesAndSkipsWhatItLacks) {

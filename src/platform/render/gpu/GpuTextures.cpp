@@ -67,6 +67,20 @@ public:
         mWake.notify_one();
     }
 
+    // For a texture that must be drawn now: makes its pixels at once on this thread when they still wait their turn,
+    // so that it never waits for the textures queued ahead of it. One being made already is left to finish.
+    void MakeNow(const std::shared_ptr<PreparedUpload>& upload) {
+        Job job;
+        {
+            const std::lock_guard guard(mLock);
+            const auto queued = std::ranges::find(mJobs, upload, &Job::upload);
+            if (queued == mJobs.end()) return;
+            job = std::move(*queued);
+            mJobs.erase(queued);
+        }
+        Make(*job.upload, job.source, false);
+    }
+
 private:
     struct Job {
         std::shared_ptr<PreparedUpload> upload;
@@ -189,8 +203,14 @@ void GpuTextures::SendPrepared() {
     }
 }
 
+void GpuTextures::SendAll() {
+    // Each completed one leaves the list.
+    while (!Pending().empty()) SendRows(*Pending().front(), Clock::time_point::max());
+}
+
 bool GpuTextures::SendRows(Texture& texture, Clock::time_point until) {
     PreparedUpload& upload = *texture.mUpload;
+    if (!IsMade(upload)) Pixels().MakeNow(texture.mUpload);
     {
         std::unique_lock guard(upload.lock);
         upload.madeSignal.wait(guard, [&upload] { return upload.made; });

@@ -29,6 +29,8 @@ public:
     static void SetUploadBudget(Budget budget);
     // Sends prepared textures for up to the budget of this thread's time; the Draw stage of each frame calls it.
     static void SendPrepared();
+    // Every prepared texture, waiting for the pixels of those still being made and making at once those not yet begun.
+    static void SendAll();
     // Textures made ready or being made, that the device has not all of yet.
     static int PendingCount();
     // Whether the device has some of the texture's rows but not all.

@@ -148,6 +148,14 @@ Image GraphicsDevice::DrawToImage(const Frame& frame, int width, int height) {
     return image;
 }
 
+void GraphicsDevice::SendTextures(const Frame& frame) {
+    for (const Batch& batch : frame.batches) {
+        for (Texture* texture :
+             {batch.state.clipMask.Get(), batch.state.secondTexture.Get(), batch.state.texture.Get()})
+            if (texture) GpuTextures::Bind(*texture);
+    }
+}
+
 void GraphicsDevice::SendVertices(const Frame& frame) {
     // Giving the buffer new storage lets the device go on reading the last frame's.
     glBufferData(GL_ARRAY_BUFFER, std::ssize(frame.vertices) * sizeof(FrameVertex), frame.vertices.data(),

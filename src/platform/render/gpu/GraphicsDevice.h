@@ -24,6 +24,8 @@ public:
     // Into that part of the window, with black around it. The caller swaps.
     void Draw(const Frame& frame, const RectInt& viewport);
     Image DrawToImage(const Frame& frame, int width, int height);
+    // Whatever the device lacks of the frame's textures, as drawing it would send; it draws nothing.
+    void SendTextures(const Frame& frame);
 
 private:
     GraphicsDevice(SDL_Window* window, void* context);
