@@ -112,19 +112,19 @@ void BubblePuzzle::ForgetFlight(std::vector<Flight>& flights, const BubbleWidget
 // What the bonus would still have used goes as it goes at the bonus's own end: the shooter's bubbles fly off as
 // bonus bubbles and what is left on the board falls away, for no points, since the level is no longer in play.
 void BubblePuzzle::RemoveUnusedBonusPieces() {
-    for (const Ref<GameObject>& holder : {kShooterUpDown, kShooterBoard}) RecycleBubblesUnder(holder.Get());
-    mShooter = mNextShooter = nullptr;
+    const auto remove = [](const Ref<BubbleWidget>& piece) {
+        if (!piece) return;
+        Tweens::Kill(piece->GameObjectUniqueIDStr());
+        Tweens::Kill(piece->GetTransform());
+        RecycleBubble(piece.Get());
+    };
+    for (Ref<BubbleWidget>* queued : {&mShooter, &mNextShooter}) remove(std::exchange(*queued, nullptr));
     BubbleList left;
     grid->GetAllDropBubbles(left);
     for (const Ref<BubbleWidget>& bubble : left) {
         grid->RemoveBossAI(*bubble);
         const LooseBubbles::Fall fall = TakeOffBoard(*bubble);
-        for (const Ref<BubbleWidget>& part : {fall.cover, fall.creator, fall.bubble}) {
-            if (!part) continue;
-            Tweens::Kill(part->GameObjectUniqueIDStr());
-            Tweens::Kill(part->GetTransform());
-            RecycleBubble(part.Get());
-        }
+        for (const Ref<BubbleWidget>& part : {fall.cover, fall.creator, fall.bubble}) remove(part);
     }
 }
 
