@@ -2,9 +2,9 @@
 -- The board and the palette are the client's own; this frame only steers them through BubbleCreator.
 
 local PACKAGE = "NOVICE"
--- The screens are 1280 units high and at least 720 across; the board is drawn ten cells to 720 units, as on a phone,
--- so that a wider screen shows as many rows between the bars as a phone does and none of them passes behind the top
--- bar. Its bottom row stays where it is.
+-- The screens are laid out in at least 720 by 1280 units, so a screen of a wider shape is more units across. The board
+-- is drawn ten cells to 720 units on it too, as on a phone, so that as many of its rows show between the bars as on a
+-- phone and none passes behind the top bar. Its bottom row stays where it is.
 local BOARD_UNITS, SCREEN_HEIGHT_UNITS = 720, 1280
 
 local function levelCount()
