@@ -399,6 +399,7 @@ private:
     Routine CoBoardPosition(bool isStart, std::function<void()> onArrival);
     Routine CoExecuteFail();
     Routine CoClearStart(std::function<void()> callback);
+    void RemoveUnusedBonusPieces();
     Routine CoClearAnimation();
     BubbleWidget* TakeBonusBubble();
     void LaunchBonusBubble(int sound, int index);

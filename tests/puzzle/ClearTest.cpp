@@ -18,6 +18,19 @@ protected:
         return static_cast<int>(std::ranges::count(seen, event));
     }
 
+    // The shooter's bubbles on show, in its holder or over it.
+    int ShooterBubblesShown() const {
+        int count = 0;
+        for (const Ref<GameObject>& holder : {puzzle->kShooterBoard, puzzle->kShooterUpDown}) {
+            const Transform& transform = holder->GetTransform();
+            for (int i = 0; i < transform.ChildCount(); ++i) {
+                const GameObject& child = transform.Child(i).GetGameObject();
+                if (child.ActiveSelf() && child.GetComponent<BubbleWidget>()) ++count;
+            }
+        }
+        return count;
+    }
+
     std::vector<std::string> seen;
 };
 
@@ -43,6 +56,31 @@ TEST_F(ClearTest, ASkipAtAnyMomentGivesTheSameScoreAndEndsTheLevelOnce) {
         EXPECT_EQ(puzzle->remainCount, 0);
         // Nothing of the bonus time is left: the next level starts clean.
         puzzle->Skip();
+        EXPECT_EQ(Count("VELDRANE_PUZZLE_CLEARED"), 1);
+    }
+}
+
+TEST_F(ClearTest, ASkipLeavesNothingOnTheBoardNorInTheShooter) {
+    // The gatekeeper's level clears with its greens still up, and four moves left for the shooter's two bubbles.
+    BubbleData::LEVEL level = Level({"R G G G . G G G G G"}, {0, 1}, {0, 0}, 5);
+    level.bubbles.push_back({4, 0, 0, FruitPackItem});
+    level.rubberDuckCount = 1;
+    // Before the greens fall, while they fall, and while the bonus bubbles fly.
+    for (const float seconds : {0.1f, 1.6f, 2.3f, 3.0f, 3.3f}) {
+        SCOPED_TRACE(seconds);
+        seen.clear();
+        Play(level);
+        ASSERT_EQ(ShooterBubblesShown(), 2);
+        ShootAt({4, 1});
+        RunSeconds(0.5f);
+        ASSERT_EQ(Count("VELDRANE_PUZZLE_CLEARSTART"), 1);
+        RunSeconds(seconds);
+        puzzle->Skip();
+        EXPECT_EQ(Count("VELDRANE_PUZZLE_CLEARED"), 1);
+        EXPECT_EQ(board->GetRemainCount(), 0);
+        EXPECT_EQ(ShooterBubblesShown(), 0);
+        RunSeconds(3);
+        EXPECT_EQ(ShooterBubblesShown(), 0);
         EXPECT_EQ(Count("VELDRANE_PUZZLE_CLEARED"), 1);
     }
 }

@@ -44,13 +44,30 @@ local function untilPlayable()
     drive.frames(30)
 end
 
--- Back or pause during the bonus ends it at once with the clear dialog, and asks nothing.
+-- The bubbles that the shooter still holds, on show.
+local function shooterBubbles()
+    local count = 0
+    for _, path in ipairs({ "Puzzle/Base/Shooter/Bubbles", "Puzzle/Base/Shooter/Current/Bob" }) do
+        local holder = Qgui.Play.gameObject:GO_Find(path)
+        for place = 0, holder.GO_childCount - 1 do
+            local child = holder:GO_GetChild(place)
+            if child.GO_active and child:GO_GetComponent("BubbleWidget") then count = count + 1 end
+        end
+    end
+    return count
+end
+
+-- Back or pause during the bonus ends it at once with the clear dialog, and asks nothing; what the bonus would still
+-- have used goes as it goes at the bonus's own end, and nothing of the board is left behind the dialog.
 local function hurryBonus(press, what)
     press()
     assert(not isOpen("Confirm"), what .. " during the bonus offered to throw the win away")
     drive.wait("VELDRANE_PUZZLE_CLEARED", 1)
     settle()
     assert(isOpen("Cleared"), what .. " during the bonus did not end it with the clear dialog")
+    local left = shooterBubbles()
+    assert(left == 0, ("%s during the bonus left %d of the shooter's bubbles on the screen"):format(what, left))
+    assert(#drive.board().bubbles == 0, what .. " during the bonus left bubbles on the board")
 end
 
 if run == 1 then

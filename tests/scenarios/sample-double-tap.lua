@@ -22,7 +22,23 @@ local function doubleTap(path)
     drive.frames(120)
 end
 
-drive.play(1)
+-- Level 1 from the map, as a player plays it, so that Continue has a price.
+drive.frames(150)
+drive.tap("Backstage.glue/Play")
+drive.wait("SCENE_LOAD_FINISHED")
+drive.frames(30)
+drive.tap("Map/Bottom/Start")
+for _ = 1, 1200 do
+    if drive.puzzleReady() then break end
+    local x, y = drive.tutorialSpot()
+    if x then
+        drive.touch("down", x, y)
+        drive.frames(2)
+        drive.touch("up", x, y)
+    end
+    drive.frames(1)
+end
+assert(drive.puzzleReady(), "level 1 did not become playable")
 -- Up and to the left, under bubbles of other colours, until the shots run out.
 while drive.board().moves > 0 do drive.shoot(150) end
 drive.wait("VELDRANE_PUZZLE_FAIL")

@@ -1,5 +1,5 @@
--- More shots for a video, with real taps: a video plays a while before it rewards, and a player who pays for the
--- shots with coins meanwhile gets them once, not again when the video ends.
+-- More shots for a video, with real taps: a video plays a while before it rewards, and a player who takes the shots
+-- with Continue meanwhile gets them once, not again when the video ends. The level is a trial, whose Continue is free.
 
 local LEVEL = '{"bubbles": [' ..
     '{"x": 0, "y": 1, "c": 0, "t": 0}, {"x": 1, "y": 1, "c": 0, "t": 0}, {"x": 2, "y": 1, "c": 0, "t": 0}, ' ..
@@ -29,7 +29,7 @@ drive.frames(60)
 assert(isOpen("Failed") and drive.board().moves == 0, "the video paid before it had played")
 local coins = Progress.Count("coins")
 drive.tap("Failed/Body/Buy")
-assert(Progress.Count("coins") == coins - 120, "the shots did not cost 120 coins")
+assert(Progress.Count("coins") == coins, "a trial's shots took coins")
 drive.wait("ADMOB_REWARD_GET", 15)
 drive.frames(60)
 local moves = drive.board().moves

@@ -109,9 +109,29 @@ void BubblePuzzle::ForgetFlight(std::vector<Flight>& flights, const BubbleWidget
     std::erase_if(flights, [&bubble](const Flight& flight) { return flight.bubble == &bubble; });
 }
 
+// What the bonus would still have used goes as it goes at the bonus's own end: the shooter's bubbles fly off as
+// bonus bubbles and what is left on the board falls away, for no points, since the level is no longer in play.
+void BubblePuzzle::RemoveUnusedBonusPieces() {
+    const auto remove = [](const Ref<BubbleWidget>& piece) {
+        if (!piece) return;
+        Tweens::Kill(piece->GameObjectUniqueIDStr());
+        Tweens::Kill(piece->GetTransform());
+        RecycleBubble(piece.Get());
+    };
+    for (Ref<BubbleWidget>* queued : {&mShooter, &mNextShooter}) remove(std::exchange(*queued, nullptr));
+    BubbleList left;
+    grid->GetAllDropBubbles(left);
+    for (const Ref<BubbleWidget>& bubble : left) {
+        grid->RemoveBossAI(*bubble);
+        const LooseBubbles::Fall fall = TakeOffBoard(*bubble);
+        for (const Ref<BubbleWidget>& part : {fall.cover, fall.creator, fall.bubble}) remove(part);
+    }
+}
+
 void BubblePuzzle::Skip() {
     if (!mIsBonusTime) return;
     StopRoutine(kClearRoutine);
+    RemoveUnusedBonusPieces();
     int64_t points = kPointsPerMove * (remainCount + std::ssize(mClearCoroutines));
     for (const Flight& fall : mDropCoroutines) points += fall.bubble ? fall.bubble->mDropScore : 0;
 

@@ -21,6 +21,8 @@ struct Size {
     // The UI root's units across the screen, and screen pixels to one of them.
     float unitsAcross;
     float pixelsPerUnit;
+    // The board is drawn ten cells to 720 units, as on a phone.
+    float boardScale;
 };
 
 struct Case {
@@ -30,8 +32,9 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.size.size << (c.afterALevel ? " after a level" : ""); }
 
-// Rows 0 to 3 of the first level hold bubbles; these edge cells, and one in the middle, are empty.
-constexpr BlockPoint kCells[] = {{0, 4}, {9, 4}, {0, 5}, {8, 5}, {4, 7}};
+// Rows 0 to 3 of the first level hold bubbles; these edge cells, one in the middle and the ends of the row that a
+// phone shows last below the top bar are empty.
+constexpr BlockPoint kCells[] = {{0, 4}, {9, 4}, {0, 5}, {8, 5}, {4, 7}, {0, 9}, {8, 9}};
 
 // The markers are laid out row by row: ten cells in an even row, nine in an odd one.
 size_t MarkerIndex(BlockPoint cell) { return static_cast<size_t>(cell.y / 2 * 19 + cell.y % 2 * 10 + cell.x); }
@@ -81,8 +84,9 @@ TEST_P(EditorBoard, MarkersAreOneFittedCellApartAndAClickPaintsTheCellUnderIt) {
     EXPECT_NEAR(first.x, -4.5f * pitch, 0.01f);
     EXPECT_NEAR(last.x, 4.5f * pitch, 0.01f);
     EXPECT_NEAR(Marker({0, 1}).GetTransform().LocalPosition().y, pitch * 0.866f, 0.01f);
-    // On the screen too: the row's end cells are nine pitches apart.
-    EXPECT_NEAR(OnScreen(Marker({9, 0})).x - OnScreen(Marker({0, 0})).x, 9 * pitch * size.pixelsPerUnit, 0.5f);
+    // On the screen the row's end cells are nine pitches apart, at the board's scale.
+    EXPECT_NEAR(OnScreen(Marker({9, 0})).x - OnScreen(Marker({0, 0})).x,
+                9 * pitch * size.boardScale * size.pixelsPerUnit, 0.5f);
 
     for (const BlockPoint cellUnder : kCells) {
         SCOPED_TRACE(testing::Message() << "cell " << cellUnder.x << ", " << cellUnder.y);
@@ -97,8 +101,9 @@ TEST_P(EditorBoard, MarkersAreOneFittedCellApartAndAClickPaintsTheCellUnderIt) {
     }
 }
 
-// 720x1280 and 1080x2400 are 720 units across; 768x1024 keeps the root 1280 high, so 960 across.
-const Size kSizes[] = {{"720x1280", 720, 1}, {"1080x2400", 720, 1.5f}, {"768x1024", 960, 0.8f}};
+// 720x1280 and 1080x2400 are 720 units across; 768x1024 keeps the root 1280 high, so 960 across, and its board is
+// drawn at 720 / 960.
+const Size kSizes[] = {{"720x1280", 720, 1, 1}, {"1080x2400", 720, 1.5f, 1}, {"768x1024", 960, 0.8f, 0.75f}};
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EditorBoard,
                          testing::Values(Case{kSizes[0], false}, Case{kSizes[1], false}, Case{kSizes[2], false},

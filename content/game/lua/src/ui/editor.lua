@@ -2,6 +2,10 @@
 -- The board and the palette are the client's own; this frame only steers them through BubbleCreator.
 
 local PACKAGE = "NOVICE"
+-- The screens are laid out in at least 720 by 1280 units, so a screen of a wider shape is more units across. The board
+-- is drawn ten cells to 720 units on it too, as on a phone, so that as many of its rows show between the bars as on a
+-- phone and none passes behind the top bar. Its bottom row stays where it is.
+local BOARD_UNITS, SCREEN_HEIGHT_UNITS = 720, 1280
 
 local function levelCount()
     local count = 0
@@ -39,7 +43,14 @@ local function onTest(self, level)
     Nav.Play(level, { index = level, onLeave = function() Nav.Go("editor", self.level) end })
 end
 
+local function fitBoard(self)
+    local across = math.max(BOARD_UNITS, SCREEN_HEIGHT_UNITS * Varnok.CONST.ScreenWidth / Varnok.CONST.ScreenHeight)
+    local scale = BOARD_UNITS / across
+    self.gameObject:GO_Find("Scene/Stage/Board"):GO_SetScale(scale, scale, 1)
+end
+
 function OnLoad(self)
+    fitBoard(self)
     UI.OnTap(self.u_back, function() OnBack(self) end)
     UI.OnTap(self.u_previous, function()
         unlessUnsaved(self, "editor.UNSAVED_LEAVE_TEXT", "editor.DROP_CHANGES", function() edit(self, self.level - 1) end)

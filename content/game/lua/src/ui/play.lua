@@ -121,7 +121,7 @@ end
 local function onFailed(self)
     Sound.Play(Sound.FAILED)
     Dialog.Open("Failed", {
-        level = self.index, stars = self.stars,
+        level = self.index, stars = self.stars, isTrial = self.isTrial,
         onContinue = function(moves) BubblePuzzle.ContinueGame(moves) end,
         onRetry = function() Nav.Play(self.level, self.isTrial and self.options or nil) end,
         onLeave = function() leave(self) end,
