@@ -109,6 +109,25 @@ TEST(Files, ScratchFilesLeftByAKilledWriteCanBeCleared) {
     EXPECT_EQ(Files::Read(root + "/cfg/save"), "old");
 }
 
+TEST(Files, ScratchFilesOfEarlierVersionsAreClearedBesideTheirFile) {
+    const std::string& root = Application::persistentDataPath;
+    const std::string outside = testing::TempDir() + "/outside.txt";
+    Files::Replace(outside, "theirs");
+    Files::MakeFolder(root + "/cfg/folder.~scratch");
+    for (const char* file : {"/save", "/save.~scratch", "/cfg/notes.~scratch", "/cfg/save", "/cfg/folder"}) {
+        Files::Replace(root + file, "mine");
+    }
+    std::filesystem::create_symlink(outside, root + "/cfg/save.~scratch");
+    Files::DeleteScratchLeftovers(root);
+    // Only beside the file that such a name was for, and never a link or a folder.
+    EXPECT_THAT(AllNames(root), ElementsAre("cfg", "save"));
+    EXPECT_THAT(AllNames(root + "/cfg"),
+                ElementsAre("folder", "folder.~scratch", "notes.~scratch", "save", "save.~scratch"));
+    EXPECT_EQ(Files::Read(outside), "theirs");
+    std::filesystem::remove(outside);
+    for (const char* file : {"/save", "/cfg"}) std::filesystem::remove_all(root + file);
+}
+
 TEST(Files, MoveAsideKeepsEveryCopy) {
     const std::string file = InDataFolder("save");
     for (const char* contents : {"first", "second", "third"}) {
