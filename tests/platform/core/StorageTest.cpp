@@ -112,7 +112,7 @@ TEST(Files, ScratchFilesLeftByAKilledWriteCanBeCleared) {
 }
 
 TEST(Files, ScratchFilesOfEarlierVersionsAreClearedBesideTheirFile) {
-    const std::string& root = Application::persistentDataPath;
+    const std::string root = InDataFolder("earlier");
     const std::string outside = testing::TempDir() + "/outside.txt";
     Files::Replace(outside, "theirs");
     Files::MakeFolder(root + "/cfg/folder.~scratch");
@@ -127,7 +127,7 @@ TEST(Files, ScratchFilesOfEarlierVersionsAreClearedBesideTheirFile) {
                 ElementsAre("folder", "folder.~scratch", "notes.~scratch", "save", "save.~scratch"));
     EXPECT_EQ(Files::Read(outside), "theirs");
     std::filesystem::remove(outside);
-    for (const char* file : {"/save", "/cfg"}) std::filesystem::remove_all(root + file);
+    std::filesystem::remove_all(root);
 }
 
 TEST(Files, MoveAsideKeepsEveryCopy) {
