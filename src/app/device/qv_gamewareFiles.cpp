@@ -178,7 +178,13 @@ void qv_gameware::DeleteBill(const std::string& name) {
 // The folder is listed first: the scripts may delete records while they hear of others. A record that cannot be read
 // stays for the next check; only one that was read and found malformed goes.
 void qv_gameware::CheckBill() {
-    EnsureBillPath();
+    // A folder that is not there and cannot be made, as in a data folder that cannot be written to, holds no records.
+    try {
+        EnsureBillPath();
+    } catch (const ClientException&) {
+        if (!Files::FolderExists(DataFile(kBillFolder))) return;
+        throw;
+    }
     for (const FileEntry& entry : Files::List(DataFile(kBillFolder))) {
         if (entry.isFolder) continue;
         FWDebugUtil::LogNote(entry.name);

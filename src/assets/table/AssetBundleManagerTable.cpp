@@ -52,7 +52,13 @@ bool AssetBundleManager::DoInit() {
     FWDebugUtil::Log("[AssetBundleUri] m_dir_update = {0}", uri.m_dir_update);
     if (!Application::isPlaying) return false;
     for (const std::string& folder : {uri.m_dir_update, uri.m_dir_vers, uri.m_dir_cache}) {
-        if (!folder.empty()) AssetBundleUri::VerifyDir(folder);
+        if (folder.empty()) continue;
+        // A data folder that cannot be written to has none of them, and the archive serves alone.
+        try {
+            AssetBundleUri::VerifyDir(folder);
+        } catch (const ClientException& error) {
+            FWDebugUtil::LogWarning("[AssetBundleManager]init : {0}", error.what());
+        }
     }
     Bundle::SetOutsideResolver(&ResolveNamedAsset);
     Qom3ContextStruct().Load();

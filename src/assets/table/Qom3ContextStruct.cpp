@@ -31,7 +31,8 @@ struct UpdateFile {
 // In name order, without the updater's own bundles and the files that fail the check.
 std::vector<UpdateFile> ListUpdateFiles(std::string_view extension) {
     const std::string& folder = AssetBundleUri::Get().m_dir_update;
-    if (folder.empty()) return {};
+    // None in a data folder that cannot be written to.
+    if (folder.empty() || !Files::FolderExists(folder)) return {};
     std::vector<UpdateFile> files;
     for (const FileEntry& entry : Files::List(folder)) {
         if (entry.isFolder || !entry.name.ends_with(extension) || Manager::CheckIgnoreBundle(entry.name)) continue;

@@ -25,7 +25,9 @@
 #include "tools/debug/TcpClient.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace veldrane {
@@ -139,7 +141,13 @@ void PrepareLaunch(const LaunchOptions& options) {
     Application::persistentDataPath = fs::canonical(dataFolder);
     gDataLock = FolderLock::TryTake(Application::persistentDataPath);
     if (!gDataLock) Fail("the data folder {} is in use by another copy of the game", Application::persistentDataPath);
-    Files::DeleteScratchLeftovers(Application::persistentDataPath);
+    if (gDataLock->Holds()) {
+        // While we hold the lock, every scratch file there is one that a run of ours left behind.
+        Files::DeleteScratchLeftovers(Application::persistentDataPath);
+    } else {
+        fmt::print(stderr, "veldrane: the data folder {} cannot be written to: progress will not be saved\n",
+                   Application::persistentDataPath);
+    }
     ClientSettings::Get();
 }
 

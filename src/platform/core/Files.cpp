@@ -82,6 +82,20 @@ bool IsScratchName(std::string_view name) {
            std::ranges::all_of(digits, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+bool IsPlainFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored).type() == fs::file_type::regular;
+}
+
+// Earlier versions wrote every file through one scratch file, `file + kScratchSuffix`, and the next write of that
+// file cleared it. Such a name is a leftover only beside the file it was for.
+bool IsOldScratchOf(const fs::path& path) {
+    std::string name = path.filename().string();
+    if (!name.ends_with(kScratchSuffix)) return false;
+    name.resize(name.size() - kScratchSuffix.size());
+    return !name.empty() && IsPlainFile(path.parent_path() / name);
+}
+
 // Makes the rename itself outlast a power cut. The file is whole either way, so a folder that cannot do it is no error.
 void FlushFolderOf(const std::string& file) {
     const int folder = open((fs::path(file).parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -178,11 +192,11 @@ void Files::DeleteScratchLeftovers(const std::string& folder) {
     for (fs::recursive_directory_iterator it(SystemPath(folder), error), end; !error && it != end;
          it.increment(error)) {
         if (it.depth() > 0) it.disable_recursion_pending();
-        std::error_code ignored;
+        const fs::path& path = it->path();
         // A scratch file is always a plain file made here: a link of that name, wherever it leads, is not one.
-        if (IsScratchName(it->path().filename().string()) &&
-            it->symlink_status(ignored).type() == fs::file_type::regular) {
-            fs::remove(it->path(), ignored);
+        if ((IsScratchName(path.filename().string()) || IsOldScratchOf(path)) && IsPlainFile(path)) {
+            std::error_code ignored;
+            fs::remove(path, ignored);
         }
     }
 }

@@ -13,6 +13,14 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+// SDL_image sets each decoder up at its first use, and counts its users without a lock; the pixel thread decodes while
+// the main thread may. So all of them are set up once, before either uses one: whichever comes first does it while the
+// other waits, and later uses find them ready and change nothing.
+void SetUpDecoders() {
+    static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    (void)ready;
+}
+
 Surface Own(SDL_Surface* surface) {
     if (!surface) Fail("bad picture: {}", SDL_GetError());
     return {surface, &SDL_FreeSurface};
@@ -66,6 +74,7 @@ void Image::CheckSize(int width, int height) {
 }
 
 Image Image::Decode(std::string_view bytes) {
+    SetUpDecoders();
     const ImageFile file = ImageFile::Inspect(bytes);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface = Own(IMG_LoadTyped_RW(stream, SDL_TRUE, file.isPng ? "PNG" : "JPG"));
@@ -80,11 +89,13 @@ Image Image::Decode(std::string_view bytes) {
 }
 
 std::string Image::EncodePng(bool withAlpha) const {
+    SetUpDecoders();
     const Surface surface = ToSurface(*this, withAlpha);
     return Encode([&](SDL_RWops* stream) { return IMG_SavePNG_RW(surface.get(), stream, SDL_FALSE); });
 }
 
 std::string Image::EncodeJpeg(int quality) const {
+    SetUpDecoders();
     const Surface surface = ToSurface(*this, false);
     return Encode([&](SDL_RWops* stream) { return IMG_SaveJPG_RW(surface.get(), stream, SDL_FALSE, quality); });
 }

@@ -8,9 +8,11 @@
 #include "support/Engine.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -109,6 +111,25 @@ TEST(Files, ScratchFilesLeftByAKilledWriteCanBeCleared) {
     EXPECT_EQ(Files::Read(root + "/cfg/save"), "old");
 }
 
+TEST(Files, ScratchFilesOfEarlierVersionsAreClearedBesideTheirFile) {
+    const std::string root = InDataFolder("earlier");
+    const std::string outside = testing::TempDir() + "/outside.txt";
+    Files::Replace(outside, "theirs");
+    Files::MakeFolder(root + "/cfg/folder.~scratch");
+    for (const char* file : {"/save", "/save.~scratch", "/cfg/notes.~scratch", "/cfg/save", "/cfg/folder"}) {
+        Files::Replace(root + file, "mine");
+    }
+    std::filesystem::create_symlink(outside, root + "/cfg/save.~scratch");
+    Files::DeleteScratchLeftovers(root);
+    // Only beside the file that such a name was for, and never a link or a folder.
+    EXPECT_THAT(AllNames(root), ElementsAre("cfg", "save"));
+    EXPECT_THAT(AllNames(root + "/cfg"),
+                ElementsAre("folder", "folder.~scratch", "notes.~scratch", "save", "save.~scratch"));
+    EXPECT_EQ(Files::Read(outside), "theirs");
+    std::filesystem::remove(outside);
+    std::filesystem::remove_all(root);
+}
+
 TEST(Files, MoveAsideKeepsEveryCopy) {
     const std::string file = InDataFolder("save");
     for (const char* contents : {"first", "second", "third"}) {
@@ -149,6 +170,38 @@ TEST(FolderLock, OneProcessAtATimeUntilItEndsHoweverItEnds) {
     EXPECT_THROW(FolderLock::TryTake(InDataFolder("no/folder")), ClientException);
     close(ready[0]);
     close(ready[1]);
+}
+
+// Someone who may not write in a folder of another's that says so: root may write anywhere.
+void BecomeSomeoneElse() {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+}
+
+TEST(FolderLock, AFolderThatCannotBeWrittenToNeedsALockOnlyIfItHasTheFile) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    struct Case {
+        bool lockFileThere;
+        int exitCode;  // 0: a lock that holds nothing; 1: one that holds, and keeps a second taker out
+    };
+    for (const Case& test : {Case{false, 0}, Case{true, 1}}) {
+        std::string folder = testing::TempDir() + "/read-only-XXXXXX";
+        ASSERT_TRUE(mkdtemp(folder.data()));
+        if (test.lockFileThere) Files::Replace(folder + "/.lock", "");
+        ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+        EXPECT_EXIT(
+            {
+                BecomeSomeoneElse();
+                const auto lock = FolderLock::TryTake(folder);
+                if (!lock) _exit(3);
+                if (lock->Holds() && FolderLock::TryTake(folder)) _exit(4);
+                _exit(lock->Holds() ? 1 : 0);
+            },
+            testing::ExitedWithCode(test.exitCode), "")
+            << test.lockFileThere;
+        chmod(folder.c_str(), 0755);
+        std::filesystem::remove_all(folder);
+    }
 }
 
 struct Record {

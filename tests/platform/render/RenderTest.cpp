@@ -9,6 +9,8 @@
 #include "support/Engine.h"
 #include "support/Screen.h"
 
+#include <SDL_image.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -362,6 +364,15 @@ TEST_F(Render, BadPicturesAreRefusedByName) {
         EXPECT_THROW(MakeAsset<Texture>(filled), ClientException);
     }
     EXPECT_THROW(MakeAsset<Atlas>(texture, std::vector<AtlasSprite>{{"wide", 30, 0, 11, 5}}), ClientException);
+}
+
+// SDL_image sets a decoder up at its first use, counting without a lock, and the pixel thread decodes while the main
+// thread may: the first picture, of any kind and on any thread, sets every decoder up before it is used.
+TEST(Pictures, TheFirstPictureSetsEveryDecoderUp) {
+    constexpr int kDecoders = IMG_INIT_PNG | IMG_INIT_JPG;
+    const Image decoded = Image::Decode(Image(2, 2, kRed).EncodePng());
+    EXPECT_EQ(decoded.Pixel(1, 1), kRed);
+    EXPECT_EQ(IMG_Init(0) & kDecoders, kDecoders);
 }
 
 TEST_F(Render, AOneShotEmitsOnEverySwitchOnAndALoopUntilStopped) {
