@@ -23,6 +23,27 @@ Node* EnabledOn(const Transform& transform) {
     return node && node->IsEnabled() ? node : nullptr;
 }
 
+// The last search upwards for a node, by the objects it passed: from any of them up, it finds the same. Many widgets
+// that move under one layer in a frame, such as the bubbles that fall, search from it alike. What the search reads
+// only changes where a node hears of it (a new parent above it, or a node above it switched on or off), and a node
+// switched on or off counts too, so the search holds until the next of those.
+struct LastSearch {
+    static constexpr size_t kLevels = 8;
+
+    uint64_t changes = 0;
+    size_t count = 0;
+    std::array<const Transform*, kLevels> from{};
+    Ref<UiNode> found;
+
+    UiNode* Find(const Transform& level, uint64_t now, bool& known) const {
+        known = changes == now && std::ranges::find(from.begin(), from.begin() + count, &level) != from.begin() + count;
+        return known ? found.Get() : nullptr;
+    }
+};
+
+uint64_t gNodeChanges = 1;
+LastSearch gLastSearch;
+
 }  // namespace
 
 void UiNode::Describe(Type<UiNode>& type) { type.Base<Behaviour>().Field("depth", &UiNode::mDepth); }
@@ -38,13 +59,18 @@ void UiNode::SetDepth(int depth) {
 }
 
 void UiNode::ParentChanged() {
+    ++gNodeChanges;
     mKnowsNodeAbove = false;
     OnAncestorsChanged();
 }
 
-void UiNode::OnEnable() { NotifyNodesBelow(); }
+void UiNode::OnEnable() {
+    ++gNodeChanges;
+    NotifyNodesBelow();
+}
 
 void UiNode::OnDisable() {
+    ++gNodeChanges;
     mKnowsNodeAbove = false;
     NotifyNodesBelow();
 }
@@ -70,13 +96,33 @@ UiNode* UiNode::NodeAbove() const {
     if (mKnowsNodeAbove) return mNodeAbove.Get();
 
     UiNode* found = IsA(TypeOf<Panel>()) ? nullptr : EnabledOn<Panel>(GetTransform());
-    for (const Transform* parent = GetTransform().Parent(); parent && !found; parent = parent->Parent()) {
-        found = EnabledOn<Widget>(*parent);
-        if (!found) found = EnabledOn<Panel>(*parent);
-    }
+    if (!found) found = SearchAbove();
     mNodeAbove = found;
     // A node that is off hears of no changes.
     mKnowsNodeAbove = IsActiveAndEnabled();
+    return found;
+}
+
+// From the parent up: the nearest enabled widget, or else panel, on one object.
+UiNode* UiNode::SearchAbove() const {
+    const Transform* parent = GetTransform().Parent();
+    if (!parent) return nullptr;
+    bool known = false;
+    if (UiNode* found = gLastSearch.Find(*parent, gNodeChanges, known); known) return found;
+
+    LastSearch search{.changes = gNodeChanges};
+    UiNode* found = nullptr;
+    for (; parent && !found; parent = parent->Parent()) {
+        if (search.count < LastSearch::kLevels) search.from[search.count++] = parent;
+        if (UiNode* remembered = gLastSearch.Find(*parent, gNodeChanges, known); known) {
+            found = remembered;
+            break;
+        }
+        found = EnabledOn<Widget>(*parent);
+        if (!found) found = EnabledOn<Panel>(*parent);
+    }
+    search.found = found;
+    gLastSearch = search;
     return found;
 }
 
