@@ -260,7 +260,8 @@ public:
         const Seconds processorStart = ThreadProcessorTime();
         step ? step() : FrameLoop::Step();
         const Seconds frame = SteadyClock::now() - start;
-        mWorstProcessor = std::max(mWorstProcessor, ThreadProcessorTime() - processorStart);
+        mLastProcessor = ThreadProcessorTime() - processorStart;
+        mWorstProcessor = std::max(mWorstProcessor, mLastProcessor);
         ++mFrames;
         if (frame > mWorst) {
             mWorst = frame;
@@ -273,6 +274,7 @@ public:
 
     Seconds Worst() const { return mWorst; }
     Seconds WorstProcessor() const { return mWorstProcessor; }
+    Seconds LastProcessor() const { return mLastProcessor; }
     int Frames() const { return mFrames; }
     // Counted from 1, the first frame timed.
     int WorstAt() const { return mWorstAt; }
@@ -307,6 +309,7 @@ public:
 private:
     Seconds mWorst{0};
     Seconds mWorstProcessor{0};
+    Seconds mLastProcessor{0};
     int mFrames = 0;
     int mWorstAt = 0;
     Frame mPicture;
@@ -444,7 +447,7 @@ void BurstAndDrop(benchmark::State& state) {
     if (!GameIsUp(state)) return;
     const Drawing drawing;
     WorstFrame frames;
-    Seconds firstTurnWorst{0}, firstTurnWorstProcessor{0};
+    Seconds firstTurnWorst{0}, firstTurnWorstProcessor{0}, laterTurnsWorstProcessor{0};
     int fallen = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
@@ -452,11 +455,16 @@ void BurstAndDrop(benchmark::State& state) {
         const Vec2 spot = AimSpot("0, DROP_ROWS");
         state.ResumeTiming();
 
+        const bool later = firstTurnWorst != Seconds{0};
+        const auto step = [&] {
+            frames.Step();
+            if (later) laterTurnsWorstProcessor = std::max(laterTurnsWorstProcessor, frames.LastProcessor());
+        };
         InputFeed::TouchDown(kFinger, spot);
-        for (int frame = 0; frame < kHoldFrames; ++frame) frames.Step();
+        for (int frame = 0; frame < kHoldFrames; ++frame) step();
         InputFeed::TouchUp(kFinger, spot);
         for (int frame = 0; frame < kTurnFrames; ++frame) {
-            frames.Step();
+            step();
             state.PauseTiming();
             const bool ended = frame > kHoldFrames && TurnEnded();
             state.ResumeTiming();
@@ -474,6 +482,8 @@ void BurstAndDrop(benchmark::State& state) {
     state.counters["removed"] = fallen;
     state.counters["first_turn_worst_ms"] = firstTurnWorst.count() * 1e3;
     state.counters["first_turn_worst_cpu_ms"] = firstTurnWorstProcessor.count() * 1e3;
+    // Without the first burst of the process: the worst of these is the frame in which the falls start.
+    state.counters["later_turns_worst_cpu_ms"] = laterTurnsWorstProcessor.count() * 1e3;
     frames.Report(state);
 }
 BENCHMARK(BurstAndDrop)->Iterations(3)->Unit(benchmark::kMillisecond);
