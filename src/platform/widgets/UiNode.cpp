@@ -103,26 +103,25 @@ UiNode* UiNode::NodeAbove() const {
     return found;
 }
 
-// From the parent up: the nearest enabled widget, or else panel, on one object.
+// From the parent up: the nearest enabled widget, or else panel, on one object. Only a live node uses or leaves the
+// last search, since only live nodes hear of the changes that end it.
 UiNode* UiNode::SearchAbove() const {
-    const Transform* parent = GetTransform().Parent();
-    if (!parent) return nullptr;
-    bool known = false;
-    if (UiNode* found = gLastSearch.Find(*parent, gNodeChanges, known); known) return found;
-
+    const bool live = IsActiveAndEnabled();
     LastSearch search{.changes = gNodeChanges};
     UiNode* found = nullptr;
-    for (; parent && !found; parent = parent->Parent()) {
-        if (search.count < LastSearch::kLevels) search.from[search.count++] = parent;
-        if (UiNode* remembered = gLastSearch.Find(*parent, gNodeChanges, known); known) {
-            found = remembered;
-            break;
+    for (const Transform* parent = GetTransform().Parent(); parent && !found; parent = parent->Parent()) {
+        bool known = false;
+        if (UiNode* remembered = live ? gLastSearch.Find(*parent, gNodeChanges, known) : nullptr; known) {
+            return remembered;
         }
+        if (search.count < LastSearch::kLevels) search.from[search.count++] = parent;
         found = EnabledOn<Widget>(*parent);
         if (!found) found = EnabledOn<Panel>(*parent);
     }
-    search.found = found;
-    gLastSearch = search;
+    if (live) {
+        search.found = found;
+        gLastSearch = search;
+    }
     return found;
 }
 

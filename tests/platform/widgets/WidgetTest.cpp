@@ -164,6 +164,13 @@ TEST_F(Widgets, WidgetsUnderOneLayerFindThePanelAboveItAsItChanges) {
     Node("R/Layer/B").SetActive(true);
     EXPECT_EQ(b.GetPanel(), &Get<Panel>("R"));
     EXPECT_EQ(a.GetPanel(), nullptr);
+
+    // Below an object that is off, nothing hears of a change, so nothing may lean on an earlier search.
+    Panel& inner = Node("R/Layer/A").AddComponent<Panel>();
+    layerObject.SetActive(false);
+    EXPECT_EQ(inner.ParentPanel(), &Get<Panel>("R"));
+    Panel& off = layerObject.AddComponent<Panel>();
+    EXPECT_EQ(inner.ParentPanel(), &off);
 }
 
 // A bubble that starts to fall moves under the drop layer keeping its place: nothing is filled or batched again.
