@@ -13,8 +13,8 @@ inline constexpr std::string_view kRecordDropFramesFlag = "--record-drop-frames"
 // frames of the burst and drop alone (docs/performance.md).
 enum class RecordDetail { Digest, Full, None };
 
-// Plays the burst and drop board twice and the first levels of the sample package with a seeded player, and writes a
-// line for each frame. Returns the exit status.
+// Plays the burst and drop board twice, once more with covers and creators on it, and the first levels of the sample
+// package with a seeded player, and writes a line for each frame. Returns the exit status.
 int RecordDropFrames(const std::string& file, RecordDetail detail);
 
 }  // namespace veldrane

@@ -630,24 +630,57 @@ private:
 // A frame of the burst and drop, kept apart so that a profiler can be told to look at these frames alone.
 [[gnu::noinline]] void StepTurnFrame() { Game().Step(); }
 
+// The shot of the burst and drop, and the frames of its turn.
+void PlayDropTurn(void (*step)()) {
+    const Vec2 spot = AimSpot("0, DROP_ROWS");
+    InputFeed::TouchDown(kFinger, spot);
+    for (int frame = 0; frame < kHoldFrames; ++frame) step();
+    InputFeed::TouchUp(kFinger, spot);
+    for (int frame = 0; frame < kTurnFrames; ++frame) {
+        step();
+        if (frame > kHoldFrames && TurnEnded()) break;
+    }
+}
+
+// The benchmark's board with leaves on some bubbles of the block that falls and ladybirds on others, which fall with
+// them.
+constexpr std::string_view kCoveredDropBoard = R"lua(
+local LEAVES, LADYBIRD = 19, 27
+
+local function items(cells, t)
+    local texts = {}
+    for _, cell in ipairs(cells) do texts[#texts + 1] = ('{"x": %d, "y": %d, "c": 0, "t": %d}'):format(cell[1], cell[2], t) end
+    return table.concat(texts, ", ")
+end
+
+function PlayCoveredDropBoard()
+    local colour = 0
+    for _ = 1, 20 do
+        local board = BenchDropBoard(colour):gsub('^{', ('{"covers": [%s], "creators": [%s], '):format(
+            items({ { 3, 5 }, { 4, 5 }, { 5, 6 } }, LEAVES), items({ { 6, 5 }, { 7, 6 }, { 4, 5 } }, LADYBIRD)))
+        drive.play(board)
+        if drive.board().shooter.c == colour then return end
+        colour = drive.board().shooter.c
+    end
+    error("the shooter never took the band's colour")
+end
+)lua";
+
 }  // namespace
 
 int RecordDropFrames(const std::string& file, RecordDetail detail) {
     if (!BootedGame()) return 1;
-    // The figures that stand for a player's turns: the burst and drop of the benchmark twice, then the first levels
-    // of the sample package with a seeded player, whose shots burst and drop what a level's layout gives.
+    // The figures that stand for a player's turns: the burst and drop of the benchmark twice, once more with covers
+    // and creators on the block, then the first levels of the sample package with a seeded player, whose shots burst
+    // and drop what a level's layout gives.
     auto* const record = detail == RecordDetail::None ? nullptr : new FrameRecord(file, detail == RecordDetail::Full);
     for (int turn = 0; turn < 2; ++turn) {
         RunLua("PlayDropBoard()");
-        const Vec2 spot = AimSpot("0, DROP_ROWS");
-        InputFeed::TouchDown(kFinger, spot);
-        for (int frame = 0; frame < kHoldFrames; ++frame) StepTurnFrame();
-        InputFeed::TouchUp(kFinger, spot);
-        for (int frame = 0; frame < kTurnFrames; ++frame) {
-            StepTurnFrame();
-            if (frame > kHoldFrames && TurnEnded()) break;
-        }
+        PlayDropTurn(&StepTurnFrame);
     }
+    RunLua(std::string(kCoveredDropBoard));
+    RunLua("PlayCoveredDropBoard()");
+    PlayDropTurn([] { Game().Step(); });
     RunLua(R"lua(
         math.randomseed(5)
         for level = 1, 3 do
