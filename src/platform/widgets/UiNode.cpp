@@ -24,9 +24,8 @@ Node* EnabledOn(const Transform& transform) {
 }
 
 // The last search upwards for a node, by the objects it passed: from any of them up, it finds the same. Many widgets
-// that move under one layer in a frame, such as the bubbles that fall, search from it alike. What the search reads
-// only changes where a node hears of it (a new parent above it, or a node above it switched on or off), and a node
-// switched on or off counts too, so the search holds until the next of those.
+// that move under one layer in a frame search from it alike. Whatever would change the answer is heard by the live
+// nodes below it (a new parent, a node switched on or off), so the search holds until the next such change.
 struct LastSearch {
     static constexpr size_t kLevels = 8;
 
