@@ -2,14 +2,19 @@
 // drawing, set against a loop that only draws the same vertices. Each figure that is a ratio is taken within one
 // benchmark, so that the machine's mood on the day cancels out.
 #include "assets/AssetBundleWorker.h"
+#include "bench/FrameRecord.h"
 #include "drive/runner/Driver.h"
 #include "luahost/LuaToAddonMgr.h"
 #include "platform/core/Application.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
 #include "platform/render/gpu/GraphicsDevice.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Widget.h"
 #include "support/Engine.h"
 
 #include <GLES3/gl3.h>
@@ -259,7 +264,8 @@ public:
         const Seconds processorStart = ThreadProcessorTime();
         step ? step() : FrameLoop::Step();
         const Seconds frame = SteadyClock::now() - start;
-        mWorstProcessor = std::max(mWorstProcessor, ThreadProcessorTime() - processorStart);
+        mLastProcessor = ThreadProcessorTime() - processorStart;
+        mWorstProcessor = std::max(mWorstProcessor, mLastProcessor);
         ++mFrames;
         if (mFrames == 1) {
             mFirst = frame;
@@ -279,6 +285,7 @@ public:
     // The first frame timed, whichever was the worst.
     Seconds First() const { return mFirst; }
     Seconds FirstProcessor() const { return mFirstProcessor; }
+    Seconds LastProcessor() const { return mLastProcessor; }
     int Frames() const { return mFrames; }
     // Counted from 1, the first frame timed.
     int WorstAt() const { return mWorstAt; }
@@ -315,6 +322,7 @@ private:
     Seconds mWorstProcessor{0};
     Seconds mFirst{0};
     Seconds mFirstProcessor{0};
+    Seconds mLastProcessor{0};
     int mFrames = 0;
     int mWorstAt = 0;
     Frame mPicture;
@@ -455,7 +463,7 @@ void BurstAndDrop(benchmark::State& state) {
     if (!GameIsUp(state)) return;
     const Drawing drawing;
     WorstFrame frames;
-    Seconds firstTurnWorst{0}, firstTurnWorstProcessor{0};
+    Seconds firstTurnWorst{0}, firstTurnWorstProcessor{0}, laterTurnsWorstProcessor{0};
     int fallen = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
@@ -463,11 +471,16 @@ void BurstAndDrop(benchmark::State& state) {
         const Vec2 spot = AimSpot("0, DROP_ROWS");
         state.ResumeTiming();
 
+        const bool later = firstTurnWorst != Seconds{0};
+        const auto step = [&] {
+            frames.Step();
+            if (later) laterTurnsWorstProcessor = std::max(laterTurnsWorstProcessor, frames.LastProcessor());
+        };
         InputFeed::TouchDown(kFinger, spot);
-        for (int frame = 0; frame < kHoldFrames; ++frame) frames.Step();
+        for (int frame = 0; frame < kHoldFrames; ++frame) step();
         InputFeed::TouchUp(kFinger, spot);
         for (int frame = 0; frame < kTurnFrames; ++frame) {
-            frames.Step();
+            step();
             state.PauseTiming();
             const bool ended = frame > kHoldFrames && TurnEnded();
             state.ResumeTiming();
@@ -485,6 +498,8 @@ void BurstAndDrop(benchmark::State& state) {
     state.counters["removed"] = fallen;
     state.counters["first_turn_worst_ms"] = firstTurnWorst.count() * 1e3;
     state.counters["first_turn_worst_cpu_ms"] = firstTurnWorstProcessor.count() * 1e3;
+    // Without the first burst of the process: the worst of these is the frame in which the falls start.
+    state.counters["later_turns_worst_cpu_ms"] = laterTurnsWorstProcessor.count() * 1e3;
     frames.Report(state);
 }
 BENCHMARK(BurstAndDrop)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -534,5 +549,166 @@ void PlayWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(PlayWithoutDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Every frame of a few turns, written down as what it shows: each object's place in the tree, its world matrix and
+// the colour and alpha of its widgets, and the picture's vertices and batches. A change that must move nothing is
+// checked by writing it before and after and comparing the two files byte for byte.
+class FrameRecord {
+public:
+    FrameRecord(const std::string& file, bool full) : mOut(std::fopen(file.c_str(), "w")), mFull(full) {
+        if (!mOut) Fail("cannot write {}", file);
+        FrameLoop::AddHook(FrameStage::Draw, [this] {
+            if (mOut) Write();
+        });
+    }
+    FrameRecord(const FrameRecord&) = delete;
+    // The hook stays for the rest of the run, so the record is never freed.
+    ~FrameRecord() = delete;
+
+    void Close() { std::fclose(std::exchange(mOut, nullptr)); }
+
+private:
+    static constexpr uint64_t kOffset = 14695981039346656037ull;
+    static constexpr uint64_t kPrime = 1099511628211ull;
+
+    void Add(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) mHash = (mHash ^ bytes[i]) * kPrime;
+    }
+    template <class T>
+    void AddValue(const T& value) {
+        Add(&value, sizeof value);
+    }
+    void AddFloats(const float* values, size_t count) {
+        Add(values, count * sizeof(float));
+        if (!mFull) return;
+        for (size_t i = 0; i < count; ++i) fmt::print(mOut, " {:a}", values[i]);
+    }
+
+    void WriteTree(const Transform& transform, int depth) {
+        const GameObject& object = transform.GetGameObject();
+        ++mObjects;
+        Add(object.Name().data(), object.Name().size());
+        AddValue(depth);
+        AddValue(object.ActiveInHierarchy());
+        if (mFull) fmt::print(mOut, "{} {} {}", depth, object.Name(), object.ActiveInHierarchy());
+        AddFloats(&transform.WorldMatrix()[0][0], 16);
+        for (Component* component : object.Components()) {
+            const Widget* widget = component->As<Widget>();
+            if (!widget) continue;
+            const Color color = widget->GetColor();
+            const float alpha = widget->FinalAlpha();
+            AddFloats(&color.r, 4);
+            AddFloats(&alpha, 1);
+        }
+        if (mFull) fmt::print(mOut, "\n");
+        for (const Transform* child : transform.Children()) WriteTree(*child, depth + 1);
+    }
+
+    void Write() {
+        mHash = kOffset;
+        mObjects = 0;
+        if (mFull) fmt::print(mOut, "frame {}\n", Time::FrameCount());
+        for (const Transform* root : GameObject::Roots()) WriteTree(*root, 0);
+        const uint64_t tree = std::exchange(mHash, kOffset);
+
+        const Frame& frame = Graphics::LastFrame();
+        static_assert(sizeof(FrameVertex) == 5 * sizeof(float));
+        Add(frame.vertices.data(), frame.vertices.size() * sizeof(FrameVertex));
+        if (mFull) {
+            for (const FrameVertex& vertex : frame.vertices) {
+                fmt::print(mOut, "v {:a} {:a} {:a} {:a} {:08x}\n", vertex.position.x, vertex.position.y, vertex.uv.x,
+                           vertex.uv.y, std::bit_cast<uint32_t>(vertex.color));
+            }
+        }
+        for (const Batch& batch : frame.batches) {
+            // By name: the loader threads may make two textures in either order, which numbers them differently.
+            const std::string texture = batch.state.texture ? batch.state.texture->Name() : std::string();
+            AddValue(batch.firstQuad);
+            AddValue(batch.quadCount);
+            AddValue(batch.state.kind);
+            Add(texture.data(), texture.size());
+            AddValue(batch.state.clipCount);
+            if (mFull) {
+                fmt::print(mOut, "b {} {} {} {} {}\n", batch.firstQuad, batch.quadCount,
+                           static_cast<int>(batch.state.kind), texture, batch.state.clipCount);
+            }
+        }
+        fmt::print(mOut, "frame {} objects {} tree {:016x} quads {} batches {} picture {:016x}\n", Time::FrameCount(),
+                   mObjects, tree, frame.vertices.size() / kQuadVertices, frame.batches.size(), mHash);
+    }
+
+    std::FILE* mOut;
+    bool mFull;
+    uint64_t mHash = kOffset;
+    int mObjects = 0;
+};
+
+// A frame of the burst and drop, kept apart so that a profiler can be told to look at these frames alone.
+[[gnu::noinline]] void StepTurnFrame() { Game().Step(); }
+
+// The shot of the burst and drop, and the frames of its turn.
+void PlayDropTurn(void (*step)()) {
+    const Vec2 spot = AimSpot("0, DROP_ROWS");
+    InputFeed::TouchDown(kFinger, spot);
+    for (int frame = 0; frame < kHoldFrames; ++frame) step();
+    InputFeed::TouchUp(kFinger, spot);
+    for (int frame = 0; frame < kTurnFrames; ++frame) {
+        step();
+        if (frame > kHoldFrames && TurnEnded()) break;
+    }
+}
+
+// The benchmark's board with leaves on some bubbles of the block that falls and ladybirds on others, which fall with
+// them.
+constexpr std::string_view kCoveredDropBoard = R"lua(
+local LEAVES, LADYBIRD = 19, 27
+
+local function items(cells, t)
+    local texts = {}
+    for _, cell in ipairs(cells) do texts[#texts + 1] = ('{"x": %d, "y": %d, "c": 0, "t": %d}'):format(cell[1], cell[2], t) end
+    return table.concat(texts, ", ")
+end
+
+function PlayCoveredDropBoard()
+    local colour = 0
+    for _ = 1, 20 do
+        local board = BenchDropBoard(colour):gsub('^{', ('{"covers": [%s], "creators": [%s], '):format(
+            items({ { 3, 5 }, { 4, 5 }, { 5, 6 } }, LEAVES), items({ { 6, 5 }, { 7, 6 }, { 4, 5 } }, LADYBIRD)))
+        drive.play(board)
+        if drive.board().shooter.c == colour then return end
+        colour = drive.board().shooter.c
+    end
+    error("the shooter never took the band's colour")
+end
+)lua";
+
 }  // namespace
+
+int RecordDropFrames(const std::string& file, RecordDetail detail) {
+    if (!BootedGame()) return 1;
+    // The figures that stand for a player's turns: the burst and drop of the benchmark twice, once more with covers
+    // and creators on the block, then the first levels of the sample package with a seeded player, whose shots burst
+    // and drop what a level's layout gives.
+    auto* const record = detail == RecordDetail::None ? nullptr : new FrameRecord(file, detail == RecordDetail::Full);
+    for (int turn = 0; turn < 2; ++turn) {
+        RunLua("PlayDropBoard()");
+        PlayDropTurn(&StepTurnFrame);
+    }
+    RunLua(std::string(kCoveredDropBoard));
+    RunLua("PlayCoveredDropBoard()");
+    PlayDropTurn([] { Game().Step(); });
+    RunLua(R"lua(
+        math.randomseed(5)
+        for level = 1, 3 do
+            drive.play(level, { index = level + 100 })
+            for _ = 1, 8 do
+                if drive.board().state ~= "PLAY" then break end
+                drive.shoot(20 + math.random() * 140)
+            end
+        end
+    )lua");
+    if (record) record->Close();
+    return 0;
+}
+
 }  // namespace veldrane

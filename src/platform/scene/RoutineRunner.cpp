@@ -28,12 +28,23 @@ constexpr size_t kQueueRoom = 256;
 // as the pools' sweeps do, allocates nothing then.
 constexpr size_t kNestingRoom = 4;
 
+using RoutineTable = std::unordered_map<uint64_t, RunningRoutine>;
+
 struct Runner {
     Runner() {
+        routines.reserve(kQueueRoom);
+        spare.reserve(kQueueRoom);
+        for (uint64_t id = 0; id < kQueueRoom; ++id) {
+            routines[id].stack.reserve(kNestingRoom);
+            spare.push_back(routines.extract(id));
+        }
         for (std::vector<Waiting>& queue : queues) queue.reserve(kQueueRoom);
     }
 
-    std::unordered_map<uint64_t, RunningRoutine> routines;
+    RoutineTable routines;
+    // Entries with room for their nesting, made ahead and given back by the routines that end, so that a frame which
+    // starts many routines allocates nothing for them.
+    std::vector<RoutineTable::node_type> spare;
     std::array<std::vector<Waiting>, 3> queues;
 };
 
@@ -82,12 +93,31 @@ bool RunToNextWait(RunningRoutine& routine) {
     return false;
 }
 
+// A new entry in the table, from the spares when there is one.
+RunningRoutine& Admit(RoutineHandle handle) {
+    Runner& runner = GetRunner();
+    if (runner.spare.empty() || runner.routines.contains(handle.id)) {
+        RunningRoutine& running = runner.routines[handle.id] = {};
+        running.stack.reserve(kNestingRoom);
+        return running;
+    }
+    RoutineTable::node_type node = std::move(runner.spare.back());
+    runner.spare.pop_back();
+    node.key() = handle.id;
+    return runner.routines.insert(std::move(node)).position->second;
+}
+
 // Gives back who waited for it.
 std::vector<RoutineHandle> Discard(RunningRoutine& routine) {
     // Out of the table first: the destructors of its locals may start and stop others.
-    auto node = GetRunner().routines.extract(routine.handle.id);
+    RoutineTable::node_type node = GetRunner().routines.extract(routine.handle.id);
     while (!routine.stack.empty()) routine.stack.pop_back();
-    return std::move(node.mapped().waiters);
+    std::vector<RoutineHandle> waiters = std::exchange(routine.waiters, {});
+    if (node) {
+        routine = {.stack = std::move(routine.stack)};
+        GetRunner().spare.push_back(std::move(node));
+    }
+    return waiters;
 }
 
 bool IsConditionPending(RunningRoutine& routine) {
@@ -104,8 +134,10 @@ bool RoutineHandle::IsRunning() const { return FindRunning(*this) != nullptr; }
 RoutineHandle RoutineRunner::Start(Behaviour& owner, std::string_view name, Routine routine) {
     if (!routine) Fail("{} was given no routine to start", owner.ToString());
     const RoutineHandle handle = routine.Handle();
-    RunningRoutine& running = GetRunner().routines[handle.id] = {handle, name, &owner};
-    running.stack.reserve(kNestingRoom);
+    RunningRoutine& running = Admit(handle);
+    running.handle = handle;
+    running.name = name;
+    running.owner = &owner;
     running.stack.push_back(std::move(routine));
     owner.mRoutines.push_back(&running);
     Step(running);

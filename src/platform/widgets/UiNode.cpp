@@ -23,6 +23,26 @@ Node* EnabledOn(const Transform& transform) {
     return node && node->IsEnabled() ? node : nullptr;
 }
 
+// The last search upwards for a node, by the objects it passed: from any of them up, it finds the same. Many widgets
+// that move under one layer in a frame search from it alike. Whatever would change the answer is heard by the live
+// nodes below it (a new parent, a node switched on or off), so the search holds until the next such change.
+struct LastSearch {
+    static constexpr size_t kLevels = 8;
+
+    uint64_t changes = 0;
+    size_t count = 0;
+    std::array<const Transform*, kLevels> from{};
+    Ref<UiNode> found;
+
+    UiNode* Find(const Transform& level, uint64_t now, bool& known) const {
+        known = changes == now && std::ranges::find(from.begin(), from.begin() + count, &level) != from.begin() + count;
+        return known ? found.Get() : nullptr;
+    }
+};
+
+uint64_t gNodeChanges = 1;
+LastSearch gLastSearch;
+
 }  // namespace
 
 void UiNode::Describe(Type<UiNode>& type) { type.Base<Behaviour>().Field("depth", &UiNode::mDepth); }
@@ -38,13 +58,18 @@ void UiNode::SetDepth(int depth) {
 }
 
 void UiNode::ParentChanged() {
+    ++gNodeChanges;
     mKnowsNodeAbove = false;
     OnAncestorsChanged();
 }
 
-void UiNode::OnEnable() { NotifyNodesBelow(); }
+void UiNode::OnEnable() {
+    ++gNodeChanges;
+    NotifyNodesBelow();
+}
 
 void UiNode::OnDisable() {
+    ++gNodeChanges;
     mKnowsNodeAbove = false;
     NotifyNodesBelow();
 }
@@ -70,13 +95,32 @@ UiNode* UiNode::NodeAbove() const {
     if (mKnowsNodeAbove) return mNodeAbove.Get();
 
     UiNode* found = IsA(TypeOf<Panel>()) ? nullptr : EnabledOn<Panel>(GetTransform());
-    for (const Transform* parent = GetTransform().Parent(); parent && !found; parent = parent->Parent()) {
-        found = EnabledOn<Widget>(*parent);
-        if (!found) found = EnabledOn<Panel>(*parent);
-    }
+    if (!found) found = SearchAbove();
     mNodeAbove = found;
     // A node that is off hears of no changes.
     mKnowsNodeAbove = IsActiveAndEnabled();
+    return found;
+}
+
+// From the parent up: the nearest enabled widget, or else panel, on one object. Only a live node uses or leaves the
+// last search, since only live nodes hear of the changes that end it.
+UiNode* UiNode::SearchAbove() const {
+    const bool live = IsActiveAndEnabled();
+    LastSearch search{.changes = gNodeChanges};
+    UiNode* found = nullptr;
+    for (const Transform* parent = GetTransform().Parent(); parent && !found; parent = parent->Parent()) {
+        bool known = false;
+        if (UiNode* remembered = live ? gLastSearch.Find(*parent, gNodeChanges, known) : nullptr; known) {
+            return remembered;
+        }
+        if (search.count < LastSearch::kLevels) search.from[search.count++] = parent;
+        found = EnabledOn<Widget>(*parent);
+        if (!found) found = EnabledOn<Panel>(*parent);
+    }
+    if (live) {
+        search.found = found;
+        gLastSearch = search;
+    }
     return found;
 }
 

@@ -41,6 +41,7 @@ protected:
 
 private:
     UiNode* NodeAbove() const;
+    UiNode* SearchAbove() const;
     void NotifyNodesBelow();
 
     int mDepth = 0;

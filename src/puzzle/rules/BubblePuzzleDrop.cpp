@@ -138,18 +138,22 @@ float BubblePuzzle::StartFall(const LooseBubbles::Fall& fall, float delay) {
     Transform& layer = kDropPosition->GetTransform();
     Unmatch(bubble);
 
-    const Vec3 start = layer.InverseTransformPoint(bubble.GetTransform().Position());
+    const Vec3 world = bubble.GetTransform().Position();
+    // Moving keeps the world pose, and tells the widgets below that their panel may have changed.
+    for (const Ref<BubbleWidget>& part : {fall.cover, fall.creator, fall.bubble}) {
+        if (part) part->GetTransform().SetParent(&layer);
+    }
+    // Where the move put it in the layer's space.
+    const Vec3 start = bubble.GetTransform().LocalPosition();
     const Vec3 end{0, Random::Range(0.0f, BubblesFooter::PixelF * 0.5f), 0};
     const float exactTime = BubbleWidget::GetDropTime(start.y - end.y);
     const float fallTime =
         (exactTime > 0 ? exactTime : kDefaultFallSeconds) + Random::Range(-kFallJitterSeconds, kFallJitterSeconds);
-    mComboScore.dropComboPositions.push_back(DrawBonusPosition(bubble.GetTransform().Position().x, layer.Position()));
+    mComboScore.dropComboPositions.push_back(DrawBonusPosition(world.x, layer.Position()));
     mComboScore.dropScore += bubble.mDropScore;
 
     for (const Ref<BubbleWidget>& part : {fall.cover, fall.creator, fall.bubble}) {
         if (!part) continue;
-        part->GetTransform().SetParent(&layer);
-        part->ParentHasChanged();
         StartFlight(
             mDropCoroutines, *part,
             part->CoAnimationDrop(delay, fallTime, start, end, Then<&BubblePuzzle::CoDropBubbleCompleteFunc>()));

@@ -325,6 +325,27 @@ TEST(Routine, NestingForTheFirstTimeLateAllocatesNothing) {
     EXPECT_EQ(test::AllocationCount(), before);
 }
 
+// As the falls of a large drop do, all in one frame: each takes an entry that an ended routine gave back.
+TEST(Routine, ManyStartedInOneFrameAllocateNothingOnceTheirFramesAreUsed) {
+    constexpr int kRoutines = 200;
+    Behaviour& host = MakeProbe("host");
+    std::vector<RoutineHandle> ended, started;
+    for (int i = 0; i < kRoutines; ++i) ended.push_back(host.StartRoutine(CoOneFrame()));
+    RunFrames(2);
+    started.reserve(kRoutines);
+
+    const size_t before = test::AllocationCount();
+    for (int i = 0; i < kRoutines; ++i) started.push_back(host.StartRoutine(CoOneFrame()));
+    EXPECT_EQ(test::AllocationCount(), before);
+    EXPECT_TRUE(std::ranges::none_of(ended, &RoutineHandle::IsRunning));
+    EXPECT_TRUE(std::ranges::all_of(started, &RoutineHandle::IsRunning));
+    host.StopRoutine(started[7]);
+    EXPECT_FALSE(started[7].IsRunning());
+    EXPECT_TRUE(started[8].IsRunning());
+    RunFrames();
+    EXPECT_TRUE(std::ranges::none_of(started, &RoutineHandle::IsRunning));
+}
+
 TEST(AsyncOperation, StartedAgainItServesOnceNoCopyHoldsIt) {
     int runs = 0;
     AsyncOperation<int> operation([&runs] { return ++runs; });

@@ -135,6 +135,44 @@ TEST_F(Widgets, AWidgetFollowsItsPanelsComingAndGoing) {
     EXPECT_THAT(Drawn(), IsEmpty());
 }
 
+// Widgets under one plain layer share the search for the panel above it; every change above the layer is seen.
+TEST_F(Widgets, WidgetsUnderOneLayerFindThePanelAboveItAsItChanges) {
+    const std::string layer = R"({"name": "Layer", "children": [)" + Sprite("A") + "," + Sprite("B") + "]}";
+    Build(InPanel("P", "", InPanel("Q", "", layer)) + "," + InPanel("R", "", "") + "," + Sprite("C"));
+    Widget& a = Get("P/Q/Layer/A");
+    Widget& b = Get("P/Q/Layer/B");
+    Widget& c = Get("C");
+    GameObject& layerObject = Node("P/Q/Layer");
+    EXPECT_EQ(a.GetPanel(), &Get<Panel>("P/Q"));
+    EXPECT_EQ(b.GetPanel(), &Get<Panel>("P/Q"));
+
+    Get<Panel>("P/Q").SetEnabled(false);
+    EXPECT_EQ(a.GetPanel(), &Get<Panel>("P"));
+    EXPECT_EQ(b.GetPanel(), &Get<Panel>("P"));
+    Panel& own = layerObject.AddComponent<Panel>();
+    EXPECT_EQ(b.GetPanel(), &own);
+    EXPECT_EQ(a.GetPanel(), &own);
+    Destroy(&own);
+    RunFrames();
+    EXPECT_EQ(a.GetPanel(), &Get<Panel>("P"));
+
+    // A widget that joins the layer after the others searched; then the layer moves while nothing under it is on.
+    c.GetTransform().SetParent(&layerObject.GetTransform());
+    EXPECT_EQ(c.GetPanel(), &Get<Panel>("P"));
+    for (const char* path : {"P/Q/Layer/A", "P/Q/Layer/B", "P/Q/Layer/C"}) Node(path).SetActive(false);
+    layerObject.GetTransform().SetParent(&Node("R").GetTransform());
+    Node("R/Layer/B").SetActive(true);
+    EXPECT_EQ(b.GetPanel(), &Get<Panel>("R"));
+    EXPECT_EQ(a.GetPanel(), nullptr);
+
+    // Below an object that is off, nothing hears of a change, so nothing may lean on an earlier search.
+    Panel& inner = Node("R/Layer/A").AddComponent<Panel>();
+    layerObject.SetActive(false);
+    EXPECT_EQ(inner.ParentPanel(), &Get<Panel>("R"));
+    Panel& off = layerObject.AddComponent<Panel>();
+    EXPECT_EQ(inner.ParentPanel(), &off);
+}
+
 // A bubble that starts to fall moves under the drop layer keeping its place: nothing is filled or batched again.
 TEST_F(Widgets, AMoveWithinItsPanelKeepsItsGeometryAndItsPlace) {
     Build(Sprite("A", R"("sprite": "box")", {30, 0}) + "," + Sprite("B", R"("sprite": "box")", {0, 30}) +
