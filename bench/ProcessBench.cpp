@@ -134,56 +134,83 @@ void LaunchToTitle(benchmark::State& state) {
 }
 BENCHMARK(LaunchToTitle)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// When a child printed its first drawn frame, on the steady clock, and how many frames it ran to it.
-std::pair<SteadyClock::time_point, int> DrawnAt(const fs::path& output) {
-    const std::string text = Files::Read(output.string());
-    const auto number = [&text](std::string_view label) {
-        const size_t start = text.rfind(label);
-        if (start == std::string::npos) Fail("the child did not say when it drew: {}", text);
-        const std::string_view rest = std::string_view(text).substr(start + label.size());
-        const std::optional<int64_t> value = ParseNumber<int64_t>(rest.substr(0, rest.find('\n')));
-        if (!value) Fail("the child's moment reads \"{}\"", rest);
-        return *value;
-    };
-    return {SteadyClock::time_point(std::chrono::nanoseconds(number(kDrawnAtLabel))),
-            static_cast<int>(number(kFramesLabel))};
+// What a windowed child printed: the moment of a frame on the steady clock, and how many frames it ran to it.
+struct FrameMoment {
+    SteadyClock::time_point at;
+    int frames = 0;
+};
+
+// A number that the child printed on a line of its own after the label; none when it printed no such line.
+std::optional<int64_t> PrintedNumber(const std::string& text, std::string_view label) {
+    for (const std::string_view line : Split(text, '\n')) {
+        if (!line.starts_with(label)) continue;
+        const std::optional<int64_t> value = ParseNumber<int64_t>(line.substr(label.size()));
+        if (!value) Fail("the child's line reads \"{}\"", line);
+        return value;
+    }
+    return std::nullopt;
 }
 
-// Wall time from starting a child to its first drawn frame, in a fresh data folder.
-std::pair<double, int> WallToFirstFrame(std::string_view flag, std::string_view name) {
+std::optional<FrameMoment> MomentOf(const std::string& text, std::string_view atLabel, std::string_view framesLabel) {
+    const std::optional<int64_t> at = PrintedNumber(text, atLabel);
+    const std::optional<int64_t> frames = PrintedNumber(text, framesLabel);
+    if (!at || !frames) return std::nullopt;
+    return FrameMoment{SteadyClock::time_point(std::chrono::nanoseconds(*at)), static_cast<int>(*frames)};
+}
+
+// Wall time from starting a child to its first drawn frame, and for the client to its title being current, each
+// with the frames it ran to them; started in a fresh data folder.
+struct WallTimes {
+    double drawn = 0;
+    int drawnFrames = 0;
+    double current = 0;
+    int currentFrames = 0;
+};
+
+WallTimes WallToFirstFrame(std::string_view flag, std::string_view name) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("veldrane-bench-{}-{}", name, getpid());
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path output = folder / "output.txt";
     const SteadyClock::time_point start = SteadyClock::now();
     SpawnAndWait({fs::read_symlink("/proc/self/exe").string(), std::string(flag), (folder / "data").string()}, output);
-    const auto [drawn, frames] = DrawnAt(output);
+    const std::string text = Files::Read(output.string());
     fs::remove_all(folder);
-    return {std::chrono::duration<double>(drawn - start).count(), frames};
+    const std::optional<FrameMoment> drawn = MomentOf(text, kDrawnAtLabel, kFramesLabel);
+    if (!drawn) Fail("the child did not say when it drew: {}", text);
+    const FrameMoment current = MomentOf(text, kCurrentAtLabel, kCurrentFramesLabel).value_or(*drawn);
+    const auto since = [start](SteadyClock::time_point moment) {
+        return std::chrono::duration<double>(moment - start).count();
+    };
+    return {since(drawn->at), drawn->frames, since(current.at), current.frames};
 }
 
 // Wall time from launch to the title's first drawn frame in a real window, the frames paced as a player's are,
 // against a program that opens the same window and shows one picture. Both start alike, from this program, each in a
-// data folder of its own; they alternate, so that both see the machine alike.
+// data folder of its own; they alternate, so that both see the machine alike. The title's first drawn frame is the
+// first picture that holds the title frame, which the login scene opens while it is still loading; `current_s` and
+// `current_frame` are the later frame in which the load has ended and the title has become the current screen.
 void WindowedLaunch(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         state.SkipWithError("there is no display: set DISPLAY, as docs/performance.md does with Xvfb");
         return;
     }
-    double game = 0, picture = 0;
-    int frames = 0;
+    double game = 0, current = 0, picture = 0;
+    WallTimes last;
     for ([[maybe_unused]] auto iteration : state) {
-        const auto [launch, launchFrames] = WallToFirstFrame(kWindowedTitleFlag, "windowed-title");
-        game += launch;
-        frames = launchFrames;
-        state.SetIterationTime(launch);
-        picture += WallToFirstFrame(kWindowedPictureFlag, "windowed-picture").first;
+        last = WallToFirstFrame(kWindowedTitleFlag, "windowed-title");
+        game += last.drawn;
+        current += last.current;
+        state.SetIterationTime(last.drawn);
+        picture += WallToFirstFrame(kWindowedPictureFlag, "windowed-picture").drawn;
     }
     const auto count = static_cast<double>(state.iterations());
     state.counters["game_s"] = game / count;
     state.counters["picture_s"] = picture / count;
-    state.counters["title_frame"] = frames;
+    state.counters["title_frame"] = last.drawnFrames;
+    state.counters["current_s"] = current / count;
+    state.counters["current_frame"] = last.currentFrames;
     state.counters["vs_picture"] = game / picture;
 }
 BENCHMARK(WindowedLaunch)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
