@@ -163,6 +163,31 @@ TEST_F(Render, NestedClipsFadeAndMask) {
     }
 }
 
+// Building one ahead, between frames, leaves it current: the next frame's first batch must not take it for its own.
+TEST_F(Render, ProgramsBuiltAheadDrawAsThoseBuiltAtFirstUse) {
+    using Clock = ShaderPrograms::Clock;
+    GraphicsDevice& device = GraphicsDevice::Get();
+    AddSprite({50, 100}, "red");
+    EXPECT_EQ(Graphics::Capture().Pixel(50, 100), kRed);
+    EXPECT_EQ(device.ProgramCount(), 1);
+    device.UseIdleTime(Clock::now());
+    EXPECT_EQ(device.ProgramCount(), 1);
+    device.UseIdleTime(Clock::now() + std::chrono::minutes(1));
+    EXPECT_EQ(device.ProgramCount(), 2);
+    EXPECT_EQ(Graphics::Capture().Pixel(50, 100), kRed);
+
+    const Vertex quad[] = {{{0, 0, 0}}, {{0, 200, 0}}, {{200, 200, 0}}, {{200, 0, 0}}};
+    const ClipArea clips[] = {{.center = {150, 100}, .size = {40, 40}}};
+    gExtraItems = {{.vertices = quad, .clips = clips}};
+    const Image shot = Graphics::Capture();
+    gExtraItems.clear();
+    EXPECT_EQ(shot.Pixel(50, 100), kRed);
+    EXPECT_EQ(shot.Pixel(150, 100), Color32(255, 255, 255));
+    EXPECT_EQ(shot.Pixel(100, 100), kNothing);
+    EXPECT_EQ(shot.Pixel(150, 150), kNothing);
+    EXPECT_EQ(device.ProgramCount(), 2);
+}
+
 TEST_F(Render, ALineScrollsAnAtlasSpriteWithoutLeavingIt) {
     auto& line =
         Add<LineRenderer>({}, R"("sprite": "all", "points": [[0, 100], [200, 100]], "startWidth": 40, "endWidth": 40)");

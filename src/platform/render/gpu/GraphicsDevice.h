@@ -24,6 +24,9 @@ public:
     // Into that part of the window, with black around it. The caller swaps.
     void Draw(const Frame& frame, const RectInt& viewport);
     Image DrawToImage(const Frame& frame, int width, int height);
+    // Work that spares later frames, for as long as it fits before `until`: for a frame that would only wait.
+    void UseIdleTime(ShaderPrograms::Clock::time_point until) { mPrograms.BuildAhead(until); }
+    size_t ProgramCount() const { return mPrograms.BuiltCount(); }
 
 private:
     GraphicsDevice(SDL_Window* window, void* context);
