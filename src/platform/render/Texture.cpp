@@ -151,11 +151,20 @@ void Texture::Paste(int x, int y, const Image& patch) {
     if (!patch.IsEmpty()) EditRows(y, patch.Height()).Paste(x, y, patch);
 }
 
+namespace {
+
+void ExtendRows(int& begin, int& end, int first, int count) {
+    const bool unchanged = begin == end;
+    begin = unchanged ? first : std::min(begin, first);
+    end = unchanged ? first + count : std::max(end, first + count);
+}
+
+}  // namespace
+
 Image& Texture::EditRows(int first, int count) {
     if (first < 0 || first > GetImage().Height() - count) Fail("row {} lies outside texture {}", first, Name());
-    const bool unchanged = mChangedRowsBegin == mChangedRowsEnd;
-    mChangedRowsBegin = unchanged ? first : std::min(mChangedRowsBegin, first);
-    mChangedRowsEnd = unchanged ? first + count : std::max(mChangedRowsEnd, first + count);
+    ExtendRows(mChangedRowsBegin, mChangedRowsEnd, first, count);
+    ExtendRows(mEverChangedBegin, mEverChangedEnd, first, count);
     return mImage;
 }
 

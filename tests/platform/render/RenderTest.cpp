@@ -188,6 +188,26 @@ TEST_F(Render, ProgramsBuiltAheadDrawAsThoseBuiltAtFirstUse) {
     EXPECT_EQ(device.ProgramCount(), 2);
 }
 
+// Sent only where it was changed, it still shows all that was, after an eviction too.
+TEST_F(Render, ATextureSentOnlyWhereChangedShowsEveryChange) {
+    const AssetRef<Texture> picture = MakeAsset<Texture>(Image(20, 20, Color32()));
+    picture->SetFilter(FilterMode::Point);
+    picture->SendOnlyChangedRows();
+    picture->Paste(0, 0, Image(20, 5, kRed));
+    OverlayImage& overlay = GameObject::Create("Picture").AddComponent<OverlayImage>();
+    overlay.texture = picture;
+    const auto shows = [](Color32 bottom, Color32 top) {
+        const Image shot = Graphics::Capture();
+        EXPECT_EQ(shot.Pixel(100, 20), bottom);
+        EXPECT_EQ(shot.Pixel(100, 180), top);
+    };
+    shows(kRed, kNothing);
+    picture->Paste(0, 15, Image(20, 5, kBlue));
+    shows(kRed, kBlue);
+    picture->Evict();
+    shows(kRed, kBlue);
+}
+
 TEST_F(Render, ALineScrollsAnAtlasSpriteWithoutLeavingIt) {
     auto& line =
         Add<LineRenderer>({}, R"("sprite": "all", "points": [[0, 100], [200, 100]], "startWidth": 40, "endWidth": 40)");

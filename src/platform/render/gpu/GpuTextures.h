@@ -36,7 +36,8 @@ public:
 
 private:
     static void Upload(Texture& texture);
-    static void UploadChangedRows(Texture& texture);
+    // Of a readable texture.
+    static void UploadRows(Texture& texture, int begin, int end);
     static void ApplySampler(Texture& texture);
     // Sends rows of a prepared texture until the time is reached; true when it is complete on the device.
     static bool SendRows(Texture& texture, std::chrono::steady_clock::time_point until);
