@@ -55,8 +55,39 @@ double PeakOf(std::string_view output) {
     return *kiB * kBytesPerKiB / kBytesPerMiB;
 }
 
-// Its status and what it used; throws when it cannot start or fails.
-rusage SpawnAndWait(std::vector<std::string> arguments, const fs::path& output) {
+// The sandbox of the benchmarks sets SDL's drivers to those that need no display and no sound device; the children of
+// the windowed launch need the window and the sound device that a player's game opens, as the benchmark found them.
+constexpr std::array<const char*, 2> kSandboxedDrivers{"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"};
+
+std::vector<std::string> EnvironmentAtStart() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    return variables;
+}
+
+// Taken before main, and so before the sandbox.
+const std::vector<std::string> kEnvironmentAtStart = EnvironmentAtStart();
+
+std::vector<std::string> PlayersEnvironment() {
+    std::vector<std::string> variables;
+    const std::vector<std::string> now = EnvironmentAtStart();
+    std::ranges::copy_if(now, std::back_inserter(variables), [](const std::string& variable) {
+        return std::ranges::none_of(kSandboxedDrivers, [&](std::string_view name) {
+            return variable.starts_with(name) && variable.size() > name.size() && variable[name.size()] == '=';
+        });
+    });
+    std::ranges::copy_if(kEnvironmentAtStart, std::back_inserter(variables), [](const std::string& variable) {
+        return std::ranges::any_of(kSandboxedDrivers, [&](std::string_view name) {
+            return variable.starts_with(name) && variable.size() > name.size() && variable[name.size()] == '=';
+        });
+    });
+    return variables;
+}
+
+// Its status and what it used; throws when it cannot start or fails. With no environment given, the child has this
+// process's.
+rusage SpawnAndWait(std::vector<std::string> arguments, const fs::path& output,
+                    std::optional<std::vector<std::string>> environment = std::nullopt) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -64,8 +95,15 @@ rusage SpawnAndWait(std::vector<std::string> arguments, const fs::path& output) 
     posix_spawn_file_actions_init(&actions);
     const ScopeExit freeActions([&actions] { posix_spawn_file_actions_destroy(&actions); });
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> envp;
+    if (environment) {
+        for (std::string& variable : *environment) envp.push_back(variable.data());
+        envp.push_back(nullptr);
+    }
     pid_t child = 0;
-    if (const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ); error != 0) {
+    if (const int error =
+            posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environment ? envp.data() : environ);
+        error != 0) {
         Fail("cannot start {}: {}", arguments[0], std::strerror(error));
     }
     int status = 0;
@@ -173,7 +211,8 @@ WallTimes WallToFirstFrame(std::string_view flag, std::string_view name) {
     fs::create_directories(folder);
     const fs::path output = folder / "output.txt";
     const SteadyClock::time_point start = SteadyClock::now();
-    SpawnAndWait({fs::read_symlink("/proc/self/exe").string(), std::string(flag), (folder / "data").string()}, output);
+    SpawnAndWait({fs::read_symlink("/proc/self/exe").string(), std::string(flag), (folder / "data").string()}, output,
+                 PlayersEnvironment());
     const std::string text = Files::Read(output.string());
     fs::remove_all(folder);
     const std::optional<FrameMoment> drawn = MomentOf(text, kDrawnAtLabel, kFramesLabel);

@@ -57,6 +57,11 @@ bool TitleFrameIsShown() {
     return frame && frame->GetGameObject().ActiveInHierarchy();
 }
 
+// A window that the display does not show would leave out what the player waits for.
+void RequireRealWindow() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") Fail("the window is not on a display");
+}
+
 bool TitleIsUp() {
     lua_State* L = LuaToAddonMgr::m_L;
     if (!L) return false;
@@ -76,6 +81,7 @@ int ShowTitleInWindow(const std::string& dataFolder) {
     options.dataFolder = dataFolder;
     PrepareLaunch(options);
     Window window("Veldrane");
+    RequireRealWindow();
     Launch(options);
     // After the drawing's own hook, so after the picture has gone to the window: whether that picture held the title.
     SteadyClock::time_point drawn;
@@ -104,6 +110,7 @@ int ShowPictureInWindow(const std::string& dataFolder) {
     Files::MakeFolder(dataFolder);
     Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
     Window window("Veldrane");
+    RequireRealWindow();
     const auto texture = MakeAsset<Texture>(Image::Decode(Files::Read(VELDRANE_BENCH_PICTURE)));
     const Frame frame = PictureOverScreen(*texture);
     Graphics::SetPresenter({});
