@@ -203,6 +203,9 @@ struct WallTimes {
     int drawnFrames = 0;
     double current = 0;
     int currentFrames = 0;
+    // Processor time to the first drawn frame, of the main thread and of the whole process.
+    double mainCpu = 0;
+    double processCpu = 0;
 };
 
 WallTimes WallToFirstFrame(std::string_view flag, std::string_view name) {
@@ -221,32 +224,47 @@ WallTimes WallToFirstFrame(std::string_view flag, std::string_view name) {
     const auto since = [start](SteadyClock::time_point moment) {
         return std::chrono::duration<double>(moment - start).count();
     };
-    return {since(drawn->at), drawn->frames, since(current.at), current.frames};
+    const auto cpuSeconds = [&text](std::string_view label) {
+        return static_cast<double>(PrintedNumber(text, label).value_or(0)) * 1e-9;
+    };
+    return {since(drawn->at),          drawn->frames,
+            since(current.at),         current.frames,
+            cpuSeconds(kMainCpuLabel), cpuSeconds(kProcessCpuLabel)};
 }
 
 // Wall time from launch to the title's first drawn frame in a real window, the frames paced as a player's are,
 // against a program that opens the same window and shows one picture. Both start alike, from this program, each in a
 // data folder of its own; they alternate, so that both see the machine alike. The title's first drawn frame is the
 // first picture that holds the title frame, which the login scene opens while it is still loading; `current_s` and
-// `current_frame` are the later frame in which the load has ended and the title has become the current screen.
+// `current_frame` are the later frame in which the load has ended and the title has become the current screen. The
+// processor times are to the first drawn frame, of the main thread and of all threads.
 void WindowedLaunch(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         state.SkipWithError("there is no display: set DISPLAY, as docs/performance.md does with Xvfb");
         return;
     }
-    double game = 0, current = 0, picture = 0;
+    double game = 0, current = 0, picture = 0, gameMainCpu = 0, gameCpu = 0, pictureMainCpu = 0, pictureCpu = 0;
     WallTimes last;
     for ([[maybe_unused]] auto iteration : state) {
         last = WallToFirstFrame(kWindowedTitleFlag, "windowed-title");
         game += last.drawn;
         current += last.current;
+        gameMainCpu += last.mainCpu;
+        gameCpu += last.processCpu;
         state.SetIterationTime(last.drawn);
-        picture += WallToFirstFrame(kWindowedPictureFlag, "windowed-picture").drawn;
+        const WallTimes reference = WallToFirstFrame(kWindowedPictureFlag, "windowed-picture");
+        picture += reference.drawn;
+        pictureMainCpu += reference.mainCpu;
+        pictureCpu += reference.processCpu;
     }
     const auto count = static_cast<double>(state.iterations());
     state.counters["game_s"] = game / count;
     state.counters["picture_s"] = picture / count;
+    state.counters["game_main_cpu_s"] = gameMainCpu / count;
+    state.counters["game_cpu_s"] = gameCpu / count;
+    state.counters["picture_main_cpu_s"] = pictureMainCpu / count;
+    state.counters["picture_cpu_s"] = pictureCpu / count;
     state.counters["title_frame"] = last.drawnFrames;
     state.counters["current_s"] = current / count;
     state.counters["current_frame"] = last.currentFrames;

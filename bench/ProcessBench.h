@@ -19,6 +19,9 @@ inline constexpr std::string_view kWindowedPictureFlag = "--show-picture-in-wind
 // when the scene's load has ended and the title answers taps.
 inline constexpr std::string_view kDrawnAtLabel = "drawn at ";
 inline constexpr std::string_view kFramesLabel = "frames ";
+// With the first drawn frame, the processor time that the main thread and the whole process had used, in nanoseconds.
+inline constexpr std::string_view kMainCpuLabel = "main thread cpu ";
+inline constexpr std::string_view kProcessCpuLabel = "process cpu ";
 inline constexpr std::string_view kCurrentAtLabel = "current at ";
 inline constexpr std::string_view kCurrentFramesLabel = "current frames ";
 // How the kernel names a process's peak of resident memory in /proc/self/status, which each child prints at its end.

@@ -36,13 +36,26 @@ int64_t Nanoseconds(SteadyClock::time_point moment) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count();
 }
 
+int64_t CpuNanoseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
 struct Moment {
     SteadyClock::time_point at;
     int frame = 0;
+    int64_t mainCpu = CpuNanoseconds(CLOCK_THREAD_CPUTIME_ID);
+    int64_t processCpu = CpuNanoseconds(CLOCK_PROCESS_CPUTIME_ID);
 };
 
 void Print(std::string_view atLabel, std::string_view framesLabel, Moment moment) {
     fmt::print("{}{}\n{}{}\n", atLabel, Nanoseconds(moment.at), framesLabel, moment.frame);
+}
+
+void PrintFirst(Moment moment) {
+    Print(kDrawnAtLabel, kFramesLabel, moment);
+    fmt::print("{}{}\n{}{}\n", kMainCpuLabel, moment.mainCpu, kProcessCpuLabel, moment.processCpu);
 }
 
 // Without tearing anything down, which neither child would do before the player sees its picture.
@@ -96,7 +109,7 @@ int ShowTitleInWindow(const std::string& dataFolder) {
         if (StartFailure()) break;
         if (titleDrawn && !first) first = Moment{drawn, frame};
         if (first && TitleIsUp()) {
-            Print(kDrawnAtLabel, kFramesLabel, *first);
+            PrintFirst(*first);
             Print(kCurrentAtLabel, kCurrentFramesLabel, {drawn, frame});
             End();
         }
@@ -119,7 +132,7 @@ int ShowPictureInWindow(const std::string& dataFolder) {
     SDL_GL_GetDrawableSize(native, &width, &height);
     GraphicsDevice::Get().Draw(frame, Window::FitPicture(width, height));
     SDL_GL_SwapWindow(native);
-    Print(kDrawnAtLabel, kFramesLabel, {SteadyClock::now(), 1});
+    PrintFirst({SteadyClock::now(), 1});
     End();
 }
 
