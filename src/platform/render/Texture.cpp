@@ -104,7 +104,8 @@ Texture::Texture(const RawTexture& raw, RawTextureReader reader)
         mCompressedBlocks = raw.bytes.substr(0, LevelBytes(info, mWidth, mHeight));
     } else if (reader) {
         mReader = std::move(reader);
-        GpuTextures::Prepare(*this);
+        // The bytes are here and checked already: the first making need not read them again.
+        GpuTextures::Prepare(*this, raw.bytes.substr(0, LevelBytes(info, mWidth, mHeight)));
     } else {
         mImage = WidenedPixels(info, mWidth, mHeight, raw.bytes);
     }
@@ -190,6 +191,13 @@ std::function<Image()> Texture::PixelSource() const {
     }
     if (mFileBytes && mImage.IsEmpty()) return [bytes = mFileBytes] { return Image::Decode(*bytes); };
     return nullptr;
+}
+
+std::function<Image()> Texture::PixelSourceOf(std::string_view largestLevel) const {
+    const FormatInfo& info = InfoOf(mFormat);
+    return [bytes = std::make_shared<const std::string>(largestLevel), &info, width = mWidth, height = mHeight] {
+        return WidenedPixels(info, width, height, *bytes);
+    };
 }
 
 }  // namespace veldrane

@@ -91,6 +91,8 @@ private:
     // Makes the pixels again from where they came, on any thread, and lives on without the texture; null when they
     // cannot be made again. Throws when the source is damaged.
     std::function<Image()> PixelSource() const;
+    // The same from bytes of the largest level that were read and checked already, which it copies.
+    std::function<Image()> PixelSourceOf(std::string_view largestLevel) const;
 
     int mWidth = 0;
     int mHeight = 0;

@@ -285,19 +285,21 @@ TEST_F(Render, ATextureWithAReaderHoldsNoPixelsAndReadsThemToDraw) {
     pixels = "\xff\0\0\xff"sv;
     const AssetRef<Texture> picture =
         MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = pixels}, [&] { return ++reads, pixels; });
+    // The first making takes the bytes that came with it, which were checked; only a making after an eviction reads.
+    pixels = "\0\0\xff\xff"sv;
     EXPECT_EQ(GpuTextures::PendingCount(), 1);
     SendAllPrepared();
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(reads, 0);
     OverlayImage& overlay = GameObject::Create("Picture").AddComponent<OverlayImage>();
     overlay.texture = picture;
     EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kRed);
     EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kRed);
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(reads, 0);
 
     pixels = "\0\xff\0\xff"sv;
     picture->Evict();
     EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kGreen);
-    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(reads, 1);
 
     // Bytes that no longer fit, or none at all, are a picture that fails to draw, by name.
     test::EngineLogCapture log;
@@ -307,6 +309,8 @@ TEST_F(Render, ATextureWithAReaderHoldsNoPixelsAndReadsThemToDraw) {
             MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = pixels}, reader);
         broken->SetName("art/gone");
         overlay.texture = broken;
+        EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kGreen);
+        broken->Evict();
         Graphics::Capture();
         EXPECT_THAT(log.Take(), testing::ElementsAre(HasSubstr("art/gone")));
     }

@@ -163,9 +163,9 @@ void GpuTextures::Release(Texture& texture) {
     texture.mHandle = 0;
 }
 
-void GpuTextures::Prepare(Texture& texture) {
+void GpuTextures::Prepare(Texture& texture, std::string_view largestLevel) {
     if (!GraphicsDevice::IsOpen() || texture.mHandle != 0 || texture.mUpload) return;
-    std::function<Image()> source = texture.PixelSource();
+    std::function<Image()> source = largestLevel.empty() ? texture.PixelSource() : texture.PixelSourceOf(largestLevel);
     if (!source) return;
     texture.mUpload = std::make_shared<PreparedUpload>();
     Pixels().Post(texture.mUpload, std::move(source));
