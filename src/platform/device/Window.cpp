@@ -152,6 +152,7 @@ void Window::WaitForNextFrame() {
     if (Application::targetFrameRate <= 0) return;
     const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Application::targetFrameRate;
     mNextFrame = std::max(mNextFrame + period, SteadyClock::now() - period);
+    mDevice.UseIdleTime(mNextFrame);
     std::this_thread::sleep_until(mNextFrame);
 }
 

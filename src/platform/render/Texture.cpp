@@ -104,7 +104,8 @@ Texture::Texture(const RawTexture& raw, RawTextureReader reader)
         mCompressedBlocks = raw.bytes.substr(0, LevelBytes(info, mWidth, mHeight));
     } else if (reader) {
         mReader = std::move(reader);
-        GpuTextures::Prepare(*this);
+        // The bytes are here and checked already: the first making need not read them again.
+        GpuTextures::Prepare(*this, raw.bytes.substr(0, LevelBytes(info, mWidth, mHeight)));
     } else {
         mImage = WidenedPixels(info, mWidth, mHeight, raw.bytes);
     }
@@ -151,11 +152,20 @@ void Texture::Paste(int x, int y, const Image& patch) {
     if (!patch.IsEmpty()) EditRows(y, patch.Height()).Paste(x, y, patch);
 }
 
+namespace {
+
+void ExtendRows(int& begin, int& end, int first, int count) {
+    const bool unchanged = begin == end;
+    begin = unchanged ? first : std::min(begin, first);
+    end = unchanged ? first + count : std::max(end, first + count);
+}
+
+}  // namespace
+
 Image& Texture::EditRows(int first, int count) {
     if (first < 0 || first > GetImage().Height() - count) Fail("row {} lies outside texture {}", first, Name());
-    const bool unchanged = mChangedRowsBegin == mChangedRowsEnd;
-    mChangedRowsBegin = unchanged ? first : std::min(mChangedRowsBegin, first);
-    mChangedRowsEnd = unchanged ? first + count : std::max(mChangedRowsEnd, first + count);
+    ExtendRows(mChangedRowsBegin, mChangedRowsEnd, first, count);
+    ExtendRows(mEverChangedBegin, mEverChangedEnd, first, count);
     return mImage;
 }
 
@@ -181,6 +191,13 @@ std::function<Image()> Texture::PixelSource() const {
     }
     if (mFileBytes && mImage.IsEmpty()) return [bytes = mFileBytes] { return Image::Decode(*bytes); };
     return nullptr;
+}
+
+std::function<Image()> Texture::PixelSourceOf(std::string_view largestLevel) const {
+    const FormatInfo& info = InfoOf(mFormat);
+    return [bytes = std::make_shared<const std::string>(largestLevel), &info, width = mWidth, height = mHeight] {
+        return WidenedPixels(info, width, height, *bytes);
+    };
 }
 
 }  // namespace veldrane

@@ -72,6 +72,10 @@ public:
     void SetPixel(int x, int y, const Color& color);
     void Paste(int x, int y, const Image& patch);
 
+    // For a readable texture that starts all of one colour and is drawn only where it has been changed: the device
+    // is sent only the rows that were ever changed, and the rest of its copy is left as the device made it.
+    void SendOnlyChangedRows() { mSendsOnlyChangedRows = true; }
+
     // Whether the device's copy is as it came, and not multiplied by its alpha as all others are.
     bool HasStraightAlpha() const { return mFormat == TextureFormat::Etc2Rgba8; }
     // Frees the device's copy, if the texture can make it again.
@@ -87,6 +91,8 @@ private:
     // Makes the pixels again from where they came, on any thread, and lives on without the texture; null when they
     // cannot be made again. Throws when the source is damaged.
     std::function<Image()> PixelSource() const;
+    // The same from bytes of the largest level that were read and checked already, which it copies.
+    std::function<Image()> PixelSourceOf(std::string_view largestLevel) const;
 
     int mWidth = 0;
     int mHeight = 0;
@@ -106,8 +112,12 @@ private:
     // Pixels being made for the device, or only partly sent to it.
     std::shared_ptr<PreparedUpload> mUpload;
     bool mSamplerChanged = true;
+    bool mSendsOnlyChangedRows = false;
+    // Since the device last had them all, and since the texture was made.
     int mChangedRowsBegin = 0;
     int mChangedRowsEnd = 0;
+    int mEverChangedBegin = 0;
+    int mEverChangedEnd = 0;
 };
 
 }  // namespace veldrane

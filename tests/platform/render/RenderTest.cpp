@@ -167,6 +167,51 @@ TEST_F(Render, NestedClipsFadeAndMask) {
     }
 }
 
+// Building one ahead, between frames, leaves it current: the next frame's first batch must not take it for its own.
+TEST_F(Render, ProgramsBuiltAheadDrawAsThoseBuiltAtFirstUse) {
+    using Clock = ShaderPrograms::Clock;
+    GraphicsDevice& device = GraphicsDevice::Get();
+    AddSprite({50, 100}, "red");
+    EXPECT_EQ(Graphics::Capture().Pixel(50, 100), kRed);
+    EXPECT_EQ(device.ProgramCount(), 1);
+    device.UseIdleTime(Clock::now());
+    EXPECT_EQ(device.ProgramCount(), 1);
+    device.UseIdleTime(Clock::now() + std::chrono::minutes(1));
+    EXPECT_EQ(device.ProgramCount(), 2);
+    EXPECT_EQ(Graphics::Capture().Pixel(50, 100), kRed);
+
+    const Vertex quad[] = {{{0, 0, 0}}, {{0, 200, 0}}, {{200, 200, 0}}, {{200, 0, 0}}};
+    const ClipArea clips[] = {{.center = {150, 100}, .size = {40, 40}}};
+    gExtraItems = {{.vertices = quad, .clips = clips}};
+    const Image shot = Graphics::Capture();
+    gExtraItems.clear();
+    EXPECT_EQ(shot.Pixel(50, 100), kRed);
+    EXPECT_EQ(shot.Pixel(150, 100), Color32(255, 255, 255));
+    EXPECT_EQ(shot.Pixel(100, 100), kNothing);
+    EXPECT_EQ(shot.Pixel(150, 150), kNothing);
+    EXPECT_EQ(device.ProgramCount(), 2);
+}
+
+// Sent only where it was changed, it still shows all that was, after an eviction too.
+TEST_F(Render, ATextureSentOnlyWhereChangedShowsEveryChange) {
+    const AssetRef<Texture> picture = MakeAsset<Texture>(Image(20, 20, Color32()));
+    picture->SetFilter(FilterMode::Point);
+    picture->SendOnlyChangedRows();
+    picture->Paste(0, 0, Image(20, 5, kRed));
+    OverlayImage& overlay = GameObject::Create("Picture").AddComponent<OverlayImage>();
+    overlay.texture = picture;
+    const auto shows = [](Color32 bottom, Color32 top) {
+        const Image shot = Graphics::Capture();
+        EXPECT_EQ(shot.Pixel(100, 20), bottom);
+        EXPECT_EQ(shot.Pixel(100, 180), top);
+    };
+    shows(kRed, kNothing);
+    picture->Paste(0, 15, Image(20, 5, kBlue));
+    shows(kRed, kBlue);
+    picture->Evict();
+    shows(kRed, kBlue);
+}
+
 TEST_F(Render, ALineScrollsAnAtlasSpriteWithoutLeavingIt) {
     auto& line =
         Add<LineRenderer>({}, R"("sprite": "all", "points": [[0, 100], [200, 100]], "startWidth": 40, "endWidth": 40)");
@@ -244,19 +289,21 @@ TEST_F(Render, ATextureWithAReaderHoldsNoPixelsAndReadsThemToDraw) {
     pixels = "\xff\0\0\xff"sv;
     const AssetRef<Texture> picture =
         MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = pixels}, [&] { return ++reads, pixels; });
+    // The first making takes the bytes that came with it, which were checked; only a making after an eviction reads.
+    pixels = "\0\0\xff\xff"sv;
     EXPECT_EQ(GpuTextures::PendingCount(), 1);
     SendAllPrepared();
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(reads, 0);
     OverlayImage& overlay = GameObject::Create("Picture").AddComponent<OverlayImage>();
     overlay.texture = picture;
     EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kRed);
     EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kRed);
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(reads, 0);
 
     pixels = "\0\xff\0\xff"sv;
     picture->Evict();
     EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kGreen);
-    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(reads, 1);
 
     // Bytes that no longer fit, or none at all, are a picture that fails to draw, by name.
     test::EngineLogCapture log;
@@ -266,6 +313,8 @@ TEST_F(Render, ATextureWithAReaderHoldsNoPixelsAndReadsThemToDraw) {
             MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = pixels}, reader);
         broken->SetName("art/gone");
         overlay.texture = broken;
+        EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kGreen);
+        broken->Evict();
         Graphics::Capture();
         EXPECT_THAT(log.Take(), testing::ElementsAre(HasSubstr("art/gone")));
     }

@@ -162,7 +162,7 @@ void GpuTextures::Bind(Texture& texture) {
     if (isNew) {
         Upload(texture);
     } else if (texture.mChangedRowsBegin != texture.mChangedRowsEnd) {
-        UploadChangedRows(texture);
+        UploadRows(texture, texture.mChangedRowsBegin, texture.mChangedRowsEnd);
     }
     texture.mChangedRowsBegin = texture.mChangedRowsEnd = 0;
     if (isNew || texture.mSamplerChanged) ApplySampler(texture);
@@ -177,9 +177,9 @@ void GpuTextures::Release(Texture& texture) {
     texture.mHandle = 0;
 }
 
-void GpuTextures::Prepare(Texture& texture) {
+void GpuTextures::Prepare(Texture& texture, std::string_view largestLevel) {
     if (!GraphicsDevice::IsOpen() || texture.mHandle != 0 || texture.mUpload) return;
-    std::function<Image()> source = texture.PixelSource();
+    std::function<Image()> source = largestLevel.empty() ? texture.PixelSource() : texture.PixelSourceOf(largestLevel);
     if (!source) return;
     texture.mUpload = std::make_shared<PreparedUpload>();
     Pixels().Post(texture.mUpload, std::move(source));
@@ -255,6 +255,16 @@ void GpuTextures::Upload(Texture& texture) {
         return;
     }
 
+    if (texture.mSendsOnlyChangedRows) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.mWidth, texture.mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        if (texture.mEverChangedBegin != texture.mEverChangedEnd) {
+            UploadRows(texture, texture.mEverChangedBegin, texture.mEverChangedEnd);
+        }
+        if (texture.mMips) glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+
     Image image(1, 1);
     try {
         image = Premultiplied(texture.TakePixels());
@@ -266,9 +276,8 @@ void GpuTextures::Upload(Texture& texture) {
     if (texture.mMips) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void GpuTextures::UploadChangedRows(Texture& texture) {
-    const RectInt area{0, texture.mChangedRowsBegin, texture.mWidth,
-                       texture.mChangedRowsEnd - texture.mChangedRowsBegin};
+void GpuTextures::UploadRows(Texture& texture, int begin, int end) {
+    const RectInt area{0, begin, texture.mWidth, end - begin};
     const Image rows = Premultiplied(texture.mImage.Crop(area));
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.Pixels().data());

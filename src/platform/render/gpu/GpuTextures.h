@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <string_view>
 
 namespace veldrane {
 
@@ -23,8 +24,9 @@ public:
     // Does nothing, and needs no device, for a texture that was never drawn.
     static void Release(Texture& texture);
 
-    // Starts making the texture's pixels for the device, when one is open and the texture can make them again.
-    static void Prepare(Texture& texture);
+    // Starts making the texture's pixels for the device, when one is open and the texture can make them again: from
+    // the bytes of its largest level when they are given, else from where the texture reads them.
+    static void Prepare(Texture& texture, std::string_view largestLevel = {});
     // Of the frames to come.
     static void SetUploadBudget(Budget budget);
     // Sends prepared textures for up to the budget of this thread's time; the Draw stage of each frame calls it.
@@ -38,7 +40,8 @@ public:
 
 private:
     static void Upload(Texture& texture);
-    static void UploadChangedRows(Texture& texture);
+    // Of a readable texture.
+    static void UploadRows(Texture& texture, int begin, int end);
     static void ApplySampler(Texture& texture);
     // Sends rows of a prepared texture until the time is reached; true when it is complete on the device.
     static bool SendRows(Texture& texture, std::chrono::steady_clock::time_point until);

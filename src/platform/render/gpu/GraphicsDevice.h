@@ -26,6 +26,9 @@ public:
     Image DrawToImage(const Frame& frame, int width, int height);
     // Whatever the device lacks of the frame's textures, as drawing it would send; it draws nothing.
     void SendTextures(const Frame& frame);
+    // Work that spares later frames, for as long as it fits before `until`: for a frame that would only wait.
+    void UseIdleTime(ShaderPrograms::Clock::time_point until) { mPrograms.BuildAhead(until); }
+    size_t ProgramCount() const { return mPrograms.BuiltCount(); }
 
 private:
     GraphicsDevice(SDL_Window* window, void* context);

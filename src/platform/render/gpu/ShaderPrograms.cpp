@@ -88,6 +88,10 @@ std::string_view ShadeOf(ShaderKind kind) {
     return "texel * tint";
 }
 
+// Plain pictures, unclipped and in one clip: the title, the map and the play screen draw with nothing else.
+constexpr std::array<std::tuple<ShaderKind, size_t>, 2> kDrawnEverywhere{
+    {{ShaderKind::Plain, 0}, {ShaderKind::Plain, 1}}};
+
 void AttachStage(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -109,9 +113,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
 void ShaderPrograms::Use(const BatchState& state) {
     const Variant variant{state.kind, state.clipCount, static_cast<bool>(state.secondTexture),
                           static_cast<bool>(state.clipMask), state.texture && state.texture->HasStraightAlpha()};
-    auto found = mPrograms.find(variant);
-    if (found == mPrograms.end()) found = mPrograms.emplace(variant, Build(variant)).first;
-    const Program& program = found->second;
+    const Program& program = Find(variant);
     if (std::exchange(mCurrent, program.handle) != program.handle) glUseProgram(program.handle);
 
     if (state.kind == ShaderKind::LightSweep) glUniform1f(program.sweepOffset, state.sweepOffset);
@@ -125,6 +127,25 @@ void ShaderPrograms::Use(const BatchState& state) {
     }
     glUniform3fv(program.clipRows, static_cast<GLsizei>(2 * state.clipCount), &rows[0].x);
     glUniform2fv(program.clipSharpness, static_cast<GLsizei>(state.clipCount), &sharpness[0].x);
+}
+
+void ShaderPrograms::BuildAhead(Clock::time_point until) {
+    for (const auto& [kind, clipCount] : kDrawnEverywhere) {
+        const Variant variant{kind, clipCount, false, false, false};
+        if (mPrograms.contains(variant)) continue;
+        if (Clock::now() + mLastBuild > until) return;
+        Find(variant);
+    }
+}
+
+const ShaderPrograms::Program& ShaderPrograms::Find(const Variant& variant) {
+    if (const auto found = mPrograms.find(variant); found != mPrograms.end()) return found->second;
+    const Clock::time_point start = Clock::now();
+    const Program& program = mPrograms.emplace(variant, Build(variant)).first->second;
+    mLastBuild = Clock::now() - start;
+    // Building leaves the new program current.
+    mCurrent = program.handle;
+    return program;
 }
 
 ShaderPrograms::Program ShaderPrograms::Build(const Variant& variant) {

@@ -1,8 +1,11 @@
 // The device's programs: one for each combination of shader and clipping that is drawn, compiled on first use, so that
-// the common case pays for nothing but one texture read and one multiplication.
+// the common case pays for nothing but one texture read and one multiplication. Those that every screen draws can be
+// built ahead, in time that a frame would otherwise spend waiting.
 #pragma once
 
 #include "platform/render/gpu/Frame.h"
+
+#include <chrono>
 
 namespace veldrane {
 
@@ -11,8 +14,14 @@ public:
     enum TextureUnit { kMainUnit, kSecondUnit, kClipMaskUnit };
     enum Attribute { kPosition, kUv, kColor };
 
+    using Clock = std::chrono::steady_clock;
+
     // Makes the batch's program current and gives it the batch's numbers.
     void Use(const BatchState& state);
+    // Builds those of the programs that every screen draws which are not built yet, one after another, starting each
+    // only while the time that the last one took still fits before `until`.
+    void BuildAhead(Clock::time_point until);
+    size_t BuiltCount() const { return mPrograms.size(); }
 
 private:
     struct Variant {
@@ -32,9 +41,12 @@ private:
     };
 
     static Program Build(const Variant& variant);
+    const Program& Find(const Variant& variant);
 
     std::map<Variant, Program> mPrograms;
     unsigned mCurrent = 0;
+    // What building a program took the last time, guessed before the first.
+    Clock::duration mLastBuild = std::chrono::milliseconds(4);
 };
 
 }  // namespace veldrane

@@ -72,6 +72,8 @@ Texture& GlyphAtlas::GetTexture() {
     if (!gAtlas.texture) {
         gAtlas.texture = MakeAsset<Texture>(Image(gAtlas.side, gAtlas.side, kNoInk));
         gAtlas.texture->SetName("Glyphs");
+        // No quad reaches beyond its glyph's rim, so the rows without glyphs are never drawn.
+        gAtlas.texture->SendOnlyChangedRows();
         Empty();
     }
     return *gAtlas.texture;
