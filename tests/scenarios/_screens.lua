@@ -49,6 +49,19 @@ function Screens.waitFor(test, what, frames)
     error(what, 2)
 end
 
+-- Lets frames pass until the level on show can be played, tapping through its opening tutorial as a player would.
+function Screens.untilPlayable()
+    Screens.waitFor(function()
+        local x, y = drive.tutorialSpot()
+        if x then
+            drive.touch("down", x, y)
+            drive.frames(2)
+            drive.touch("up", x, y)
+        end
+        return drive.puzzleReady()
+    end, "the level did not become playable", 1200)
+end
+
 -- The map's pages in their order, as its list holds them between its other children.
 function Screens.mapPages()
     local pages = {}

@@ -22,15 +22,7 @@ end
 
 -- Plays the level on show to its clear and returns the stars that it gave.
 local function clear()
-    Screens.waitFor(function()
-        local x, y = drive.tutorialSpot()
-        if x then
-            drive.touch("down", x, y)
-            drive.frames(2)
-            drive.touch("up", x, y)
-        end
-        return drive.puzzleReady()
-    end, "the level did not become playable", 1200)
+    Screens.untilPlayable()
     drive.events()
     local stars = 0
     for _ = 1, 60 do

@@ -2,13 +2,12 @@
 -- never becomes a shot. Continue takes its coins once and gives all of its shots; "Play on" costs no shot. Nor does a
 -- touch that comes down on the question in the very frame in which another finger lifts from "Play on".
 
+local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "tests/scenarios/"
+local Screens = assert(loadstring(assert(io.open(here .. "_screens.lua")):read("*a")))()
+local isOpen = Screens.isOpen
 local CONTINUE_COINS, EXTRA_MOVES = 120, 5
 -- A real double tap: the second touch comes a tenth of a second after the first is lifted.
 local TAP_FRAMES, GAP_FRAMES = 2, 6
-
-local function isOpen(name)
-    return Qgui[name] ~= nil and Qgui[name].Component:IsShown()
-end
 
 local function doubleTap(path)
     local x, y = drive.locate(path)
@@ -28,17 +27,7 @@ drive.tap("Backstage.glue/Play")
 drive.wait("SCENE_LOAD_FINISHED")
 drive.frames(30)
 drive.tap("Map/Bottom/Start")
-for _ = 1, 1200 do
-    if drive.puzzleReady() then break end
-    local x, y = drive.tutorialSpot()
-    if x then
-        drive.touch("down", x, y)
-        drive.frames(2)
-        drive.touch("up", x, y)
-    end
-    drive.frames(1)
-end
-assert(drive.puzzleReady(), "level 1 did not become playable")
+Screens.untilPlayable()
 -- Up and to the left, under bubbles of other colours, until the shots run out.
 while drive.board().moves > 0 do drive.shoot(150) end
 drive.wait("VELDRANE_PUZZLE_FAIL")

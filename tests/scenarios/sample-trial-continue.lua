@@ -8,17 +8,7 @@ local Screens = assert(loadstring(assert(io.open(here .. "_screens.lua")):read("
 local settle, isOpen = Screens.settle, Screens.isOpen
 local CONTINUE_COINS, EXTRA_MOVES = 120, 5
 
-local function untilPlayable()
-    Screens.waitFor(function()
-        local x, y = drive.tutorialSpot()
-        if x then
-            drive.touch("down", x, y)
-            drive.frames(2)
-            drive.touch("up", x, y)
-        end
-        return drive.puzzleReady()
-    end, "the level did not become playable", 1200)
-end
+local untilPlayable = Screens.untilPlayable
 
 -- Up and to the left, under bubbles of other colours, until the shots run out.
 local function fail()
