@@ -13,6 +13,8 @@ local SCENES = {
     map = { frame = "Map", music = "music-map", back = "login", preload = {
         "addons/frames/Map", "addons/atlas/UI", "addons/atlas/BOARD", "addons/textures/backgrounds/GARDEN",
         "Sounds/music-map",
+        -- The road of each page and the cloud over the last, which the pages otherwise read in the map's first frame.
+        "png/ANAG-PA01", "png/ANAG-PA02", "png/ANAG-PA03", "png/COME-SOON",
     } },
     play = { frame = "Play", music = "music-play", preload = {
         "addons/frames/Play", "addons/atlas/UI", "addons/atlas/BOARD", "addons/atlas/FX", "addons/atlas/JUICES-sheet",
