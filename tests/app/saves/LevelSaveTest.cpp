@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <semaphore>
+#include <thread>
 
 namespace veldrane::test {
 namespace {
@@ -232,6 +233,18 @@ TEST(LevelSave, NoSaveWaitsForTheDiskAndTheNewestIsTheOneWritten) {
     FrameLoop::Step();
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no space left on the device")));
     Files::SetWriteProbe({});
+
+    // A program that ends, the scripts' os.exit included, ends once the last save is in its files.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            Files::SetWriteProbe(
+                [](const std::string&, WriteStep) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+            LocalSave::DoFruitsGameSave("last");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadAsNewRun(), "last");
 }
 
 // Both files damaged: the game starts as new, and its first save would write over all that is left of the progress.
