@@ -16,10 +16,18 @@ public:
     // Raised once a run, with the cause, when the progress cannot be written.
     static constexpr const char* kFailedEvent = "VELDRANE_SAVE_FAILED";
 
-    // The Tmp file, or else the main one. A file that holds no save is moved aside, so that no save writes over it.
-    // Both log their errors and throw nothing.
+    // The Tmp file, or else the main one, once the writes still under way have ended. A file that holds no save is
+    // moved aside, so that no save writes over it. Both log their errors and throw nothing.
     void Load() override;
+    // Scrambles the save and hands it to a thread of its own, since making a file outlast a power cut can hold the
+    // disk for longer than several frames. The writes keep their order; one that is still waiting when a newer one
+    // comes is left out. A failure is reported in the next frame, or by FinishWriting.
     void Save() override;
+
+    // Waits until every save handed over is in its files, as the end of the program does too.
+    static void WaitForWrites();
+    // WaitForWrites, then reports the failures at once.
+    static void FinishWriting();
 
     std::string Serialize() const;
     // Nothing changes unless `json` has a save text.

@@ -88,10 +88,13 @@ Json LocalSave::ReadJson(const std::string& path) {
 
 void LocalSave::SaveEncrypt2Text(const UJsonBaseC& object, std::string_view text) {
     const std::string bytes = Orlin::Encrypt::EncryptString(text);
-    if (bytes.empty()) return;
+    if (!bytes.empty()) ReplaceBoth(object.mConfigTmpUri, object.mConfigUri, bytes);
+}
+
+void LocalSave::ReplaceBoth(const std::string& tmpFile, const std::string& mainFile, std::string_view bytes) {
     // The Tmp file is read first, so it must never be the older of the two.
-    Files::Replace(object.mConfigTmpUri, bytes);
-    Files::Replace(object.mConfigUri, bytes);
+    Files::Replace(tmpFile, bytes);
+    Files::Replace(mainFile, bytes);
 }
 
 }  // namespace veldrane

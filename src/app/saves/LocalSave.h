@@ -29,6 +29,8 @@ public:
     static Json ReadJson(const std::string& path);
     // Replaces both files of the object. Throws when it cannot.
     static void SaveEncrypt2Text(const UJsonBaseC& object, std::string_view text);
+    // The same with the scrambled bytes, which any thread may write: scrambling draws on the game's generator.
+    static void ReplaceBoth(const std::string& tmpFile, const std::string& mainFile, std::string_view bytes);
 
 private:
     static inline BrevikSave* mBrevikSave = nullptr;

@@ -1,4 +1,5 @@
 #include "desktop/launch/Launch.h"
+#include "desktop/main/FrameTimes.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/device/Window.h"
 #include "platform/scene/FrameLoop.h"
@@ -13,6 +14,7 @@ namespace {
 void Play(const LaunchOptions& options) {
     PrepareLaunch(options);
     Window window("Veldrane");
+    const auto frameTimes = FrameTimes::FromEnvironment(window);
     const ScopeExit shutDown(FrameLoop::Shutdown);
     Launch(options);
     window.Run();

@@ -10,6 +10,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <time.h>
 
 #include <thread>
 
@@ -22,6 +23,12 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr float kShareOfDisplay = 0.9f;
 constexpr int kSmallestSide = 160;
 constexpr std::chrono::milliseconds kPausedPollTime{50};
+
+std::chrono::nanoseconds ThreadProcessorTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 void StartVideo() {
     // The mouse and the fingers are told apart by the game, so neither may stand in for the other.
@@ -91,7 +98,13 @@ void Window::RunFrame() {
         return;
     }
     const TimePoint now = SteadyClock::now();
+    const auto processor = mObserver ? ThreadProcessorTime() : std::chrono::nanoseconds{};
+    mShown.reset();
     FrameLoop::Step(std::chrono::duration<float>(now - std::exchange(mLastFrame, now)).count());
+    if (mObserver) {
+        const TimePoint end = SteadyClock::now();
+        mObserver({mShown.value_or(end), end - now, ThreadProcessorTime() - processor});
+    }
     WaitForNextFrame();
 }
 
@@ -145,6 +158,7 @@ void Window::Present(const Frame& frame) {
     SDL_GL_GetDrawableSize(window, &width, &height);
     mDevice.Draw(frame, FitPicture(width, height));
     SDL_GL_SwapWindow(window);
+    if (mObserver) mShown = SteadyClock::now();
 }
 
 // Vertical sync may be missing, or faster than the rate asked for. Where it keeps the pace this never sleeps.

@@ -5,6 +5,7 @@
 #include "platform/device/WindowInput.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace veldrane {
@@ -26,12 +27,24 @@ public:
     // One turn of that loop: events, a frame, the picture, and the wait that keeps the frame rate.
     void RunFrame();
 
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    // How one turn of the loop went, for whoever measures the frames that a player sees.
+    struct Timing {
+        // When its picture had gone to the window; the turn's end when it showed none.
+        TimePoint shown;
+        // From the turn's start to the end of its frame, the wait for the next turn left out.
+        std::chrono::nanoseconds work;
+        // The main thread's processor time in that.
+        std::chrono::nanoseconds processor;
+    };
+    // Called after each turn that ran a frame. Measuring costs two clock reads a turn, so it is left off without one.
+    void Observe(std::function<void(const Timing&)> observer) { mObserver = std::move(observer); }
+
     // The largest rectangle of the picture's shape in the middle of a window.
     static RectInt FitPicture(int windowWidth, int windowHeight);
 
 private:
-    using TimePoint = std::chrono::steady_clock::time_point;
-
     void HandleEvents();
     void HandleWindowEvent(int kind);
     void SetPaused(bool paused);
@@ -44,6 +57,8 @@ private:
     std::optional<int> mSwapInterval;
     TimePoint mLastFrame;
     TimePoint mNextFrame;
+    std::function<void(const Timing&)> mObserver;
+    std::optional<TimePoint> mShown;
 };
 
 }  // namespace veldrane

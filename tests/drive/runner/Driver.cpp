@@ -1,5 +1,6 @@
 #include "drive/runner/Driver.h"
 
+#include "app/saves/BrevikSave.h"
 #include "assets/AssetBundleWorker.h"
 #include "drive/runner/DriveLibrary.h"
 #include "foundation/base/FWDebugUtil.h"
@@ -115,6 +116,8 @@ void Driver::Run(std::string_view source, const std::string& chunkName) {
 void Driver::Step() {
     if (std::exchange(mInFrame, true)) throw ScriptError("frames cannot pass inside a callback of the game");
     const ScopeExit done([this] { mInFrame = false; });
+    // As on a disk that is never slow: what the last frame or the scenario saved has been written by this one.
+    BrevikSave::WaitForWrites();
     FrameLoop::Step();
     Orlin::AssetBundleWorker::WaitForReads();
     HTTPRequest::WaitForNetwork(kNetworkWait);

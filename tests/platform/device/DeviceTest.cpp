@@ -100,6 +100,34 @@ TEST(Window, ShowsTheSceneTakesTheMouseAndEndsOnSigterm) {
     EXPECT_TRUE(Application::quitRequested);
 }
 
+TEST(Window, TellsWhenEachPictureWasShownAndWhatItsTurnCost) {
+    const VirtualDisplay display;
+    Window window("Test");
+    Spawn(R"({"components": {"Camera": {"backgroundColor": "#0000ff"}}})");
+    std::vector<Window::Timing> turns;
+    std::vector<std::pair<Window::TimePoint, Window::TimePoint>> spans;
+    window.Observe([&turns](const Window::Timing& timing) { turns.push_back(timing); });
+    for (int i = 0; i < 4; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        window.RunFrame();
+        spans.emplace_back(start, std::chrono::steady_clock::now());
+    }
+    ASSERT_EQ(turns.size(), 4u);
+    for (size_t i = 0; i < turns.size(); ++i) {
+        const auto [start, end] = spans[i];
+        EXPECT_GT(turns[i].shown, start) << i;
+        EXPECT_LT(turns[i].shown, end) << i;
+        EXPECT_LE(turns[i].work, end - start) << i;
+        EXPECT_GT(turns[i].processor.count(), 0) << i;
+    }
+    // Paced at the default 60 a second, whatever the drawing took.
+    EXPECT_GE(turns[3].shown - turns[1].shown, std::chrono::milliseconds(30));
+
+    window.Observe({});
+    window.RunFrame();
+    EXPECT_EQ(turns.size(), 4u);
+}
+
 TEST(Window, SaysWhenThereIsNoDisplay) {
     for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
         unsetenv(variable);

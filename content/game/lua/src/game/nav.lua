@@ -10,7 +10,12 @@ local WITH_TITLE, WITHOUT_TITLE = 11000, 0
 -- it, and kept until the next scene has loaded, so that what both draw is not thrown away and read again.
 local SCENES = {
     login = { music = "music-map", preload = { "addons/atlas/UI", "addons/atlas/BOARD" } },
-    map = { frame = "Map", music = "music-map", back = "login", preload = { "addons/atlas/UI", "addons/atlas/BOARD" } },
+    map = { frame = "Map", music = "music-map", back = "login", preload = {
+        "addons/frames/Map", "addons/atlas/UI", "addons/atlas/BOARD", "addons/textures/backgrounds/GARDEN",
+        "Sounds/music-map",
+        -- The road of each page and the cloud over the last, which the pages otherwise read in the map's first frame.
+        "png/ANAG-PA01", "png/ANAG-PA02", "png/ANAG-PA03", "png/COME-SOON",
+    } },
     play = { frame = "Play", music = "music-play", preload = {
         "addons/frames/Play", "addons/atlas/UI", "addons/atlas/BOARD", "addons/atlas/FX", "addons/atlas/JUICES-sheet",
         "addons/atlas/FRUITS-sheet", "addons/textures/backgrounds/MEADOW", "addons/textures/LAUNCHER",
