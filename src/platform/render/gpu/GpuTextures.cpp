@@ -3,28 +3,14 @@
 #include "platform/core/EngineLog.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gpu/GraphicsDevice.h"
+#include "platform/render/gpu/PixelMakers.h"
 #include "platform/scene/FrameLoop.h"
 
 #include <GLES3/gl3.h>
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <thread>
 
 namespace veldrane {
-
-// The pixels of one texture on their way to the device.
-struct PreparedUpload {
-    // Filled by the pixel thread, under the lock.
-    std::mutex lock;
-    std::condition_variable madeSignal;
-    bool made = false;
-    Image pixels;
-    std::string failure;
-    // Of the main thread: how many rows the device has, or -1 before it has storage for them.
-    int rowsSent = -1;
-};
 
 namespace {
 
@@ -33,104 +19,15 @@ using Clock = std::chrono::steady_clock;
 // Each band of rows is about this many bytes, so that the budget is kept to within a fraction of a millisecond.
 constexpr int kBandBytes = 256 * 1024;
 
-Image Premultiplied(Image image) {
-    for (Color32& pixel : image.Pixels()) pixel = pixel.Premultiplied();
-    return image;
-}
-
 GLint WrapOf(WrapMode wrap) {
     if (wrap == WrapMode::Repeat) return GL_REPEAT;
     // The device cannot mirror only once, which looks the same from -1 to 1.
     return wrap == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_MIRRORED_REPEAT;
 }
 
-// One thread that reads, inflates and premultiplies textures' pixels in the order they were asked for.
-class PixelThread {
-public:
-    PixelThread() = default;
-    PixelThread(const PixelThread&) = delete;
-    ~PixelThread() {
-        {
-            const std::lock_guard guard(mLock);
-            mStop = true;
-        }
-        mWake.notify_one();
-        if (mThread.joinable()) mThread.join();
-    }
-
-    void Post(std::shared_ptr<PreparedUpload> upload, std::function<Image()> source) {
-        {
-            const std::lock_guard guard(mLock);
-            mJobs.push_back({std::move(upload), std::move(source)});
-            if (!mThread.joinable()) mThread = std::thread([this] { Run(); });
-        }
-        mWake.notify_one();
-    }
-
-    // For a texture that must be drawn now: makes its pixels at once on this thread when they still wait their turn,
-    // so that it never waits for the textures queued ahead of it. One being made already is left to finish.
-    void MakeNow(const std::shared_ptr<PreparedUpload>& upload) {
-        Job job;
-        {
-            const std::lock_guard guard(mLock);
-            const auto queued = std::ranges::find(mJobs, upload, &Job::upload);
-            if (queued == mJobs.end()) return;
-            job = std::move(*queued);
-            mJobs.erase(queued);
-        }
-        Make(*job.upload, job.source, false);
-    }
-
-private:
-    struct Job {
-        std::shared_ptr<PreparedUpload> upload;
-        std::function<Image()> source;
-    };
-
-    void Run() {
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock guard(mLock);
-                mWake.wait(guard, [this] { return mStop || !mJobs.empty(); });
-                if (mStop) return;
-                job = std::move(mJobs.front());
-                mJobs.pop_front();
-            }
-            Make(*job.upload, job.source, job.upload.use_count() == 1);
-        }
-    }
-
-    // A texture that went away meanwhile is made nothing of.
-    static void Make(PreparedUpload& upload, const std::function<Image()>& source, bool abandoned) {
-        Image pixels;
-        std::string failure;
-        if (!abandoned) {
-            try {
-                pixels = Premultiplied(source());
-            } catch (const std::exception& error) {
-                failure = error.what();
-            }
-        }
-        {
-            const std::lock_guard guard(upload.lock);
-            upload.pixels = std::move(pixels);
-            upload.failure = std::move(failure);
-            upload.made = true;
-        }
-        upload.madeSignal.notify_all();
-    }
-
-    std::mutex mLock;
-    std::condition_variable mWake;
-    std::deque<Job> mJobs;
-    bool mStop = false;
-    std::thread mThread;
-};
-
-PixelThread& Pixels() {
-    static PixelThread thread;
-    return thread;
+PixelMakers& Pixels() {
+    static PixelMakers makers(PixelMakers::ThreadsFor(std::thread::hardware_concurrency()));
+    return makers;
 }
 
 // Of the main thread: the textures with a prepared upload, in the order they were loaded. It outlives every texture,
@@ -140,11 +37,6 @@ std::vector<Texture*>& Pending() {
     return *pending;
 }
 GpuTextures::Budget gBudget = GpuTextures::kPlayBudget;
-
-bool IsMade(PreparedUpload& upload) {
-    const std::lock_guard guard(upload.lock);
-    return upload.made;
-}
 
 const FrameHook kSendPrepared(FrameStage::Draw, &GpuTextures::SendPrepared);
 
@@ -198,7 +90,7 @@ void GpuTextures::SendPrepared() {
     const Clock::time_point until = Clock::now() + gBudget;
     // The first that is ready, again and again, since a completed one leaves the list; a band at least.
     for (bool sending = true; sending;) {
-        const auto ready = std::ranges::find_if(pending, [](Texture* texture) { return IsMade(*texture->mUpload); });
+        const auto ready = std::ranges::find_if(pending, [](Texture* texture) { return texture->mUpload->IsMade(); });
         sending = ready != pending.end() && SendRows(**ready, until) && Clock::now() < until;
     }
 }
@@ -210,11 +102,8 @@ void GpuTextures::SendAll() {
 
 bool GpuTextures::SendRows(Texture& texture, Clock::time_point until) {
     PreparedUpload& upload = *texture.mUpload;
-    if (!IsMade(upload)) Pixels().MakeNow(texture.mUpload);
-    {
-        std::unique_lock guard(upload.lock);
-        upload.madeSignal.wait(guard, [&upload] { return upload.made; });
-    }
+    if (!upload.IsMade()) Pixels().MakeNow(texture.mUpload);
+    upload.WaitUntilMade();
     if (upload.rowsSent < 0) {
         if (!upload.failure.empty() || upload.pixels.IsEmpty()) {
             EngineLog::Error(fmt::format("texture {}: {}", texture.Name(), upload.failure));

@@ -1,8 +1,8 @@
 // Keeps the device's copies of textures. They are multiplied by their alpha, so that filtering leaves no dark fringes.
 //
-// While a device is open, a texture whose pixels come from a file has them made on a thread of its own as soon as it
-// is loaded; each frame then sends what is ready in bands of rows, for as long as the upload budget allows, so that
-// neither the making nor the sending falls on the frame that first draws it.
+// While a device is open, a texture whose pixels come from a file has them made off the main thread as soon as it is
+// loaded, side by side with the others loaded with it; each frame then sends what is ready in bands of rows, for as
+// long as the upload budget allows, so that neither the making nor the sending falls on the frame that first draws it.
 #pragma once
 
 #include <chrono>
