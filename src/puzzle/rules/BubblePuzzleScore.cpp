@@ -117,7 +117,7 @@ Routine BubblePuzzle::CoDropComboAnimation(float offsetTime) {
 
     // The landing line lies at the screen's bottom edge or below it: the bonus and its compliment move up as far as
     // they must to be seen whole.
-    Fx_COMPLIMENT* banner = nullptr;
+    Ref<Fx_COMPLIMENT> banner;
     if (const auto compliment = ComplimentFor(dropCount)) banner = MakeCompliment(*compliment, kDropComplimentY);
     const Vec3 position = InFreeView(landing, banner ? banner->Reach() : Bounds{});
     BubbleComboHandler::Show(kGreatBoard.Get(), position, bonus);
