@@ -14,9 +14,11 @@ struct lua_State;
 namespace veldrane {
 
 class BubbleProgress;
+struct Bounds;
 class Camera;
 class FingerChangeShine;
 class FingerTutorial;
+class Fx_COMPLIMENT;
 class GuideAreaHandler;
 class ItemStateHandler;
 class Label;
@@ -527,6 +529,10 @@ private:
     Routine CoPopComboAnimation();
     Routine CoDropComboAnimation(float offsetTime);
     void ShowCompliment(COMPLIMENT shape, const Vec3& position, float textY);
+    // Made but not yet shown, so that its size is known where it is to go.
+    Fx_COMPLIMENT* MakeCompliment(COMPLIMENT shape, float textY);
+    void PlayCompliment(Fx_COMPLIMENT& banner, const Vec3& position);
+    Vec3 InFreeView(Vec3 position, const Bounds& reach) const;
 
     // The drop.
     void SetUnlinkBubbles();

@@ -3,6 +3,7 @@
 #include "boardview/ViewTools.h"
 #include "boardview/bubble/BubbleSprite.h"
 #include "luahost/scene/K2UIPrefs.h"
+#include "platform/widgets/WidgetTools.h"
 #include "ui/widgets/animation/TwxExtension.h"
 #include "ui/widgets/textures/WdgtLazyTexture.h"
 
@@ -17,6 +18,7 @@ constexpr BubbleSprite::Names<6> FileUri{"addons/pembas/PS_A1_Good",    "addons/
 constexpr BubbleSprite::Names<2> MovesLeftUri{"addons/pembas/PS_5MovesLeft", "addons/pembas/PS_10MovesLeft"};
 
 constexpr Vec3 kRise{0, 0.05f, 0};
+constexpr float kPeakScale = 1.2f;
 
 }  // namespace
 
@@ -46,12 +48,22 @@ void Fx_COMPLIMENT::Play() {
     Tweens::Kill(id);
     Transform& banner = GetTransform();
     const Sequence show = Tweens::NewSequence().SetId(id);
-    show.Append(Tweens::Scale(banner, Vec3(1.2f), 0.1f).SetEase(Ease::InBack))
+    show.Append(Tweens::Scale(banner, Vec3(kPeakScale), 0.1f).SetEase(Ease::InBack))
         .Append(Tweens::Move(banner, banner.Position() + kRise, 0.5f))
         .OnComplete([use = SpawnTicket(GetGameObject())] { use.Recycle(); });
     if (!mComboTex) return;
     mComboTex->SetColor(kWhite);
     show.Append(Tweens::Fade(*mComboTex, 0, 0.4f));
+}
+
+// It grows about its place at once, and then rises at that size.
+Bounds Fx_COMPLIMENT::Reach() const {
+    const Transform& banner = GetTransform();
+    const Bounds now = WidgetTools::WorldBounds(banner);
+    const float grown = kPeakScale / banner.LocalScale().y;
+    Bounds reach{(now.min - banner.Position()) * grown, (now.max - banner.Position()) * grown};
+    reach.max += kRise;
+    return reach;
 }
 
 }  // namespace veldrane

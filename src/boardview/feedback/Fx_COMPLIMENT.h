@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/widgets/WidgetGeometry.h"
 
 namespace veldrane {
 
@@ -17,6 +18,8 @@ public:
 
     // Place the banner first: it rises from where it is.
     void Play();
+    // Around its place, in world units: all that it covers while it plays, grown and risen.
+    Bounds Reach() const;
 
     void OnCreate() override;
     void OnEnable() override;

@@ -1,4 +1,5 @@
 // Crediting points, and the two bonuses for shots in a row that burst bubbles and that drop some too.
+#include "assets/prefabs/PrefabPoolExtensions.h"
 #include "boardview/bubble/BubbleWidget.h"
 #include "boardview/feedback/BubbleComboHandler.h"
 #include "boardview/feedback/BubbleProgress.h"
@@ -6,6 +7,7 @@
 #include "foundation/base/CoroutineTool.h"
 #include "foundation/base/FWStringBuilder.h"
 #include "platform/core/Random.h"
+#include "platform/widgets/WidgetTools.h"
 #include "platform/widgets/text/Label.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/PuzzleSound.h"
@@ -110,25 +112,54 @@ void BubblePuzzle::SetDropCombo(float offsetTime) {
 Routine BubblePuzzle::CoDropComboAnimation(float offsetTime) {
     const int bonus = At(ComboPopScore::dropComboMultiple, mComboScore.dropCombo) * mComboScore.dropScore;
     const int dropCount = mComboScore.dropCount;
-    const Vec3 position = GetComboPosition(mComboScore.dropComboPositions);
+    const Vec3 landing = GetComboPosition(mComboScore.dropComboPositions);
     co_yield CoroutineTool::GetWaitForSeconds(offsetTime + kDropBonusSeconds);
 
+    // The landing line lies at the screen's bottom edge or below it: the bonus and its compliment move up as far as
+    // they must to be seen whole.
+    Ref<Fx_COMPLIMENT> banner;
+    if (const auto compliment = ComplimentFor(dropCount)) banner = MakeCompliment(*compliment, kDropComplimentY);
+    const Vec3 position = InFreeView(landing, banner ? banner->Reach() : Bounds{});
     BubbleComboHandler::Show(kGreatBoard.Get(), position, bonus);
     // The star bar comes first, so it shows this bonus only from its next update on.
     const int level = mLevelSerial;
     Credit(0);
-    if (level != mLevelSerial) co_return;
+    if (level != mLevelSerial) {
+        if (banner) SpawnTicket(banner->GetGameObject()).Recycle();
+        co_return;
+    }
     AddScore(bonus);
-    if (const auto compliment = ComplimentFor(dropCount)) ShowCompliment(*compliment, position, kDropComplimentY);
+    if (banner) PlayCompliment(*banner, position);
 }
 
 void BubblePuzzle::ShowCompliment(COMPLIMENT shape, const Vec3& position, float textY) {
+    if (Fx_COMPLIMENT* banner = MakeCompliment(shape, textY)) PlayCompliment(*banner, position);
+}
+
+Fx_COMPLIMENT* BubblePuzzle::MakeCompliment(COMPLIMENT shape, float textY) {
     Fx_COMPLIMENT* banner = Fx_COMPLIMENT::Create(kGreatBoard.Get(), static_cast<int>(shape));
-    if (!banner) return;
+    if (banner && banner->mComboTrans) banner->mComboTrans->SetLocalPosition({0, textY, 0});
+    return banner;
+}
+
+void BubblePuzzle::PlayCompliment(Fx_COMPLIMENT& banner, const Vec3& position) {
     BubbleSound::Play(PuzzleSound::kCompliment);
-    if (banner->mComboTrans) banner->mComboTrans->SetLocalPosition({0, textY, 0});
-    banner->GetTransform().SetPosition(position);
-    banner->Play();
+    banner.GetTransform().SetPosition(position);
+    banner.Play();
+}
+
+// The screen is 2 world units high and 2 x PixWideRatio wide about the origin. What reaches `reach` around `position`
+// keeps clear of the edges, and above the shooter and the controls at the bottom; the top edge wins over those.
+Vec3 BubblePuzzle::InFreeView(Vec3 position, const Bounds& reach) const {
+    const float halfWidth = BubblesFooter::PixWideRatio;
+    float floor = -1;
+    for (const Ref<GameObject>& control : {RECYCLE, itemForm, kBallCount, kComboControl}) {
+        if (!control || !control->ActiveInHierarchy()) continue;
+        floor = std::max(floor, WidgetTools::WorldBounds(control->GetTransform()).max.y);
+    }
+    position.x = std::max(-halfWidth - reach.min.x, std::min(position.x, halfWidth - reach.max.x));
+    position.y = std::min(std::max(position.y, floor - reach.min.y), 1 - reach.max.y);
+    return position;
 }
 
 // Midway across them, just above the lowest.
