@@ -117,9 +117,15 @@ private:
 
     Vec2 UpOf(const Particle& particle) const;
     size_t PictureIndexOf(const Particle& particle) const;
+    void FindPictures();
+    const AtlasSprite* FindSprite(const Atlas& atlas, size_t index);
 
     std::vector<Particle> mParticles;
     std::vector<Picture> mPictures;
+    // The size of each picture, in pixels.
+    std::vector<Vec2> mPictureSizes;
+    // Where each of `sprites` was last found in its atlas's list.
+    std::vector<size_t> mSpritePlaces;
     RandomStream mRandom;
     bool mEmitting = false;
     float mTime = 0;

@@ -48,6 +48,14 @@ protected:
     Color Tint() const;
     static void AddQuad(std::vector<Vertex>& vertices, const Vec3& center, const Vec3& right, const Vec3& up,
                         const Rect& uv, Color32 color);
+    // The same four vertices, written over those at `quad`.
+    static void WriteQuad(Vertex* quad, const Vec3& center, const Vec3& right, const Vec3& up, const Rect& uv,
+                          Color32 color) {
+        quad[0] = {center - right - up, {uv.x, uv.y}, color};
+        quad[1] = {center - right + up, {uv.x, uv.YMax()}, color};
+        quad[2] = {center + right + up, {uv.XMax(), uv.YMax()}, color};
+        quad[3] = {center + right - up, {uv.XMax(), uv.y}, color};
+    }
 
 private:
     static void SubmitAll(DrawList& list);
