@@ -143,10 +143,16 @@ void ParticleSystem::Emit(float seconds) {
 
     const int steady = std::clamp(TruncateTo(mOwed), 0, kMostParticles);
     mOwed = Clamp01(mOwed - steady);
+    // Room for the frame's particles at once, so that a burst does not grow the list one particle at a time.
+    const auto limit = static_cast<size_t>(ParticleLimit());
+    const size_t wanted = std::min(mParticles.size() + steady + burst, limit);
+    if (wanted > mParticles.capacity()) mParticles.reserve(std::max(wanted, std::min(mParticles.capacity() * 2, limit)));
     // Spread along the frame's path, so that a fast object leaves an even trail.
     for (int i = 0; i < steady; ++i) Spawn(glm::mix(lastPosition, position, (i + 1.0f) / steady));
     for (int i = 0; i < burst; ++i) Spawn(position);
 }
+
+int ParticleSystem::ParticleLimit() const { return std::clamp(maxParticles, 0, kMostParticles); }
 
 int ParticleSystem::CountBursts(float from, float to) const {
     int count = 0;
@@ -157,7 +163,7 @@ int ParticleSystem::CountBursts(float from, float to) const {
 }
 
 void ParticleSystem::Spawn(Vec2 origin) {
-    if (ParticleCount() >= std::min(maxParticles, kMostParticles)) return;
+    if (ParticleCount() >= ParticleLimit()) return;
     const Vec2 heading = Heading(direction + Pick({-spread / 2, spread / 2}));
     Vec2 position(0);
     if (shape == EmitterShape::Ring) position = heading * radius;

@@ -110,6 +110,7 @@ private:
     void Move(float seconds);
     void Emit(float seconds);
     int CountBursts(float from, float to) const;
+    int ParticleLimit() const;
     void Spawn(Vec2 origin);
     float Pick(const FloatRange& range) { return mRandom.Range(range.low, range.high); }
     float UnitLength() const;
