@@ -146,7 +146,8 @@ void ParticleSystem::Emit(float seconds) {
     // Room for the frame's particles at once, so that a burst does not grow the list one particle at a time.
     const auto limit = static_cast<size_t>(ParticleLimit());
     const size_t wanted = std::min(mParticles.size() + steady + burst, limit);
-    if (wanted > mParticles.capacity()) mParticles.reserve(std::max(wanted, std::min(mParticles.capacity() * 2, limit)));
+    if (wanted > mParticles.capacity())
+        mParticles.reserve(std::max(wanted, std::min(mParticles.capacity() * 2, limit)));
     // Spread along the frame's path, so that a fast object leaves an even trail.
     for (int i = 0; i < steady; ++i) Spawn(glm::mix(lastPosition, position, (i + 1.0f) / steady));
     for (int i = 0; i < burst; ++i) Spawn(position);
