@@ -148,9 +148,13 @@ void ParticleSystem::Emit(float seconds) {
     const size_t wanted = std::min(mParticles.size() + steady + burst, limit);
     if (wanted > mParticles.capacity())
         mParticles.reserve(std::max(wanted, std::min(mParticles.capacity() * 2, limit)));
+    if (steady + burst == 0) return;
+    // The object's pose is the same for all of them.
+    const Mat4* const toWorld = worldSpace ? &GetTransform().WorldMatrix() : nullptr;
+    const float unit = UnitLength();
     // Spread along the frame's path, so that a fast object leaves an even trail.
-    for (int i = 0; i < steady; ++i) Spawn(glm::mix(lastPosition, position, (i + 1.0f) / steady));
-    for (int i = 0; i < burst; ++i) Spawn(position);
+    for (int i = 0; i < steady; ++i) Spawn(glm::mix(lastPosition, position, (i + 1.0f) / steady), toWorld, unit);
+    for (int i = 0; i < burst; ++i) Spawn(position, toWorld, unit);
 }
 
 int ParticleSystem::ParticleLimit() const { return std::clamp(maxParticles, 0, kMostParticles); }
@@ -163,7 +167,7 @@ int ParticleSystem::CountBursts(float from, float to) const {
     return count;
 }
 
-void ParticleSystem::Spawn(Vec2 origin) {
+void ParticleSystem::Spawn(Vec2 origin, const Mat4* toWorld, float unit) {
     if (ParticleCount() >= ParticleLimit()) return;
     const Vec2 heading = Heading(direction + Pick({-spread / 2, spread / 2}));
     Vec2 position(0);
@@ -172,10 +176,9 @@ void ParticleSystem::Spawn(Vec2 origin) {
     if (shape == EmitterShape::Circle) position = heading * radius * std::sqrt(Pick({0, 1}));
     if (shape == EmitterShape::Box) position = box * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
     Vec2 velocity = heading * Pick(speed);
-    if (worldSpace) {
-        const Mat4& toWorld = GetTransform().WorldMatrix();
-        position = origin + Vec2(toWorld * Vec4(position, 0, 0));
-        velocity = toWorld * Vec4(velocity, 0, 0);
+    if (toWorld) {
+        position = origin + Vec2(*toWorld * Vec4(position, 0, 0));
+        velocity = *toWorld * Vec4(velocity, 0, 0);
     }
 
     mParticles.push_back({
@@ -183,7 +186,7 @@ void ParticleSystem::Spawn(Vec2 origin) {
         .velocity = velocity,
         .age = 0,
         .lifetime = Pick(lifetime),
-        .size = Pick(size) * UnitLength(),
+        .size = Pick(size) * unit,
         .rotation = Pick(rotation),
         .spin = Pick(spin),
         .tumble = Pick(tumble),

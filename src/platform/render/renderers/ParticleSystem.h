@@ -111,7 +111,8 @@ private:
     void Emit(float seconds);
     int CountBursts(float from, float to) const;
     int ParticleLimit() const;
-    void Spawn(Vec2 origin);
+    // `toWorld` is the object's matrix for particles left behind in the world, else null; `unit` is UnitLength().
+    void Spawn(Vec2 origin, const Mat4* toWorld, float unit);
     float Pick(const FloatRange& range) { return mRandom.Range(range.low, range.high); }
     float UnitLength() const;
     void Fill(std::vector<Vertex>& vertices, DrawItem& item) override;
