@@ -115,6 +115,7 @@ private:
     void Spawn(Vec2 origin, const Mat4* toWorld, float unit);
     float Pick(const FloatRange& range) { return mRandom.Range(range.low, range.high); }
     float UnitLength() const;
+    bool HasQuads() const override { return !mParticles.empty(); }
     void Fill(std::vector<Vertex>& vertices, DrawItem& item) override;
 
     Vec2 UpOf(const Particle& particle) const;

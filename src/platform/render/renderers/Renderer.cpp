@@ -57,6 +57,7 @@ void Renderer::SubmitAll(DrawList& list) {
 }
 
 void Renderer::Submit(DrawList& list) {
+    if (!HasQuads()) return;
     const Material* material = mMaterial.Get();
     DrawItem item{
         .toWorld = GetTransform().WorldMatrix(),

@@ -41,6 +41,8 @@ protected:
 
     // Appends this frame's quads to `vertices`, and sets the item's texture and, if it is not the object's own, space.
     virtual void Fill(std::vector<Vertex>& vertices, DrawItem& item) = 0;
+    // False when it would fill nothing this frame, so that it is not asked to.
+    virtual bool HasQuads() const { return true; }
 
     // The sprite if there is one, else the material's picture, else plain white; cut to the material's sheet cell.
     Picture PictureOf(Atlas* atlas, const AtlasSprite* sprite) const;
