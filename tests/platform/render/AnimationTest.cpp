@@ -26,6 +26,29 @@ TEST(Curve, IsStraightOrSmoothBetweenKeysAndHeldOutsideThem) {
     EXPECT_EQ(Curve().Evaluate(1, 7), 7);
 }
 
+// The search that starts from the last time's keys must land where the search from the start does, whichever way
+// the times jump: a step at 1 (from 4 to 8) reads 8 from either side, and a time that is not a number reads the end.
+TEST(Curve, ASearchFromTheLastTimeFindsTheSameKeys) {
+    const Curve stepped{{{0, 2}, {1, 4}, {1, 8}, {3, 0, -1}, {4, 1}}};
+    const Gradient fading{{{0, kWhite}, {1, {1, 0, 0, 1}}, {1, {0, 0, 1, 1}}, {2, {0, 0, 0, 0}}}};
+    const float times[] = {0.5f, 1, 3.5f, -2, 1, 0.99f, 9, 2, 1, NAN, 0, 4, 3, 1.5f};
+    size_t curveHint = 0, gradientHint = 99;
+    for (const float time : times) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(stepped.Evaluate(time, 0, curveHint)),
+                  std::bit_cast<uint32_t>(stepped.Evaluate(time)))
+            << time;
+        const Color near = fading.Evaluate(time, gradientHint), searched = fading.Evaluate(time);
+        EXPECT_EQ(std::memcmp(&near, &searched, sizeof(Color)), 0) << time;
+    }
+    size_t hint = 4;
+    EXPECT_EQ(stepped.Evaluate(1, 0, hint), 8);
+    EXPECT_EQ(stepped.Evaluate(0.5f, 0, hint), 3);
+    EXPECT_EQ(stepped.Evaluate(1, 0, hint), 8);
+    EXPECT_EQ(stepped.Evaluate(NAN, 0, hint), 1);
+    EXPECT_EQ(Curve().Evaluate(1, 7, hint), 7);
+    EXPECT_EQ(fading.Evaluate(1.5f, hint).a, 0.5f);
+}
+
 TEST_F(Animating, AnAnimatorFollowsItsParametersAndLeavesNoPoseBehind) {
     Define("rise",
            R"({"type": "AnimationClip", "tracks": [{"path": "Wing", "property": "Y", "curve": [[0, 0], [1, 60]]}]})");

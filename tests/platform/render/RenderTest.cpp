@@ -451,6 +451,28 @@ TEST_F(Render, AOneShotEmitsOnEverySwitchOnAndALoopUntilStopped) {
     EXPECT_FALSE(system.IsPlaying());
 }
 
+// A particle shows the sprite of its name in the atlas it has now, whatever it showed before: after its list of
+// sprites changes, and in another atlas where that name sits elsewhere in the list, or at the same place.
+TEST_F(Render, ParticlesShowTheSpritesThatTheirNamesFindNow) {
+    auto& system = Add<ParticleSystem>({100, 100}, R"("sprites": ["red"], "bursts": [{"count": 1}], "size": 40,
+                                                     "lifetime": 100)");
+    RunFrames(1);
+    const auto seen = [] { return Graphics::Capture().Pixel(100, 100); };
+    EXPECT_EQ(seen(), kRed);
+    system.sprites = {"green"};
+    EXPECT_EQ(seen(), kGreen);
+    const AssetRef<Atlas> samePlace = MakeAsset<Atlas>(
+        texture, std::vector<AtlasSprite>{{"a", 0, 0, 1, 1}, {"b", 0, 0, 1, 1}, {"green", 0, 0, 20, 20}});
+    system.atlas = samePlace;
+    EXPECT_EQ(seen(), kRed);
+    const AssetRef<Atlas> elsewhere = MakeAsset<Atlas>(
+        texture, std::vector<AtlasSprite>{{"green", 0, 20, 20, 20}, {"x", 0, 0, 1, 1}, {"y", 0, 0, 1, 1}});
+    system.atlas = elsewhere;
+    EXPECT_EQ(seen(), kBlue);
+    system.sprites = {"none"};
+    EXPECT_EQ(seen(), kNothing);
+}
+
 TEST_F(Render, RaysFromTheScreenMeetTurnedBoxesWithinTheFarPlane) {
     camera->orthographicSize = 50;
     EXPECT_TRUE(NearlyEqual(camera->ScreenToWorldPoint({200, 0, 3}), Vec3(150, 50, 3)));

@@ -5,11 +5,42 @@
 namespace veldrane {
 namespace {
 
-// The keys on both sides of a time; the same key twice outside them.
+// The keys on both sides of a time, given the first key after it (or the end); the same key twice outside them.
+template <class Key>
+std::pair<const Key&, const Key&> Beside(const std::vector<Key>& keys, size_t next) {
+    return {next == 0 ? keys[next] : keys[next - 1], next == keys.size() ? keys.back() : keys[next]};
+}
+
 template <class Key>
 std::pair<const Key&, const Key&> Around(const std::vector<Key>& keys, float time) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
-    return {next == keys.begin() ? *next : next[-1], next == keys.end() ? keys.back() : *next};
+    return Beside(keys, static_cast<size_t>(std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin()));
+}
+
+// The same first key after the time as the search from the start finds, walking from `hint`: the keys after the
+// time are those of a rising tail, so the walk stops at its edge. A time that is not a number is after no key.
+template <class Key>
+std::pair<const Key&, const Key&> Around(const std::vector<Key>& keys, float time, size_t& hint) {
+    size_t next = std::min(hint, keys.size());
+    while (next > 0 && time < keys[next - 1].time) --next;
+    while (next < keys.size() && !(time < keys[next].time)) ++next;
+    hint = next;
+    return Beside(keys, next);
+}
+
+float Between(const Curve::Key& from, const Curve::Key& to, float time) {
+    if (&from == &to) return from.value;
+
+    // A cubic through both keys; where neither has a slope it is the straight line.
+    const float span = to.time - from.time;
+    const float rise = to.value - from.value;
+    const float t = (time - from.time) / span;
+    const float bendAtStart = from.slope ? *from.slope * span - rise : 0;
+    const float bendAtEnd = to.slope ? rise - *to.slope * span : 0;
+    return from.value + t * rise + t * (1 - t) * ((1 - t) * bendAtStart + t * bendAtEnd);
+}
+
+Color Between(const Gradient::Key& from, const Gradient::Key& to, float time) {
+    return &from == &to ? from.color : Lerp(from.color, to.color, (time - from.time) / (to.time - from.time));
 }
 
 template <class Value>
@@ -69,21 +100,25 @@ const FieldCodec& TemplateValueCodec() {
 float Curve::Evaluate(float time, float fallback) const {
     if (keys.empty()) return fallback;
     const auto [from, to] = Around(keys, time);
-    if (&from == &to) return from.value;
+    return Between(from, to, time);
+}
 
-    // A cubic through both keys; where neither has a slope it is the straight line.
-    const float span = to.time - from.time;
-    const float rise = to.value - from.value;
-    const float t = (time - from.time) / span;
-    const float bendAtStart = from.slope ? *from.slope * span - rise : 0;
-    const float bendAtEnd = to.slope ? rise - *to.slope * span : 0;
-    return from.value + t * rise + t * (1 - t) * ((1 - t) * bendAtStart + t * bendAtEnd);
+float Curve::Evaluate(float time, float fallback, size_t& hint) const {
+    if (keys.empty()) return fallback;
+    const auto [from, to] = Around(keys, time, hint);
+    return Between(from, to, time);
 }
 
 Color Gradient::Evaluate(float time) const {
     if (keys.empty()) return kWhite;
     const auto [from, to] = Around(keys, time);
-    return &from == &to ? from.color : Lerp(from.color, to.color, (time - from.time) / (to.time - from.time));
+    return Between(from, to, time);
+}
+
+Color Gradient::Evaluate(float time, size_t& hint) const {
+    if (keys.empty()) return kWhite;
+    const auto [from, to] = Around(keys, time, hint);
+    return Between(from, to, time);
 }
 
 template <>

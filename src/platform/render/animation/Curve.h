@@ -18,6 +18,9 @@ struct Curve {
 
     // `fallback` is for a curve without keys.
     float Evaluate(float time, float fallback = 0) const;
+    // The same for times that mostly lie close to the last one's, as those of many particles in a row: the search for
+    // the keys around it starts where `hint` says the last one was found, and leaves it there.
+    float Evaluate(float time, float fallback, size_t& hint) const;
     float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
 };
 
@@ -31,6 +34,8 @@ struct Gradient {
     std::vector<Key> keys;
 
     Color Evaluate(float time) const;
+    // As the curve's, starting from `hint`.
+    Color Evaluate(float time, size_t& hint) const;
 };
 
 // Written as one number, or as [low, high].

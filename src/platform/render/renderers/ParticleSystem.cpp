@@ -143,10 +143,21 @@ void ParticleSystem::Emit(float seconds) {
 
     const int steady = std::clamp(TruncateTo(mOwed), 0, kMostParticles);
     mOwed = Clamp01(mOwed - steady);
+    // Room for the frame's particles at once, so that a burst does not grow the list one particle at a time.
+    const auto limit = static_cast<size_t>(ParticleLimit());
+    const size_t wanted = std::min(mParticles.size() + steady + burst, limit);
+    if (wanted > mParticles.capacity())
+        mParticles.reserve(std::max(wanted, std::min(mParticles.capacity() * 2, limit)));
+    if (steady + burst == 0) return;
+    // The object's pose is the same for all of them.
+    const Mat4* const toWorld = worldSpace ? &GetTransform().WorldMatrix() : nullptr;
+    const float unit = UnitLength();
     // Spread along the frame's path, so that a fast object leaves an even trail.
-    for (int i = 0; i < steady; ++i) Spawn(glm::mix(lastPosition, position, (i + 1.0f) / steady));
-    for (int i = 0; i < burst; ++i) Spawn(position);
+    for (int i = 0; i < steady; ++i) Spawn(glm::mix(lastPosition, position, (i + 1.0f) / steady), toWorld, unit);
+    for (int i = 0; i < burst; ++i) Spawn(position, toWorld, unit);
 }
+
+int ParticleSystem::ParticleLimit() const { return std::clamp(maxParticles, 0, kMostParticles); }
 
 int ParticleSystem::CountBursts(float from, float to) const {
     int count = 0;
@@ -156,8 +167,8 @@ int ParticleSystem::CountBursts(float from, float to) const {
     return count;
 }
 
-void ParticleSystem::Spawn(Vec2 origin) {
-    if (ParticleCount() >= std::min(maxParticles, kMostParticles)) return;
+void ParticleSystem::Spawn(Vec2 origin, const Mat4* toWorld, float unit) {
+    if (ParticleCount() >= ParticleLimit()) return;
     const Vec2 heading = Heading(direction + Pick({-spread / 2, spread / 2}));
     Vec2 position(0);
     if (shape == EmitterShape::Ring) position = heading * radius;
@@ -165,10 +176,9 @@ void ParticleSystem::Spawn(Vec2 origin) {
     if (shape == EmitterShape::Circle) position = heading * radius * std::sqrt(Pick({0, 1}));
     if (shape == EmitterShape::Box) position = box * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
     Vec2 velocity = heading * Pick(speed);
-    if (worldSpace) {
-        const Mat4& toWorld = GetTransform().WorldMatrix();
-        position = origin + Vec2(toWorld * Vec4(position, 0, 0));
-        velocity = toWorld * Vec4(velocity, 0, 0);
+    if (toWorld) {
+        position = origin + Vec2(*toWorld * Vec4(position, 0, 0));
+        velocity = *toWorld * Vec4(velocity, 0, 0);
     }
 
     mParticles.push_back({
@@ -176,7 +186,7 @@ void ParticleSystem::Spawn(Vec2 origin) {
         .velocity = velocity,
         .age = 0,
         .lifetime = Pick(lifetime),
-        .size = Pick(size) * UnitLength(),
+        .size = Pick(size) * unit,
         .rotation = Pick(rotation),
         .spin = Pick(spin),
         .tumble = Pick(tumble),
@@ -196,15 +206,35 @@ size_t ParticleSystem::PictureIndexOf(const Particle& particle) const {
     return std::min(TruncateTo<size_t>(particle.age / particle.lifetime * count), count - 1);
 }
 
-void ParticleSystem::Fill(std::vector<Vertex>& vertices, DrawItem& item) {
-    if (mParticles.empty()) return;
+// The sprite of that name that the atlas's search would find: the first of its name in the sorted list. The place
+// where it was found last time is tried first, so that a frame does not search the atlas for every sprite.
+const AtlasSprite* ParticleSystem::FindSprite(const Atlas& atlas, size_t index) {
+    const std::string& name = sprites[index];
+    const std::span<const AtlasSprite> all = atlas.Sprites();
+    const size_t place = mSpritePlaces[index];
+    if (place < all.size() && all[place].name == name && (place == 0 || all[place - 1].name != name)) {
+        return &all[place];
+    }
+    const AtlasSprite* found = atlas.Find(name);
+    if (found) mSpritePlaces[index] = static_cast<size_t>(found - all.data());
+    return found;
+}
+
+void ParticleSystem::FindPictures() {
     mPictures.clear();
-    for (const std::string& name : sprites) {
-        if (const AtlasSprite* sprite = atlas ? atlas->Find(name) : nullptr) {
-            mPictures.push_back(PictureOf(atlas.Get(), sprite));
-        }
+    mPictureSizes.clear();
+    mSpritePlaces.resize(sprites.size(), std::numeric_limits<size_t>::max());
+    Atlas* const sheet = atlas.Get();
+    for (size_t i = 0; i < sprites.size() && sheet; ++i) {
+        if (const AtlasSprite* sprite = FindSprite(*sheet, i)) mPictures.push_back(PictureOf(sheet, sprite));
     }
     if (sprites.empty()) mPictures.push_back(PictureOf(nullptr, nullptr));
+    for (const Picture& picture : mPictures) mPictureSizes.push_back(picture.Size());
+}
+
+void ParticleSystem::Fill(std::vector<Vertex>& vertices, DrawItem& item) {
+    if (mParticles.empty()) return;
+    FindPictures();
     if (mPictures.empty()) return;
     item.texture = mPictures.front().texture;
     if (worldSpace) {
@@ -214,19 +244,27 @@ void ParticleSystem::Fill(std::vector<Vertex>& vertices, DrawItem& item) {
     }
 
     const Color tint = Tint();
+    // Most particles live about as long as the one before them, so each curve's search starts where the last ended.
+    size_t sizeHint = 0, alphaHint = 0, colorHint = 0;
+    const size_t first = vertices.size();
+    vertices.resize(first + mParticles.size() * 4);
+    Vertex* quad = vertices.data() + first;
     for (const Particle& particle : mParticles) {
         const float life = particle.age / particle.lifetime;
-        const Picture& picture = mPictures[PictureIndexOf(particle)];
-        const float width = particle.size * sizeOverLife.Evaluate(life, 1);
-        float height = width * picture.Size().y / picture.Size().x;
+        const size_t pictureIndex = PictureIndexOf(particle);
+        const Picture& picture = mPictures[pictureIndex];
+        const Vec2 pictureSize = mPictureSizes[pictureIndex];
+        const float width = particle.size * sizeOverLife.Evaluate(life, 1, sizeHint);
+        float height = width * pictureSize.y / pictureSize.x;
         if (stretch != 0) height += stretch * glm::length(particle.velocity);
         if (particle.tumble != 0) height *= std::cos(2 * kPi * particle.tumble * particle.age);
-        Color shade = particle.color * colorOverLife.Evaluate(life) * tint;
-        shade.a *= alphaOverLife.Evaluate(life, 1);
+        Color shade = particle.color * colorOverLife.Evaluate(life, colorHint) * tint;
+        shade.a *= alphaOverLife.Evaluate(life, 1, alphaHint);
 
         const Vec2 up = UpOf(particle);
-        AddQuad(vertices, Vec3(particle.position, 0), Vec3(up.y, -up.x, 0) * (width / 2), Vec3(up, 0) * (height / 2),
-                picture.uv, Color32::From(shade));
+        WriteQuad(quad, Vec3(particle.position, 0), Vec3(up.y, -up.x, 0) * (width / 2), Vec3(up, 0) * (height / 2),
+                  picture.uv, Color32::From(shade));
+        quad += 4;
     }
 }
 

@@ -110,16 +110,25 @@ private:
     void Move(float seconds);
     void Emit(float seconds);
     int CountBursts(float from, float to) const;
-    void Spawn(Vec2 origin);
+    int ParticleLimit() const;
+    // `toWorld` is the object's matrix for particles left behind in the world, else null; `unit` is UnitLength().
+    void Spawn(Vec2 origin, const Mat4* toWorld, float unit);
     float Pick(const FloatRange& range) { return mRandom.Range(range.low, range.high); }
     float UnitLength() const;
+    bool HasQuads() const override { return !mParticles.empty(); }
     void Fill(std::vector<Vertex>& vertices, DrawItem& item) override;
 
     Vec2 UpOf(const Particle& particle) const;
     size_t PictureIndexOf(const Particle& particle) const;
+    void FindPictures();
+    const AtlasSprite* FindSprite(const Atlas& atlas, size_t index);
 
     std::vector<Particle> mParticles;
     std::vector<Picture> mPictures;
+    // The size of each picture, in pixels.
+    std::vector<Vec2> mPictureSizes;
+    // Where each of `sprites` was last found in its atlas's list.
+    std::vector<size_t> mSpritePlaces;
     RandomStream mRandom;
     bool mEmitting = false;
     float mTime = 0;

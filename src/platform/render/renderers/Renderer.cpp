@@ -48,10 +48,8 @@ Color Renderer::Tint() const { return mMaterial ? color * mMaterial->color : col
 
 void Renderer::AddQuad(std::vector<Vertex>& vertices, const Vec3& center, const Vec3& right, const Vec3& up,
                        const Rect& uv, Color32 color) {
-    vertices.push_back({center - right - up, {uv.x, uv.y}, color});
-    vertices.push_back({center - right + up, {uv.x, uv.YMax()}, color});
-    vertices.push_back({center + right + up, {uv.XMax(), uv.YMax()}, color});
-    vertices.push_back({center + right - up, {uv.XMax(), uv.y}, color});
+    vertices.resize(vertices.size() + 4);
+    WriteQuad(&vertices[vertices.size() - 4], center, right, up, uv, color);
 }
 
 void Renderer::SubmitAll(DrawList& list) {
@@ -59,6 +57,7 @@ void Renderer::SubmitAll(DrawList& list) {
 }
 
 void Renderer::Submit(DrawList& list) {
+    if (!HasQuads()) return;
     const Material* material = mMaterial.Get();
     DrawItem item{
         .toWorld = GetTransform().WorldMatrix(),

@@ -41,6 +41,8 @@ protected:
 
     // Appends this frame's quads to `vertices`, and sets the item's texture and, if it is not the object's own, space.
     virtual void Fill(std::vector<Vertex>& vertices, DrawItem& item) = 0;
+    // False when it would fill nothing this frame, so that it is not asked to.
+    virtual bool HasQuads() const { return true; }
 
     // The sprite if there is one, else the material's picture, else plain white; cut to the material's sheet cell.
     Picture PictureOf(Atlas* atlas, const AtlasSprite* sprite) const;
@@ -48,6 +50,14 @@ protected:
     Color Tint() const;
     static void AddQuad(std::vector<Vertex>& vertices, const Vec3& center, const Vec3& right, const Vec3& up,
                         const Rect& uv, Color32 color);
+    // The same four vertices, written over those at `quad`.
+    static void WriteQuad(Vertex* quad, const Vec3& center, const Vec3& right, const Vec3& up, const Rect& uv,
+                          Color32 color) {
+        quad[0] = {center - right - up, {uv.x, uv.y}, color};
+        quad[1] = {center - right + up, {uv.x, uv.YMax()}, color};
+        quad[2] = {center + right + up, {uv.XMax(), uv.YMax()}, color};
+        quad[3] = {center + right - up, {uv.XMax(), uv.y}, color};
+    }
 
 private:
     static void SubmitAll(DrawList& list);
