@@ -115,6 +115,7 @@ void Label::OnCreate() {
 
 void Label::OnFieldSet() {
     Widget::OnFieldSet();
+    mGlyphsMade = {};
     FitText();
 }
 
@@ -191,14 +192,17 @@ void Label::OnFill(WidgetGeometry& geometry) {
     if (mShadow != Vec2(0)) FillGlyphs(geometry, layout, outline, mShadow, mShadowColor);
     if (outline > 0) FillGlyphs(geometry, layout, outline, Vec2(0), mOutlineColor);
     FillGlyphs(geometry, layout, 0, Vec2(0), Tint());
-    MakeGlyphs(layout, GetGameObject());
+    // Once for each size, as the glyphs stay in the atlas.
+    const GlyphsMade made{ScalableFont(), layout.FontSize(), GlyphScale(GetGameObject(), layout.FontSize()).pixelSize};
+    if (std::exchange(mGlyphsMade, made) != made) MakeGlyphs(layout, GetGameObject());
 }
 
 void Label::PrepareGlyphs(const GameObject& parent) const {
     if (!mGlyphs.empty() && mFontSize > 0 && ScalableFont()) MakeGlyphs(LayOut(), parent);
 }
 
-// The same glyphs as FillGlyphs draws: the grown ones of the shadow and the outline, and the plain ones.
+// The same glyphs as FillGlyphs draws, the grown ones of the shadow and the outline and the plain ones, and the
+// kerning of every pair, which a layout measures at its first use.
 void Label::MakeGlyphs(const TextLayout& layout, const GameObject& place) const {
     Font* font = ScalableFont();
     if (mGlyphs.empty() || !font) return;
@@ -213,6 +217,10 @@ void Label::MakeGlyphs(const TextLayout& layout, const GameObject& place) const 
         const float growth = source.weight * scale.pixelSize;
         if (grows) GlyphAtlas::Find(*source.face, code, scale.pixelSize, growth + outline / scale.unitsPerTexel);
         GlyphAtlas::Find(*source.face, code, scale.pixelSize, growth);
+        for (std::string_view others = mGlyphs; !others.empty();) {
+            const char32_t other = TakeCodePoint(others);
+            font->Kerning(code, other);
+        }
     }
 }
 

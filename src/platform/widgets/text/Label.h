@@ -88,6 +88,14 @@ private:
     // Characters that the text may come to show, such as the digits of a counter: their glyphs are made with those of
     // the text, while it is laid out, rather than in the frame that first shows them.
     std::string mGlyphs;
+    struct GlyphsMade {
+        const Font* font = nullptr;
+        int fontSize = 0;
+        int pixelSize = 0;
+        bool operator==(const GlyphsMade&) const = default;
+    };
+    // The font and sizes for which the glyphs of `mGlyphs` were made last.
+    mutable GlyphsMade mGlyphsMade;
     AssetRef<Font> mFont;
     // The template that carries the font.
     AssetRef<GameObject> mBitmapFont;
