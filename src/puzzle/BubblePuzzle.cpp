@@ -1,6 +1,7 @@
 // The controller's life, and the hooks through which the rules reach the HUD and the scripts.
 #include "puzzle/BubblePuzzle.h"
 
+#include "boardview/feedback/BubbleComboHandler.h"
 #include "boardview/feedback/BubbleProgress.h"
 #include "boardview/feedback/Fx_COMPLIMENT.h"
 #include "foundation/base/CoroutineTool.h"
@@ -88,6 +89,8 @@ void BubblePuzzle::OnCreate() {
     grid = K2UIPrefs::FindComponent<CrossBoard>(kCrossControl, "");
     if (grid) grid->mIsEditorBoard = false;
     FindHud();
+    // The screen opens while its scene loads: the score popups' digits are made now, not at the first burst.
+    BubbleComboHandler::PrepareGlyphs(kGreatBoard.Get());
     InitBoosters();
     TouchInputProvider::RegisterTouch(&mTouchCtrl);
     for (int i = 0; i < kGuideDots; ++i) CreateGuideBall(*kDIRECTION);

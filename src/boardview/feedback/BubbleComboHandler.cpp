@@ -1,5 +1,6 @@
 #include "boardview/feedback/BubbleComboHandler.h"
 
+#include "assets/AssetBundleManager.h"
 #include "boardview/ViewTools.h"
 #include "foundation/base/GCOptimize.h"
 #include "luahost/scene/K2UIPrefs.h"
@@ -11,6 +12,7 @@ namespace {
 
 const RegisteredType<BubbleComboHandler> kBubbleComboHandlerType;
 
+constexpr std::string_view kTemplate = "addons/pembas/BubbleCombo";
 constexpr Vec3 kRise{0, 0.05f, 0};
 
 }  // namespace
@@ -18,7 +20,7 @@ constexpr Vec3 kRise{0, 0.05f, 0};
 void BubbleComboHandler::Describe(Type<BubbleComboHandler>& type) { type.Base<Behaviour>(); }
 
 BubbleComboHandler* BubbleComboHandler::Create(GameObject* parent) {
-    return PrefabPoolExtensions::Spawn<BubbleComboHandler>(parent, "addons/pembas/BubbleCombo");
+    return PrefabPoolExtensions::Spawn<BubbleComboHandler>(parent, kTemplate);
 }
 
 void BubbleComboHandler::Show(GameObject* parent, const Vec3& position, int points) {
@@ -27,6 +29,15 @@ void BubbleComboHandler::Show(GameObject* parent, const Vec3& position, int poin
     popup->GetGameObject().SetName("BubbleCombo");
     popup->GetTransform().SetPosition(position);
     popup->SetData(GCOptimize::X_IntToString(points));
+}
+
+// From the template, which the screen's load has read: an instance made now would number every object after it
+// differently, and so change the play of the particles that take their numbers as seeds.
+void BubbleComboHandler::PrepareGlyphs(GameObject* parent) {
+    GameObject* const popup = Orlin::AssetBundleManager::Load<GameObject>(kTemplate);
+    Transform* const text = popup && parent ? popup->GetTransform().Find("TEXT") : nullptr;
+    if (const Label* label = text ? text->GetGameObject().GetComponent<Label>() : nullptr)
+        label->PrepareGlyphs(*parent);
 }
 
 void BubbleComboHandler::OnCreate() { mComboText = K2UIPrefs::FindCallText(GetGameObject(), "TEXT"); }

@@ -13,6 +13,9 @@ public:
     static BubbleComboHandler* Create(GameObject* parent);
     // Creates, names, places and plays a popup of that many points.
     static void Show(GameObject* parent, const Vec3& position, int points);
+    // Makes the glyphs that popups under `parent` may show, so that the first of them makes none: for a screen's
+    // load, before play.
+    static void PrepareGlyphs(GameObject* parent);
 
     // Place the popup first: it rises from where it is.
     void SetData(std::string_view message);

@@ -4,6 +4,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/gpu/GraphicsDevice.h"
 #include "platform/widgets/text/BitmapFont.h"
+#include "platform/widgets/text/GlyphAtlas.h"
 #include "platform/widgets/text/Label.h"
 #include "platform/widgets/text/TextLayout.h"
 #include "platform/widgets/text/Typewriter.h"
@@ -98,6 +99,37 @@ TEST_F(Labels, APreparedTextCostsItsFirstFrameNothingAndLooksTheSame) {
     const Image unprepared = Graphics::Capture();
     EXPECT_TRUE(std::ranges::equal(shown.Pixels(), unprepared.Pixels()));
     EXPECT_FALSE(std::ranges::equal(shown.Pixels(), Image(shown.Width(), shown.Height(), shown.Pixel(0, 0)).Pixels()));
+}
+
+// A counter names the characters it will show: their glyphs, plain and grown for the outline and the shadow, are made
+// when it first fills, and a label of a template makes them for where its instances will stand. On a screen of half
+// the height the same text is drawn at half the pixels, so those glyphs are others.
+TEST_F(Labels, GlyphsNamedAheadAreMadeBeforeTheTextShowsThem) {
+    const auto counter = [](int size) {
+        return fmt::format(R"("glyphs": "0123456789", "fontSize": {}, "outline": 3, "shadow": [0, -3], "width": 200)",
+                           size);
+    };
+    const auto atlas = [] { return GlyphAtlas::GetTexture().GetImage(); };
+    for (const int height : {1280, 640}) {
+        Screen::SetSize(height * 9 / 16, height);
+        Label& label = Make(fmt::format(R"("text": "0", {})", counter(30)));
+        EXPECT_EQ(DrawnQuads().size(), 3u);
+        const Image made = atlas();
+        label.SetText("9876");
+        EXPECT_EQ(DrawnQuads().size(), 12u);
+        EXPECT_TRUE(std::ranges::equal(atlas().Pixels(), made.Pixels())) << height;
+    }
+
+    // Standing alone it would make glyphs of 26 pixels; in the root, on 640 pixels, they are 13.
+    const GameObject& model =
+        Spawn(fmt::format(R"({{"components": {{"Label": {{"font": "font", {}}}}}}})", counter(26)),
+              [this](std::string_view name) { return FindAsset(name); });
+    Make(R"("text": "")");
+    model.GetComponent<Label>()->PrepareGlyphs(Node("L"));
+    const Image prepared = atlas();
+    Make(fmt::format(R"("text": "4321", {})", counter(26)));
+    EXPECT_EQ(DrawnQuads().size(), 12u);
+    EXPECT_TRUE(std::ranges::equal(atlas().Pixels(), prepared.Pixels()));
 }
 
 TEST_F(Labels, ABitmapFontScalesItsSpritesAndSkipsWhatItLacks) {

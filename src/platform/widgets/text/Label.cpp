@@ -1,5 +1,6 @@
 #include "platform/widgets/text/Label.h"
 
+#include "platform/core/Unicode.h"
 #include "platform/render/Atlas.h"
 #include "platform/widgets/UiRoot.h"
 #include "platform/widgets/text/BitmapFont.h"
@@ -16,6 +17,21 @@ constexpr float kBaseline = 0.15f;
 const RegisteredType<Label> kLabelType;
 
 int EvenSize(float size) { return RoundUpToEven(CeilToInt(size)); }
+
+// How the glyphs of a label in `place` meet the screen at a font size.
+struct GlyphScale {
+    GlyphScale(const GameObject& place, int fontSize) {
+        const UiRoot* root = place.GetComponentInParent<UiRoot>();
+        unitsPerPixel = root ? root->PixelSizeAdjustment() : 1;
+        const int wantedSize = std::max(RoundToInt(fontSize / unitsPerPixel), 1);
+        pixelSize = std::min(wantedSize, GlyphAtlas::kMaxPixelSize);
+        unitsPerTexel = unitsPerPixel * wantedSize / pixelSize;
+    }
+
+    float unitsPerPixel;
+    int pixelSize;
+    float unitsPerTexel;
+};
 
 }  // namespace
 
@@ -35,6 +51,7 @@ void Describe(EnumType<TextOverflow>& type) {
 void Label::Describe(Type<Label>& type) {
     type.Base<Widget>()
         .Field("text", &Label::mText)
+        .Field("glyphs", &Label::mGlyphs)
         .Field("font", &Label::mFont)
         .Field("bitmapFont", &Label::mBitmapFont)
         .Field("fontSize", &Label::mFontSize)
@@ -98,6 +115,7 @@ void Label::OnCreate() {
 
 void Label::OnFieldSet() {
     Widget::OnFieldSet();
+    mGlyphsMade = {};
     FitText();
 }
 
@@ -174,6 +192,36 @@ void Label::OnFill(WidgetGeometry& geometry) {
     if (mShadow != Vec2(0)) FillGlyphs(geometry, layout, outline, mShadow, mShadowColor);
     if (outline > 0) FillGlyphs(geometry, layout, outline, Vec2(0), mOutlineColor);
     FillGlyphs(geometry, layout, 0, Vec2(0), Tint());
+    // Once for each size, as the glyphs stay in the atlas.
+    const GlyphsMade made{ScalableFont(), layout.FontSize(), GlyphScale(GetGameObject(), layout.FontSize()).pixelSize};
+    if (std::exchange(mGlyphsMade, made) != made) MakeGlyphs(layout, GetGameObject());
+}
+
+void Label::PrepareGlyphs(const GameObject& parent) const {
+    if (!mGlyphs.empty() && mFontSize > 0 && ScalableFont()) MakeGlyphs(LayOut(), parent);
+}
+
+// The same glyphs as FillGlyphs draws, the grown ones of the shadow and the outline and the plain ones, and the
+// kerning of every pair, which a layout measures at its first use.
+void Label::MakeGlyphs(const TextLayout& layout, const GameObject& place) const {
+    Font* font = ScalableFont();
+    if (mGlyphs.empty() || !font) return;
+    const int fontSize = layout.Lines().empty() ? mFontSize : layout.FontSize();
+    const GlyphScale scale(place, fontSize);
+    const float outline = std::max(0.0f, mOutline) * fontSize / mFontSize;
+    const bool grows = mShadow != Vec2(0) || outline > 0;
+    for (std::string_view rest = mGlyphs; !rest.empty();) {
+        const char32_t code = TakeCodePoint(rest);
+        const Font::Character& source = font->Find(code);
+        if (!source.face) continue;
+        const float growth = source.weight * scale.pixelSize;
+        if (grows) GlyphAtlas::Find(*source.face, code, scale.pixelSize, growth + outline / scale.unitsPerTexel);
+        GlyphAtlas::Find(*source.face, code, scale.pixelSize, growth);
+        for (std::string_view others = mGlyphs; !others.empty();) {
+            const char32_t other = TakeCodePoint(others);
+            font->Kerning(code, other);
+        }
+    }
 }
 
 // The bottom left of a line. The block of lines sits in the rectangle as the pivot does.
@@ -205,11 +253,7 @@ void Label::FillBitmap(WidgetGeometry& geometry, const TextLayout& layout, const
 // One texel of a glyph is one pixel of the screen, and each glyph starts on a whole one.
 void Label::FillGlyphs(WidgetGeometry& geometry, const TextLayout& layout, float outline, Vec2 offset,
                        Color color) const {
-    const UiRoot* root = GetGameObject().GetComponentInParent<UiRoot>();
-    const float unitsPerPixel = root ? root->PixelSizeAdjustment() : 1;
-    const int wantedSize = std::max(RoundToInt(layout.FontSize() / unitsPerPixel), 1);
-    const int pixelSize = std::min(wantedSize, GlyphAtlas::kMaxPixelSize);
-    const float unitsPerTexel = unitsPerPixel * wantedSize / pixelSize;
+    const auto [unitsPerPixel, pixelSize, unitsPerTexel] = GlyphScale(GetGameObject(), layout.FontSize());
     Font& font = *ScalableFont();
 
     for (int line = 0; line < std::ssize(layout.Lines()); ++line) {

@@ -54,6 +54,11 @@ public:
     };
     Printed Measure() const;
 
+    // Makes, in the glyph atlas, the glyphs of `glyphs` as the label would draw them now under `parent`, so that a text
+    // of those characters makes none when it is shown. The label may be a template's. A label in the scene makes them
+    // by itself whenever it fills its text.
+    void PrepareGlyphs(const GameObject& parent) const;
+
     void MakePixelPerfect() override;
     Texture* MainTexture() override;
 
@@ -74,11 +79,23 @@ private:
     Vec2 LineStart(const TextLayout& layout, int line) const;
     void FillBitmap(WidgetGeometry& geometry, const TextLayout& layout, const BitmapFont& font) const;
     void FillGlyphs(WidgetGeometry& geometry, const TextLayout& layout, float outline, Vec2 offset, Color color) const;
+    void MakeGlyphs(const TextLayout& layout, const GameObject& place) const;
     Font* ScalableFont() const;
     void TextChanged();
     void FitText();
 
     std::string mText;
+    // Characters that the text may come to show, such as the digits of a counter: their glyphs are made with those of
+    // the text, while it is laid out, rather than in the frame that first shows them.
+    std::string mGlyphs;
+    struct GlyphsMade {
+        const Font* font = nullptr;
+        int fontSize = 0;
+        int pixelSize = 0;
+        bool operator==(const GlyphsMade&) const = default;
+    };
+    // The font and sizes for which the glyphs of `mGlyphs` were made last.
+    mutable GlyphsMade mGlyphsMade;
     AssetRef<Font> mFont;
     // The template that carries the font.
     AssetRef<GameObject> mBitmapFont;
