@@ -106,6 +106,9 @@ TEST(Window, TellsWhenEachPictureWasShownAndWhatItsTurnCost) {
     Spawn(R"({"components": {"Camera": {"backgroundColor": "#0000ff"}}})");
     std::vector<Window::Timing> turns;
     std::vector<std::pair<Window::TimePoint, Window::TimePoint>> spans;
+    // The first frames build the device's programs, which may take longer than a period; a late frame is made up by
+    // the next one's shorter wait, so the pace is looked at after them.
+    for (int i = 0; i < 2; ++i) window.RunFrame();
     window.Observe([&turns](const Window::Timing& timing) { turns.push_back(timing); });
     for (int i = 0; i < 4; ++i) {
         const auto start = std::chrono::steady_clock::now();
