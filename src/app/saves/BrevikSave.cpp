@@ -32,13 +32,18 @@ void MoveAside(const std::string& file) {
     }
 }
 
-// A save is tried at every change, which may be every frame: each cause is logged once a run, and the player is told
-// once a run.
-void ReportFailedSave(const std::string& cause) {
-    static std::set<std::string> causes;
-    if (!causes.insert(cause).second) return;
+// A save is tried at every change, which may be every frame: each cause is logged once a run. Never freed: the last
+// write of a run may fail while the program's statics are going.
+bool LogFailedSave(const std::string& cause) {
+    static auto* const causes = new std::set<std::string>;
+    if (!causes->insert(cause).second) return false;
     FWDebugUtil::LogError("BrevikSave error : {0}", cause);
-    if (causes.size() == 1) K2UI2DParent::CallOnEvent(BrevikSave::kFailedEvent, cause);
+    return causes->size() == 1;
+}
+
+// The player is told once a run.
+void ReportFailedSave(const std::string& cause) {
+    if (LogFailedSave(cause)) K2UI2DParent::CallOnEvent(BrevikSave::kFailedEvent, cause);
 }
 
 struct Write {
@@ -52,7 +57,11 @@ class Writer {
 public:
     Writer() = default;
     Writer(const Writer&) = delete;
-    ~Writer() { Wait(); }
+    // At the end of the program nobody is left to tell, but a last write that failed is still logged.
+    ~Writer() {
+        Wait();
+        for (const std::string& cause : mFailures) LogFailedSave(cause);
+    }
 
     void Hand(Write write) {
         std::thread ended;

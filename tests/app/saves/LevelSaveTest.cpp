@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <semaphore>
 #include <thread>
 
@@ -245,6 +246,18 @@ TEST(LevelSave, NoSaveWaitsForTheDiskAndTheNewestIsTheOneWritten) {
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadAsNewRun(), "last");
+
+    // The last save of a run fails as the program ends: there is no next frame to tell of it, but it is logged.
+    EXPECT_EXIT(
+        {
+            FWDebugUtil::SetSink([](LogType, std::string_view line) {
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+            });
+            CutSaveAt({false, WriteStep::Write}, [] { Fail("the disk went away"); });
+            LocalSave::DoFruitsGameSave("lost at the end");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "BrevikSave error : .*the disk went away");
 }
 
 // Both files damaged: the game starts as new, and its first save would write over all that is left of the progress.

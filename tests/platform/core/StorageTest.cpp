@@ -27,6 +27,9 @@ using Method = ZipWriter::Method;
 
 std::string InDataFolder(const char* name) { return Application::persistentDataPath + "/" + name; }
 
+// A file beyond the data folder, of this process alone: the tests run side by side, each in a process of its own.
+std::string OutsideFile() { return testing::TempDir() + "/outside-" + std::to_string(getpid()) + ".txt"; }
+
 TEST(Files, AFailedReplaceLeavesTheOldFileAndNoScratch) {
     const std::string file = InDataFolder("save");
     Files::Replace(file, "old");
@@ -92,7 +95,7 @@ TEST(Files, ScratchFilesLeftByAKilledWriteCanBeCleared) {
     EXPECT_THAT(AllNames(root + "/cfg"), ElementsAre("deeper", "save", StartsWith("save.")));
     // Only the names that a write makes: a player's own files that merely end the same way stay, and so does a link
     // of a scratch file's name, and what it leads to outside the folder.
-    const std::string outside = testing::TempDir() + "/outside.txt";
+    const std::string outside = OutsideFile();
     Files::Replace(outside, "theirs");
     const char* kKept[] = {"notes.~scratch", ".~scratch", "save.0123456789abcdeg.~scratch",
                            "save.0123456789abcdef~scratch", "save.0123456789abcde.~scratch"};
@@ -113,7 +116,7 @@ TEST(Files, ScratchFilesLeftByAKilledWriteCanBeCleared) {
 
 TEST(Files, ScratchFilesOfEarlierVersionsAreClearedBesideTheirFile) {
     const std::string root = InDataFolder("earlier");
-    const std::string outside = testing::TempDir() + "/outside.txt";
+    const std::string outside = OutsideFile();
     Files::Replace(outside, "theirs");
     Files::MakeFolder(root + "/cfg/folder.~scratch");
     for (const char* file : {"/save", "/save.~scratch", "/cfg/notes.~scratch", "/cfg/save", "/cfg/folder"}) {
