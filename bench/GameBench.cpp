@@ -90,6 +90,18 @@ function PlayDropBoard()
     end
     error("the shooter never took the band's colour")
 end
+
+-- The first levels of the sample package, each played by a seeded random player for up to that many shots.
+function PlaySeeded(levels, shots)
+    math.randomseed(5)
+    for level = 1, levels do
+        drive.play(level, { index = level + 100 })
+        for _ = 1, shots do
+            if drive.board().state ~= "PLAY" then break end
+            drive.shoot(20 + math.random() * 140)
+        end
+    end
+end
 )lua";
 
 // Rows of nineteen bubbles to a pair.
@@ -531,16 +543,7 @@ void PlayWithoutDrawing(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         frames = 0;
         const auto start = SteadyClock::now();
-        RunLua(R"lua(
-            math.randomseed(5)
-            for level = 1, 8 do
-                drive.play(level, { index = level + 100 })
-                for _ = 1, 12 do
-                    if drive.board().state ~= "PLAY" then break end
-                    drive.shoot(20 + math.random() * 140)
-                end
-            end
-        )lua");
+        RunLua("PlaySeeded(8, 12)");
         playTime += Seconds(SteadyClock::now() - start).count();
         gameTime += frames * FrameLoop::kFrameSeconds;
     }
@@ -697,16 +700,7 @@ int RecordDropFrames(const std::string& file, RecordDetail detail) {
     RunLua(std::string(kCoveredDropBoard));
     RunLua("PlayCoveredDropBoard()");
     PlayDropTurn([] { Game().Step(); });
-    RunLua(R"lua(
-        math.randomseed(5)
-        for level = 1, 3 do
-            drive.play(level, { index = level + 100 })
-            for _ = 1, 8 do
-                if drive.board().state ~= "PLAY" then break end
-                drive.shoot(20 + math.random() * 140)
-            end
-        end
-    )lua");
+    RunLua("PlaySeeded(3, 8)");
     if (record) record->Close();
     return 0;
 }
