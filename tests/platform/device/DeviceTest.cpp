@@ -106,16 +106,13 @@ TEST(Window, TellsWhenEachPictureWasShownAndWhatItsTurnCost) {
     Spawn(R"({"components": {"Camera": {"backgroundColor": "#0000ff"}}})");
     std::vector<Window::Timing> turns;
     std::vector<std::pair<Window::TimePoint, Window::TimePoint>> spans;
-    // The first frames build the device's programs, which may take longer than a period; a late frame is made up by
-    // the next one's shorter wait, so the pace is looked at after them.
-    for (int i = 0; i < 2; ++i) window.RunFrame();
     window.Observe([&turns](const Window::Timing& timing) { turns.push_back(timing); });
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 8; ++i) {
         const auto start = std::chrono::steady_clock::now();
         window.RunFrame();
         spans.emplace_back(start, std::chrono::steady_clock::now());
     }
-    ASSERT_EQ(turns.size(), 4u);
+    ASSERT_EQ(turns.size(), 8u);
     for (size_t i = 0; i < turns.size(); ++i) {
         const auto [start, end] = spans[i];
         EXPECT_GT(turns[i].shown, start) << i;
@@ -123,12 +120,13 @@ TEST(Window, TellsWhenEachPictureWasShownAndWhatItsTurnCost) {
         EXPECT_LE(turns[i].work, end - start) << i;
         EXPECT_GT(turns[i].processor.count(), 0) << i;
     }
-    // Paced at the default 60 a second, whatever the drawing took.
-    EXPECT_GE(turns[3].shown - turns[1].shown, std::chrono::milliseconds(30));
+    // Paced at the default 60 a second, whatever the drawing took. A late frame is made up by up to a period of the
+    // next one's wait, so of the six periods from the second picture to the last at least four remain.
+    EXPECT_GE(turns[7].shown - turns[1].shown, std::chrono::milliseconds(60));
 
     window.Observe({});
     window.RunFrame();
-    EXPECT_EQ(turns.size(), 4u);
+    EXPECT_EQ(turns.size(), 8u);
 }
 
 TEST(Window, SaysWhenThereIsNoDisplay) {
