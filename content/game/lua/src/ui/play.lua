@@ -145,6 +145,11 @@ local function takeRadish(self)
 end
 
 local function tapBooster(self, item)
+    local opens = Progress.UNLOCK_LEVEL[item]
+    if self.index < opens then
+        UI.Refuse(self["u_" .. item])
+        return UI.Toast("play.LOCKED_" .. item:upper(), opens)
+    end
     local answer = USE_BOOSTER[item]()
     if answer == BOOSTER_LOADED then return end
     if answer == BOOSTER_NONE_LEFT and not self.isTrial then return Dialog.Open("Store") end
