@@ -6,7 +6,7 @@ read_globals = {
     "BubbleCreator", "BubbleGlobal", "BubblePuzzle", "Gmx", "HTTPRequest", "LocalSave", "ScrollView", "Varnok", "WdgtPopup", "cjson", "numunit",
     "BlockFlowing", "BubbleLINE", "LuckySpinPopup", "PembaStore", "RABBIT",
     -- The sample game's shared modules, and the table that holds its frames' addons.
-    "Ads", "Analytics", "Dialog", "Frame", "Json", "Nav", "Progress", "Purchases", "Sound", "Tables", "Text", "Timer", "UI", "ui",
+    "Ads", "Analytics", "Dialog", "Frame", "Json", "Nav", "News", "Progress", "Purchases", "Sound", "Tables", "Text", "Timer", "UI", "ui",
 }
 globals = { "Qgui", "_PreloadMB" }
 

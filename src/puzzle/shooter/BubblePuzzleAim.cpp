@@ -40,6 +40,7 @@ float DegreesBetween(const Vec3& a, const Vec3& b) {
 }  // namespace
 
 void BubblePuzzle::OnUpdate() {
+    if (changeShine) changeShine->SetTurning(mNextShooter && mNextShooter->GetGameObject().ActiveSelf());
     // A shot that has arrived ends its turn, whatever became of the board meanwhile.
     if (mShooterState == ShooterState::Park) return Park();
     if (remainCount == 0 || mBallChangeState != BallChangeState::None || IsClear(false)) return;

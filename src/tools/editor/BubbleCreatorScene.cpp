@@ -290,6 +290,7 @@ void BubbleCreatorScene::OnClickPalette(std::string_view handler) {
 }
 
 void BubbleCreatorScene::ShowBrush() {
+    chosenBrush = mCreator.currentBubble;
     if (mCurrentBubble) mCurrentBubble->SetData(mCreator.currentBubble, BubbleState::Stay, 0);
 }
 
@@ -345,6 +346,7 @@ void BubbleCreatorScene::LoadLevel() {
     mIsUpdateMouseEvent = true;
     mCreator.Init();
     mCreator.LoadLevel(level);
+    mCreator.currentBubble = chosenBrush;
 
     conditions.Init();
     conditions.isSpinner = level.isSpinner;

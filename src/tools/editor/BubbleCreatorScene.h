@@ -100,6 +100,8 @@ public:
     std::optional<std::string> mSavedState;
     // A level was laid out before the board was fitted to the screen, and waits for it.
     bool mIsAwaitingFit = false;
+    // The designer's brush outlives the level and the scene: a test leaves the editor and comes back to it.
+    static inline BubbleData::Bubble chosenBrush{};
 
 private:
     void WirePalette();

@@ -27,11 +27,12 @@ protected:
 // At size 10 an ideograph is 10 wide, and four or five Latin letters fit where three of them do.
 TEST_F(Labels, LinesBreakWhereTheLanguageAllows) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"one   two", "one|two|"},      {"pop-out", "pop-|out|"},
-        {"mmmmmmm", "mmm|mmm|m|"},      {"a\n\nb", "a||b|"},
-        {"一二三四五", "一二三|四五|"}, {"一二三。四", "一二|三。四|"},
-        {"一二「三」", "一二|「三」|"}, {"あいチャ", "あい|チャ|"},
-        {"a\xFF\U0010FFFDb", "ab|"},
+        {"one   two", "one|two|"},         {"pop-out", "pop-|out|"},
+        {"mmmmmmm", "mmm|mmm|m|"},         {"a\n\nb", "a||b|"},
+        {"一二三四五", "一二三|四五|"},    {"一二三。四", "一二|三。四|"},
+        {"一二「三」", "一二|「三」|"},    {"あいチャ", "あい|チャ|"},
+        {"a\xFF\U0010FFFDb", "ab|"},       {"一二三吧。", "一二|三吧。|"},
+        {"一二三四\n五", "一二|三四|五|"}, {"一」」」二", "一」」」|二|"},
     };
     TextLayout layout;
     for (const auto& [text, expected] : cases) {

@@ -396,12 +396,15 @@ TEST_F(EditorTest, TheMousePaintsAndErasesWhereItIs) {
     EXPECT_THAT(creator.GetBubbles(), testing::IsEmpty());
 }
 
-TEST_F(EditorTest, APaletteClickSetsTheBrush) {
+TEST_F(EditorTest, APaletteClickSetsTheBrushForEveryLevelAfter) {
     scene->LoadLevelDraw(1);
     GameObject& green = scene->colorControl->GetTransform().Find("ClickGreen")->GetGameObject();
     EventListener::Get(green).OnClick();
     EXPECT_EQ(scene->mCreator.currentBubble, (Bubble{0, 0, 1, BubbleType::Normal}));
     scene->OnClickPalette("OnClickRocket");
+    EXPECT_EQ(scene->mCreator.currentBubble, (Bubble{0, 0, 1, BubbleType::BalloonRocket}));
+    // As when the editor comes back from a test of the level.
+    scene->LoadLevelDraw(2);
     EXPECT_EQ(scene->mCreator.currentBubble, (Bubble{0, 0, 1, BubbleType::BalloonRocket}));
     EXPECT_THROW(scene->OnClickPalette("OnClickNothing"), ClientException);
 }

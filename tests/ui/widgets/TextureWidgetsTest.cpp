@@ -1,4 +1,6 @@
 #include "assets/pools/AssetPool_Texture.h"
+#include "config/MBLocalization.h"
+#include "platform/core/Files.h"
 #include "platform/render/Material.h"
 #include "ui/widgets/UiScene.h"
 #include "ui/widgets/textures/WdgtHttpTexture.h"
@@ -29,6 +31,23 @@ TEST_F(TextureWidgetsTest, KnowsItsPicturesSizeAtOnceAndLeavesTheOddPixelEmpty) 
     EXPECT_EQ(widget.DrawingDimensions(), Vec4(-33, -10, 31, 10));
     widget.SetFlip(Flip::Both);
     EXPECT_EQ(widget.DrawingDimensions(), Vec4(-31, -10, 33, 10));
+}
+
+// Also in a widget that was drawn before the player chose another language, as a pooled one is.
+TEST_F(TextureWidgetsTest, ThePlayersLanguageMayHaveAPictureOfItsOwn) {
+    mContent.Texture("l10n-stable/zh_cn/file/wide", 40, 20);
+    StartContent();
+    Files::MakeFolder(Application::persistentDataPath + "/cfg");
+    Files::Replace(Application::persistentDataPath + "/cfg/l10n.db", "zh_cn");
+    MBLocalization::Init();
+    WdgtLazyTexture& widget = BuildLazy(R"("mUri": "wide")");
+    EXPECT_EQ(widget.GetTexture()->Width(), 40);
+
+    MBLocalization::RetryLoad("en_us");
+    widget.GetGameObject().SetActive(false);
+    widget.GetGameObject().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(widget.GetTexture()->Width(), 100);
 }
 
 TEST_F(TextureWidgetsTest, AFixedAspectFollowsTheSizeAndThePicture) {

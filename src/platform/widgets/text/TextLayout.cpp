@@ -6,6 +6,7 @@
 #include "platform/widgets/text/Font.h"
 
 #include <numeric>
+#include <utility>
 
 namespace veldrane {
 namespace {
@@ -16,7 +17,8 @@ constexpr float kTolerance = 0.01f;
 
 constexpr std::u32string_view kNeverFirst =
     U"!%),.:;?]}"
-    U"’”…‥、。〉》」』】〕〗々ゝゞヽヾ・ー〜～！％），．：；？］｝ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+    U"’”…‥‼⁇⁈⁉、。〉》」』】〕〗〙〛〟々ゝゞヽヾ・ー〜～！％），．：；？］｝｠｡｣､ぁぃぅぇぉっゃゅょゎァィゥェォッャュョ"
+    U"ヮヵヶ";
 constexpr std::u32string_view kNeverLast = U"$([{‘“〈《「『【〔〖（［｛￥";
 
 // Ideographs, kana and their punctuation, and the full-width forms.
@@ -29,11 +31,13 @@ bool IsWide(char32_t code) {
 
 bool IsSpace(char32_t code) { return code == U' ' || code == U'\u3000'; }
 
+bool IsNeverFirst(char32_t code) { return kNeverFirst.find(code) != kNeverFirst.npos; }
+
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsSpace(after)) return false;
     if (IsSpace(before)) return true;
     if (!IsWide(before) && !IsWide(after)) return before == U'-' && IsLetter(after);
-    return kNeverFirst.find(after) == kNeverFirst.npos && kNeverLast.find(before) == kNeverLast.npos;
+    return !IsNeverFirst(after) && kNeverLast.find(before) == kNeverLast.npos;
 }
 
 std::optional<float> AdvanceOf(char32_t code, Font* font, const BitmapFont* bitmapFont) {
@@ -94,7 +98,7 @@ void TextLayout::Shrink(int fontSize, const Limits& limits) {
 
 // Answers where the next line begins. A line takes at least one character.
 size_t TextLayout::PlaceLine(size_t begin, float width, bool& splitWord) {
-    size_t lastBreak = begin;
+    size_t lastBreak = begin, breakBefore = begin;
     float pen = 0;
     for (size_t i = begin; i < mCharacters.size(); ++i) {
         Character& character = mCharacters[i];
@@ -102,19 +106,38 @@ size_t TextLayout::PlaceLine(size_t begin, float width, bool& splitWord) {
             AddLine(begin, i);
             return i + 1;
         }
-        if (character.mayStartLine) lastBreak = i;
+        if (character.mayStartLine && i > begin) breakBefore = std::exchange(lastBreak, i);
         character.x = i == begin ? 0 : pen + mSpacing.x + character.kerning * mFontSize;
         pen = character.x + character.advance * mFontSize;
 
         if (i > begin && pen > width + kTolerance && !IsSpace(character.code)) {
             splitWord |= lastBreak == begin;
-            const size_t end = lastBreak == begin ? i : lastBreak;
+            size_t end = lastBreak;
+            if (lastBreak == begin) {
+                // A closing mark hangs past the edge rather than open the next line.
+                end = i;
+                while (end < mCharacters.size() && IsNeverFirst(mCharacters[end].code)) ++end;
+            } else if (breakBefore > begin && IsLoneCharacter(lastBreak)) {
+                end = breakBefore;
+            }
             AddLine(begin, end);
             return end;
         }
     }
     AddLine(begin, mCharacters.size());
     return mCharacters.size();
+}
+
+// Whether the paragraph from `begin` on is one wide character and the closing marks that may not leave it, which
+// would look dropped on a line of its own. Small kana are letters of their own.
+bool TextLayout::IsLoneCharacter(size_t begin) const {
+    int count = 0;
+    for (size_t i = begin; i < mCharacters.size() && mCharacters[i].code != U'\n'; ++i) {
+        const char32_t code = mCharacters[i].code;
+        if (IsSpace(code) || (IsNeverFirst(code) && !IsLetter(code))) continue;
+        if (!IsWide(code) || ++count > 1) return false;
+    }
+    return count == 1;
 }
 
 void TextLayout::AddLine(size_t begin, size_t end) {

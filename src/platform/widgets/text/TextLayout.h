@@ -1,5 +1,6 @@
 // Breaks a text into lines and places its characters. Latin text breaks at spaces and hyphens; Chinese and Japanese
-// between any two characters, except where that would strand a punctuation mark.
+// between any two characters, except where that would open a line with a closing mark or leave one character alone on
+// a paragraph's last line.
 #pragma once
 
 #include "platform/core/Maths.h"
@@ -52,6 +53,7 @@ public:
 
 private:
     size_t PlaceLine(size_t begin, float width, bool& splitWord);
+    bool IsLoneCharacter(size_t begin) const;
     void AddLine(size_t begin, size_t end);
 
     std::vector<Character> mCharacters;

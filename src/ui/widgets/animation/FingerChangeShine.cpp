@@ -75,6 +75,10 @@ void FingerChangeShine::FadeAt(const Sequence& shine, float atSeconds, float alp
 
 Routine FingerChangeShine::CoAnimateShine() {
     while (GetGameObject().ActiveInHierarchy()) {
+        if (!mIsTurning) {
+            co_yield kNextFrame;
+            continue;
+        }
         co_yield Tweens::LocalRotate(GetTransform(), kTurnTo, kTurnSeconds, RotateMode::Raw).WaitForCompletion();
     }
 }

@@ -1,5 +1,5 @@
-// The turning arrow of the control that swaps the shooter's bubbles. Its child "arrow" lights up every few seconds
-// while the player is not touching the screen.
+// The turning arrow of the control that swaps the shooter's bubbles. It turns while there is a bubble to swap in, and
+// its child "arrow" lights up every few seconds while the player is not touching the screen.
 #pragma once
 
 #include "platform/scene/Behaviour.h"
@@ -17,6 +17,8 @@ public:
     void StartAnimation();
     // The finger is down: the arrow fades out and stays dark.
     void StopAnimation();
+    // Whether there is a bubble to swap in; a turn under way ends where it would have, and the next waits.
+    void SetTurning(bool isTurning) { mIsTurning = isTurning; }
 
     void OnCreate() override;
     void OnEnable() override;
@@ -34,6 +36,7 @@ private:
     // Seconds of idle time, counted only while mIsAnimation is false.
     float mArrowTime = 0;
     bool mIsAnimation = false;
+    bool mIsTurning = true;
 };
 
 }  // namespace veldrane

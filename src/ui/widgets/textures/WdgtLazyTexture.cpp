@@ -2,6 +2,7 @@
 
 #include "assets/pools/AssetPoolManager.h"
 #include "assets/pools/AssetPool_Texture.h"
+#include "config/MBLocalization.h"
 #include "platform/render/Texture.h"
 
 namespace veldrane {
@@ -35,9 +36,13 @@ void WdgtLazyTexture::VerifyTexture() {
     if (mUri.empty() || !pool) {
         mCache = nullptr;
     } else if (!mAsync) {
-        mCache = pool->Load(mUri);
+        mLoadedUri = MBLocalization::MakeLangAssetUri(mUri);
+        mCache = pool->Load(mLoadedUri);
     } else {
-        if (std::exchange(mState, State::Async) == State::Dirty) mCache = pool->LoadAsync(mUri);
+        if (std::exchange(mState, State::Async) == State::Dirty) {
+            mLoadedUri = MBLocalization::MakeLangAssetUri(mUri);
+            mCache = pool->LoadAsync(mLoadedUri);
+        }
         if (IsStillLoading()) return;
     }
     mState = State::Done;
@@ -78,6 +83,11 @@ void WdgtLazyTexture::OnUpdate() {
 }
 
 void WdgtLazyTexture::OnInit() {
+    // A pooled widget comes back after the player may have chosen another language.
+    if (mState == State::Done && !mUri.empty() && MBLocalization::MakeLangAssetUri(mUri) != mLoadedUri) {
+        mCache = nullptr;
+        return Restart(State::Dirty);
+    }
     // The pool may have dropped the picture while the widget was off, and it must not come back with a stall.
     if (mAsync && mState == State::Done) Restart(State::Async);
 }
@@ -91,7 +101,9 @@ void WdgtLazyTexture::ChooseDefaultSize(bool hasWidth, bool hasHeight) {
 }
 
 void WdgtLazyTexture::ClearPkgTexture() {
-    if (AssetPoolManager::mTexturesPool && !mUri.empty()) AssetPoolManager::mTexturesPool->Add(mUri);
+    if (AssetPoolManager::mTexturesPool && !mUri.empty()) {
+        AssetPoolManager::mTexturesPool->Add(MBLocalization::MakeLangAssetUri(mUri));
+    }
 }
 
 Rect WdgtLazyTexture::ToUv(const Rect& pixels, const Vec2& size) const {

@@ -1,5 +1,6 @@
 // A widget whose picture is an asset of the texture pool. It loads the picture when it is first needed, keeps it fresh
-// in the pool while it is drawn, and does not tick once it has it.
+// in the pool while it is drawn, and does not tick once it has it. Where the player's language has a picture of its own
+// for the name, that one is shown.
 #pragma once
 
 #include "assets/pools/AssetPool.h"
@@ -42,6 +43,8 @@ private:
     // The pool's entries last for the whole run.
     AssetPool::Cache* mCache = nullptr;
     bool mLazyMarkRepaint = false;
+    // The asset that mUri stood for in the language of the last load.
+    std::string mLoadedUri;
 };
 
 }  // namespace veldrane

@@ -32,7 +32,12 @@ end
 local function play(kind, show)
     setStatus(kind, PLAYING)
     Sound.MuteMusic(true)
+    Frame.Open("Video", "FULLSCREEN")
     show()
+end
+
+local function uncover()
+    if Frame.Find("Video") then Frame.Close("Video") end
 end
 
 function Ads.Start()
@@ -89,6 +94,7 @@ end
 
 function Ads.OnClosed()
     Sound.MuteMusic(false)
+    uncover()
     if status[VIDEO] == PLAYING then setStatus(VIDEO, FREE) end
     Timer.After(nil, 1, requestMissing)
 end

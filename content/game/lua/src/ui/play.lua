@@ -64,7 +64,24 @@ local function leave(self)
     Nav.Go("map")
 end
 
+-- A level that brings something in says what it asks, for a while from its start.
+local NEWS_SECONDS, NEWS_FADE_SECONDS = 6, 0.4
+
+local function showNews(self)
+    local line = self.newsLine
+    self.u_news.GO_active = line ~= nil
+    if not line then return end
+    Text.Set(self.u_newsText, line)
+    self.u_news:GO_TweenWdgtFade(0, 1, NEWS_FADE_SECONDS, "OutQuad")
+    Timer.Stop(self.newsTimer)
+    self.newsTimer = Timer.After(self.u_news, NEWS_SECONDS, function()
+        self.u_news:GO_TweenWdgtFade(1, 0, NEWS_FADE_SECONDS, "InQuad")
+        self.newsTimer = Timer.After(self.u_news, NEWS_FADE_SECONDS, function() self.u_news.GO_active = false end)
+    end)
+end
+
 local function onReady(self)
+    showNews(self)
     self.u_tutorial.GO_active = false
     -- True asks the puzzle to show a booster's tutorial on the level that brings it in.
     BubblePuzzle.ClickGameStart(true)
@@ -86,6 +103,8 @@ end
 -- question to leave that is still open no longer applies.
 local function onClearStart(self)
     self.isBonusTime = true
+    Timer.Stop(self.newsTimer)
+    self.u_news.GO_active = false
     recordClear(self)
     if self.leaving then Dialog.Close(self.leaving) end
     self.leaving = nil
@@ -145,6 +164,11 @@ local function takeRadish(self)
 end
 
 local function tapBooster(self, item)
+    local opens = Progress.UNLOCK_LEVEL[item]
+    if self.index < opens then
+        UI.Refuse(self["u_" .. item])
+        return UI.Toast("play.LOCKED_" .. item:upper(), opens)
+    end
     local answer = USE_BOOSTER[item]()
     if answer == BOOSTER_LOADED then return end
     if answer == BOOSTER_NONE_LEFT and not self.isTrial then return Dialog.Open("Store") end
@@ -204,6 +228,10 @@ function OnOpen(self, level, options)
     Text.Set(self.u_level, "menu.LEVEL", self.index)
     self.u_goal.GO_active = GATEKEEPER_LEVELS[self.index] == true
     self.u_tutorial.GO_active = false
+    -- Read while the level loads: the first read goes through the whole package.
+    self.newsLine = News.LineOf(self.index)
+    Timer.Stop(self.newsTimer)
+    self.u_news.GO_active = false
     showCoins(self)
 
     BubbleGlobal.SetGameLevelIndex(self.index)

@@ -1,11 +1,19 @@
 -- The shop. The client's store list builds a row for each offer of mb/store_list.txt and shows them short or in full;
 -- this screen fills in what the rows leave to it and wires their buttons. Purchases are simulated in this build, and
--- the head of the list says so.
+-- the head of the list says so. Above the list, coins buy one booster at a time, once the levels have brought it in.
 
-local DEFINE_VIDEO_COINS, DEFINE_VIDEO_PAUSE = 504, 512
+local DEFINE_VIDEO_COINS, DEFINE_VIDEO_PAUSE, DEFINE_BOOSTER_COINS = 504, 512, 511
 local HEAD, FREE_ADS, NO_ADS, BUTTONS = 91000, 11000, 11006, 92000
 local PACKS = { 11007, 11008, 11009, 11010, 11011 }
 local GOLD = { 11001, 11002, 11003, 11004, 11005 }
+-- The boosters of a bundle's slots 1 to 3, in the client's order.
+local PACK_SLOTS = { "bomb", "rocket", "rainbow" }
+
+-- A booster is of use from the level that brings it in, once the player can play that level.
+local function opensAt(item)
+    local level = Progress.UNLOCK_LEVEL[item]
+    if Progress.CurrentLevel() < level then return level end
+end
 
 local function showCoins(self)
     self.u_coins:GO_GetFontString("Text").text = Text.Number(Progress.Count("coins"))
@@ -77,6 +85,50 @@ local function wireOffer(self, id, button)
     return row, offer
 end
 
+local function showBoosterOffers(self)
+    for _, item in ipairs(Progress.BOOSTERS) do
+        local offer, opens = self["u_" .. item], opensAt(item)
+        offer:GO_GetWdgtTexture():SetTexture(opens and "BUTTON-GREY" or "BUTTON-BLUE")
+        offer:GO_Find("Lock").GO_active = opens ~= nil
+        offer:GO_Find("Coin").GO_active = opens == nil
+        local label = offer:GO_GetFontString("Text")
+        label.text = opens and Text.Get("store.FROM_LEVEL", opens) or Text.Number(Tables.Define(DEFINE_BOOSTER_COINS))
+    end
+end
+
+local function buyBooster(self, item)
+    local offer, opens = self["u_" .. item], opensAt(item)
+    if opens then
+        UI.Refuse(offer)
+        return UI.Toast("play.LOCKED_" .. item:upper(), opens)
+    end
+    local isPaid = false
+    Progress.Together(function()
+        isPaid = Progress.Spend("coins", Tables.Define(DEFINE_BOOSTER_COINS))
+        if isPaid then Progress.Add(item, 1) end
+    end)
+    if not isPaid then
+        UI.Refuse(offer)
+        return UI.Toast("store.TOO_FEW_COINS")
+    end
+    Sound.Play(Sound.COINS)
+end
+
+-- A bundle's booster that no level has brought in yet says from which level it is of use.
+local function showPackSlots()
+    for _, id in ipairs(PACKS) do
+        local row, offer = PembaStore.GetStoreItem(id), Tables.Find("store_list", id)
+        if row and offer and offer.item > 0 then
+            for slot, item in ipairs(PACK_SLOTS) do
+                local opens = opensAt(item)
+                local label = row:GO_Find("Item-" .. slot .. "/TEXT"):GO_GetFontString()
+                label.text = opens and Text.Get("store.FROM_LEVEL", opens) or "x" .. offer.item
+                row:GO_Find("Item-" .. slot .. "/Lock").GO_active = opens ~= nil
+            end
+        end
+    end
+end
+
 local function toggleList(self)
     self.isFull = not self.isFull
     if self.isFull then PembaStore.ShowMore(self.u_list) else PembaStore.ShowLess(self.u_list) end
@@ -117,12 +169,16 @@ local function wireRows(self)
         end
     end
     showVideoRow(self)
+    showPackSlots()
     self.isWired = true
 end
 
 function OnLoad(self)
     ScrollView.GetScrollObjects(self.u_scroll):Init()
     self.isFull = false
+    for _, item in ipairs(Progress.BOOSTERS) do
+        UI.OnTap(self["u_" .. item], function() buyBooster(self, item) end)
+    end
     Timer.EachFrame(self.gameObject, function()
         if not PembaStore.GetStoreItem(BUTTONS) then return true end
         wireRows(self)
@@ -134,5 +190,8 @@ OnEvent = Frame.Dispatch
 
 function OnOpen(self)
     showCoins(self)
-    if self.isWired then showVideoRow(self) end
+    showBoosterOffers(self)
+    if not self.isWired then return end
+    showVideoRow(self)
+    showPackSlots()
 end
