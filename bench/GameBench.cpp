@@ -268,7 +268,9 @@ Seconds ThreadProcessorTime() {
 }
 
 // Times frames one by one and keeps the slowest, with a copy of its picture, which the bare loop then draws again:
-// the same vertices, batches and textures, the textures already on the device.
+// the same vertices, batches and textures, the textures already on the device. Each frame's own picture is also drawn
+// once more at once, bare, so that the slowest of the game's frames can be set against the slowest of as many bare
+// ones that met the machine at the same moments.
 class WorstFrame {
 public:
     void Step(void (*step)() = nullptr) {
@@ -276,6 +278,7 @@ public:
         const Seconds processorStart = ThreadProcessorTime();
         step ? step() : FrameLoop::Step();
         const Seconds frame = SteadyClock::now() - start;
+        mLast = frame;
         mLastProcessor = ThreadProcessorTime() - processorStart;
         mWorstProcessor = std::max(mWorstProcessor, mLastProcessor);
         ++mFrames;
@@ -290,6 +293,10 @@ public:
         }
         // Outside the frame: in a window the loader threads have the rest of the frame's period for their reads.
         Orlin::AssetBundleWorker::WaitForReads();
+        mPaired = Graphics::LastFrame();
+        const auto bareStart = SteadyClock::now();
+        DrawOnDevice(mPaired);
+        mPairedBareWorst = std::max(mPairedBareWorst, Seconds(SteadyClock::now() - bareStart));
     }
 
     Seconds Worst() const { return mWorst; }
@@ -297,6 +304,7 @@ public:
     // The first frame timed, whichever was the worst.
     Seconds First() const { return mFirst; }
     Seconds FirstProcessor() const { return mFirstProcessor; }
+    Seconds Last() const { return mLast; }
     Seconds LastProcessor() const { return mLastProcessor; }
     int Frames() const { return mFrames; }
     // Counted from 1, the first frame timed.
@@ -327,6 +335,9 @@ public:
         state.counters["bare_worst_ms"] = bareWorst.count() * 1e3;
         state.counters["vs_bare"] = mWorst / bare;
         state.counters["cpu_vs_bare"] = mWorstProcessor / bareProcessor;
+        // Against the slowest of the bare copies drawn beside the game's frames, one for each.
+        state.counters["paired_bare_worst_ms"] = mPairedBareWorst.count() * 1e3;
+        state.counters["vs_bare_worst"] = mWorst / mPairedBareWorst;
     }
 
 private:
@@ -334,10 +345,13 @@ private:
     Seconds mWorstProcessor{0};
     Seconds mFirst{0};
     Seconds mFirstProcessor{0};
+    Seconds mLast{0};
     Seconds mLastProcessor{0};
     int mFrames = 0;
     int mWorstAt = 0;
     Frame mPicture;
+    Frame mPaired;
+    Seconds mPairedBareWorst{0};
 };
 
 // Counts what the main thread allocates in the calls that it is given. With VELDRANE_TRACE_ALLOCATIONS set in the
@@ -374,9 +388,10 @@ void ReportPerFrame(benchmark::State& state, std::string_view name, double total
 }
 
 // The worst frame of a level's start, drawn, from the play screen's first frame to the first frames of aiming,
-// against the bare loop's drawing of that frame's picture. The screen's loading before it is not timed. It needs a
-// process in which the play screen has not opened yet, so it comes first. `first_ms` and `first_cpu_ms` are the play
-// screen's first frame, whichever frame was the worst.
+// against the bare loop's drawing of that frame's picture. It needs a process in which the play screen has not opened
+// yet, so it comes first. `first_ms` and `first_cpu_ms` are the play screen's first frame, whichever frame was the
+// worst. The screen's loading is timed apart: `load_worst_main_ms` is the main thread's largest time in one frame
+// from the tap to the level being playable, the loading's own frames included.
 void LevelStart(benchmark::State& state) {
     if (!GameIsUp(state)) return;
     if (!LuaIsTrue("Nav.Current() == 'login'")) {
@@ -387,17 +402,33 @@ void LevelStart(benchmark::State& state) {
     constexpr int kAimFrames = 20;
     const Drawing drawing;
     WorstFrame frames;
+    // Every frame from the tap to the level being playable, the screen's loading included: the largest time of the
+    // main thread in one of them, and by the clock.
+    Seconds loadWorstProcessor{0}, loadWorst{0};
+    int loadFrames = 0, loadWorstAt = 0;
+    const auto noteLoadFrame = [&](Seconds frame, Seconds processor) {
+        ++loadFrames;
+        if (processor > loadWorstProcessor) {
+            loadWorstProcessor = processor;
+            loadWorstAt = loadFrames;
+        }
+        loadWorst = std::max(loadWorst, frame);
+    };
     for ([[maybe_unused]] auto iteration : state) {
         RunLua("Nav.Play(1, { index = 101, bomb = 0, rocket = 0, rainbow = 0, keys = 0 })");
         for (int frame = 0; !LuaIsTrue("Nav.Current() == 'play'"); ++frame) {
             if (frame == kLimitFrames) Fail("the play screen did not open");
+            const auto start = SteadyClock::now();
+            const Seconds processorStart = ThreadProcessorTime();
             FrameLoop::Step();
+            noteLoadFrame(SteadyClock::now() - start, ThreadProcessorTime() - processorStart);
             Orlin::AssetBundleWorker::WaitForReads();
         }
         for (int frame = 0; !LuaIsTrue("drive.puzzleReady()"); ++frame) {
             if (frame == kLimitFrames) Fail("the level did not become playable");
             if (LuaIsTrue("drive.tutorialSpot()")) Fail("a tutorial opened");
             frames.Step(frame == 0 ? &StepLevelStartFrame : nullptr);
+            noteLoadFrame(frames.Last(), frames.LastProcessor());
         }
         const Vec2 spot = AimSpot("75");
         InputFeed::TouchDown(kFinger, spot);
@@ -414,6 +445,10 @@ void LevelStart(benchmark::State& state) {
     frames.Report(state);
     state.counters["first_ms"] = frames.First().count() * 1e3;
     state.counters["first_cpu_ms"] = frames.FirstProcessor().count() * 1e3;
+    state.counters["load_worst_main_ms"] = loadWorstProcessor.count() * 1e3;
+    state.counters["load_worst_ms"] = loadWorst.count() * 1e3;
+    state.counters["load_worst_at"] = loadWorstAt;
+    state.counters["load_frames"] = loadFrames;
 }
 BENCHMARK(LevelStart)->Iterations(1)->Unit(benchmark::kMillisecond);
 

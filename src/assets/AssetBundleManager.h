@@ -80,7 +80,8 @@ public:
     // Null, and logged unless there is not even a header, when the bytes are no package texture.
     static AssetRef<Texture> LoadTexture(std::string_view file, std::string_view data);
     // One whose pixels stay in the package until it is drawn, and are read from there each time the device needs them.
-    static AssetRef<Texture> LoadPackageTexture(const Qom3AssetInfo& assetInfo, std::string_view data);
+    // It keeps `content` until the device has its first pixels.
+    static AssetRef<Texture> LoadPackageTexture(const Qom3AssetInfo& assetInfo, RawData content);
 
     // ---- Loading at once. What nothing holds in an AssetRef goes with the next unload of unused assets.
 
@@ -181,8 +182,9 @@ private:
     static LoadedAsset LoadPackage(Qom3AssetInfo& assetInfo);
     static AssetRef<Object> LoadEmbeddedBundle(Qom3AssetInfo& assetInfo);
     static const PackageInfo& PackageOf(const Qom3AssetInfo& assetInfo);
+    // `owner`, when given, keeps `data` alive.
     static AssetRef<Texture> MakeTexture(std::string_view file, std::string_view data,
-                                         std::function<std::string()> reader);
+                                         std::function<std::string()> reader, std::shared_ptr<const void> owner = {});
     static Object* ResolveNamedAsset(std::string_view name);
     static void OnAssetBundleLoad(const Qom3AssetInfo& assetInfo);
     static void OnAssetBundleUnload(const Qom3AssetInfo& assetInfo);

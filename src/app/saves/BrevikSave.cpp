@@ -47,12 +47,29 @@ void ReportFailedSave(const std::string& cause) {
 }
 
 struct Write {
+    // Empty for a file kept alone, such as the settings.
     std::string tmpFile;
     std::string mainFile;
     std::string bytes;
+    // A failure of the player's progress is told to the player; one of the settings is only logged.
+    bool progress = true;
 };
 
-// Writes the saves that it is handed, one after another, on a thread that runs while there is one to write.
+struct Failure {
+    std::string cause;
+    bool progress;
+};
+
+void LogFailedWrite(const Failure& failure) {
+    if (failure.progress) {
+        LogFailedSave(failure.cause);
+    } else {
+        UJsonBaseC::LogWriteFailure(failure.cause);
+    }
+}
+
+// Writes the files that it is handed, one after another, on a thread that runs while there is one to write. Each file
+// waits for its turn once: a newer text of it replaces the one still waiting, in its place.
 class Writer {
 public:
     Writer() = default;
@@ -60,14 +77,19 @@ public:
     // At the end of the program nobody is left to tell, but a last write that failed is still logged.
     ~Writer() {
         Wait();
-        for (const std::string& cause : mFailures) LogFailedSave(cause);
+        for (const Failure& failure : mFailures) LogFailedWrite(failure);
     }
 
     void Hand(Write write) {
         std::thread ended;
         {
             const std::lock_guard lock(mMutex);
-            mWaiting = std::move(write);
+            const auto same = std::ranges::find(mWaiting, write.mainFile, &Write::mainFile);
+            if (same == mWaiting.end()) {
+                mWaiting.push_back(std::move(write));
+            } else {
+                *same = std::move(write);
+            }
             if (mBusy) return;
             mBusy = true;
             ended = std::move(mThread);
@@ -88,7 +110,7 @@ public:
     }
 
     // Looked at every frame, so it takes no lock and allocates nothing while there is none.
-    std::vector<std::string> TakeFailures() {
+    std::vector<Failure> TakeFailures() {
         if (!mHasFailures.load(std::memory_order_acquire)) return {};
         const std::lock_guard lock(mMutex);
         mHasFailures.store(false, std::memory_order_relaxed);
@@ -98,18 +120,23 @@ public:
 private:
     void Run() {
         std::unique_lock lock(mMutex);
-        while (mWaiting) {
-            const Write write = *std::exchange(mWaiting, std::nullopt);
+        while (!mWaiting.empty()) {
+            const Write write = std::move(mWaiting.front());
+            mWaiting.erase(mWaiting.begin());
             lock.unlock();
             std::optional<std::string> failure;
             try {
-                LocalSave::ReplaceBoth(write.tmpFile, write.mainFile, write.bytes);
+                if (write.tmpFile.empty()) {
+                    Files::Replace(write.mainFile, write.bytes);
+                } else {
+                    LocalSave::ReplaceBoth(write.tmpFile, write.mainFile, write.bytes);
+                }
             } catch (const std::exception& error) {
                 failure = ExceptionText(error);
             }
             lock.lock();
             if (failure) {
-                mFailures.push_back(std::move(*failure));
+                mFailures.push_back({std::move(*failure), write.progress});
                 mHasFailures.store(true, std::memory_order_release);
             }
         }
@@ -121,8 +148,8 @@ private:
     std::condition_variable mIdle;
     std::thread mThread;
     bool mBusy = false;
-    std::optional<Write> mWaiting;
-    std::vector<std::string> mFailures;
+    std::vector<Write> mWaiting;
+    std::vector<Failure> mFailures;
     std::atomic<bool> mHasFailures = false;
 };
 
@@ -132,7 +159,13 @@ Writer& TheWriter() {
 }
 
 void ReportFailedWrites() {
-    for (const std::string& cause : TheWriter().TakeFailures()) ReportFailedSave(cause);
+    for (const Failure& failure : TheWriter().TakeFailures()) {
+        if (failure.progress) {
+            ReportFailedSave(failure.cause);
+        } else {
+            UJsonBaseC::LogWriteFailure(failure.cause);
+        }
+    }
 }
 
 const FrameHook kReportFailedWrites(FrameStage::Input, &ReportFailedWrites);
@@ -164,6 +197,10 @@ void BrevikSave::Save() {
     } catch (const std::exception& error) {
         ReportFailedSave(ExceptionText(error));
     }
+}
+
+void BrevikSave::WriteLater(const std::string& file, std::string text) {
+    TheWriter().Hand({.mainFile = file, .bytes = std::move(text), .progress = false});
 }
 
 void BrevikSave::WaitForWrites() { TheWriter().Wait(); }

@@ -24,7 +24,10 @@ public:
     // comes is left out. A failure is reported in the next frame, or by FinishWriting.
     void Save() override;
 
-    // Waits until every save handed over is in its files, as the end of the program does too.
+    // Hands another file's new text to the same thread, which writes it after those handed before it, in place; its
+    // failure is only logged. For the settings, whose switches change in the frame of a tap.
+    static void WriteLater(const std::string& file, std::string text);
+    // Waits until every save and file handed over is in its files, as the end of the program does too.
     static void WaitForWrites();
     // WaitForWrites, then reports the failures at once.
     static void FinishWriting();

@@ -75,7 +75,12 @@ Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load, int serial)
     co_yield AssetBundleManager::WaitForUnloadUnusedAssets();
     if (serial != mSerial) co_return;
     // The screen opens once the device has every texture that the load made ready, so that none is sent, or waited
-    // for, in the frames of play. In one go, so that how long their making takes changes no frame.
+    // for, in the frames of play. Their pixels are made on threads of their own while the load's frames go on, and
+    // are then sent in one go: no frame makes them, or waits for them.
+    while (!GpuTextures::AllMade()) {
+        co_yield CoroutineTool::waitForEndOfFrame;
+        if (serial != mSerial) co_return;
+    }
     GpuTextures::SendAll();
 
     AssetBundleManager::ValidateAssetInfos();

@@ -77,7 +77,7 @@ LoadedAsset AssetBundleManager::LoadPackage(Qom3AssetInfo& assetInfo) {
     switch (assetInfo.mFileType) {
         case Qom3FileType::Texture2D:
             ABStackWrap::foo = "LoadPackage.Texture2D";
-            return LoadPackageTexture(assetInfo, LoadPackageRaw(assetInfo).view()).Get();
+            return LoadPackageTexture(assetInfo, LoadPackageRaw(assetInfo)).Get();
         case Qom3FileType::Raw: {
             ABStackWrap::foo = "LoadPackage.Raw";
             RawData content = LoadPackageRaw(assetInfo);

@@ -32,7 +32,7 @@ LoadedAsset RawAsset_Request::OnMain(RawData content) {
 void RawAsset_Request::OnDispose() { RequestCache<RawAsset_Request>::PutRequest(*this); }
 
 LoadedAsset Texture2D_Request::OnMain(RawData content) {
-    return AssetBundleManager::LoadPackageTexture(*mAssetInfo, content.view()).Get();
+    return AssetBundleManager::LoadPackageTexture(*mAssetInfo, std::move(content)).Get();
 }
 
 void Texture2D_Request::OnDispose() { RequestCache<Texture2D_Request>::PutRequest(*this); }

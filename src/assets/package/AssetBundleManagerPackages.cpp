@@ -49,20 +49,24 @@ AssetRef<Texture> AssetBundleManager::LoadTexture(std::string_view file, std::st
     return MakeTexture(file, data, nullptr);
 }
 
-AssetRef<Texture> AssetBundleManager::LoadPackageTexture(const Qom3AssetInfo& assetInfo, std::string_view data) {
+AssetRef<Texture> AssetBundleManager::LoadPackageTexture(const Qom3AssetInfo& assetInfo, RawData content) {
     // The handle and not the record: a closed package's handle is never given to another, and reads nothing.
     const PkgTools::PkgHandle handle = PackageOf(assetInfo).handle;
     const int32_t file = assetInfo.mFileData;
-    return MakeTexture(assetInfo.name, data, [handle, file] {
-        const RawData content = PackageInfo::Read(handle, file);
-        if (!content.valid()) Fail("its package has been closed");
-        return std::string(
-            content.view().substr(std::min(content.view().size(), PackageTextureHeader::TextureDataOffset)));
-    });
+    const auto read = std::make_shared<const RawData>(std::move(content));
+    return MakeTexture(
+        assetInfo.name, read->view(),
+        [handle, file] {
+            const RawData content = PackageInfo::Read(handle, file);
+            if (!content.valid()) Fail("its package has been closed");
+            return std::string(
+                content.view().substr(std::min(content.view().size(), PackageTextureHeader::TextureDataOffset)));
+        },
+        read);
 }
 
-AssetRef<Texture> AssetBundleManager::MakeTexture(std::string_view file, std::string_view data,
-                                                  RawTextureReader reader) {
+AssetRef<Texture> AssetBundleManager::MakeTexture(std::string_view file, std::string_view data, RawTextureReader reader,
+                                                  std::shared_ptr<const void> owner) {
     if (data.size() < PackageTextureHeader::TextureDataOffset) return nullptr;
     const PackageTextureHeader header = PackageTextureHeader::Read(data);
     try {
@@ -76,6 +80,7 @@ AssetRef<Texture> AssetBundleManager::MakeTexture(std::string_view file, std::st
                 .filter = static_cast<FilterMode>(header.filterMode),
                 .wrap = static_cast<WrapMode>(header.wrapMode),
                 .bytes = data.substr(PackageTextureHeader::TextureDataOffset),
+                .bytesOwner = std::move(owner),
             },
             std::move(reader));
         texture->SetName(std::string(file));

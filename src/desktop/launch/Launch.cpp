@@ -2,6 +2,7 @@
 
 #include "app/device/qv_gameware.h"
 #include "app/plugin/iap.h"
+#include "app/saves/BrevikSave.h"
 #include "app/scenes/SceneLoad.h"
 #include "app/startup/GameApp.h"
 #include "assets/AssetBundleManager.h"
@@ -89,6 +90,8 @@ void AdaptPuzzle(const PortraitMetrics& metrics) {
 // Every place where a lower layer has to reach a higher one, in the order of the layers. A hook left out here fails
 // silently in the game; the tests boot the client and name any that is still empty.
 void SetHooks() {
+    UJsonBaseC::writeLater = &BrevikSave::WriteLater;
+    UJsonBaseC::waitForWrites = &BrevikSave::WaitForWrites;
     Orlin::AssetBundleManager::isSceneLoading = &SceneLoad::IsLoading;
     Orlin::AssetBundleUri::callActivity = [](std::string_view method, const std::string& argument) {
         PhonePlugin::Get().Call(method, {argument});

@@ -105,7 +105,7 @@ Texture::Texture(const RawTexture& raw, RawTextureReader reader)
     } else if (reader) {
         mReader = std::move(reader);
         // The bytes are here and checked already: the first making need not read them again.
-        GpuTextures::Prepare(*this, raw.bytes.substr(0, LevelBytes(info, mWidth, mHeight)));
+        GpuTextures::Prepare(*this, raw.bytes.substr(0, LevelBytes(info, mWidth, mHeight)), raw.bytesOwner);
     } else {
         mImage = WidenedPixels(info, mWidth, mHeight, raw.bytes);
     }
@@ -193,10 +193,15 @@ std::function<Image()> Texture::PixelSource() const {
     return nullptr;
 }
 
-std::function<Image()> Texture::PixelSourceOf(std::string_view largestLevel) const {
+std::function<Image()> Texture::PixelSourceOf(std::string_view largestLevel, std::shared_ptr<const void> owner) const {
     const FormatInfo& info = InfoOf(mFormat);
-    return [bytes = std::make_shared<const std::string>(largestLevel), &info, width = mWidth, height = mHeight] {
-        return WidenedPixels(info, width, height, *bytes);
+    if (!owner) {
+        auto copy = std::make_shared<const std::string>(largestLevel);
+        largestLevel = *copy;
+        owner = std::move(copy);
+    }
+    return [owner = std::move(owner), bytes = largestLevel, &info, width = mWidth, height = mHeight] {
+        return WidenedPixels(info, width, height, bytes);
     };
 }
 

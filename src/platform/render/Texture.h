@@ -38,6 +38,9 @@ struct RawTexture {
     WrapMode wrap = WrapMode::Clamp;
     // Bottom row first.
     std::string_view bytes;
+    // What keeps `bytes` where they are, when the caller can give it up: the device's first pixels are then made from
+    // them in place on the pixel threads, rather than from a copy made on this one.
+    std::shared_ptr<const void> bytesOwner;
 };
 
 // Gives the bytes of a raw texture again, as they came the first time. Throws when it cannot.
@@ -91,8 +94,9 @@ private:
     // Makes the pixels again from where they came, on any thread, and lives on without the texture; null when they
     // cannot be made again. Throws when the source is damaged.
     std::function<Image()> PixelSource() const;
-    // The same from bytes of the largest level that were read and checked already, which it copies.
-    std::function<Image()> PixelSourceOf(std::string_view largestLevel) const;
+    // The same from bytes of the largest level that were read and checked already: those that `owner` keeps alive,
+    // else a copy.
+    std::function<Image()> PixelSourceOf(std::string_view largestLevel, std::shared_ptr<const void> owner) const;
 
     int mWidth = 0;
     int mHeight = 0;

@@ -1,6 +1,8 @@
 #include "app/saves/BrevikSave.h"
 #include "app/saves/Encrypt.h"
 #include "app/saves/LocalSave.h"
+#include "foundation/base/GameGlobal.h"
+#include "foundation/base/settings/JsonGamePrefs.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Files.h"
 #include "platform/scene/FrameLoop.h"
@@ -258,6 +260,41 @@ TEST(LevelSave, NoSaveWaitsForTheDiskAndTheNewestIsTheOneWritten) {
             std::exit(0);
         },
         testing::ExitedWithCode(0), "BrevikSave error : .*the disk went away");
+}
+
+// A switch in the settings writes its file on the thread that writes the progress, as start-up has it, so that the tap
+// never waits for the disk; a save that comes while it waits does not take its place, and whoever reads the file
+// afterwards finds the switch in it.
+TEST(LevelSave, TheSettingsAreWrittenBesideTheProgressAndReadAsWritten) {
+    UJsonBaseC::writeLater = &BrevikSave::WriteLater;
+    UJsonBaseC::waitForWrites = &BrevikSave::WaitForWrites;
+    GameGlobal::OnBeginScene();
+    GameGlobal::SetMusicEnable(true);
+    Save("old");
+    const std::string settings = JsonGamePrefs::GetInstance().mConfigUri;
+    std::binary_semaphore reached(0), released(0);
+    int writes = 0;
+    Files::SetWriteProbe([&](const std::string& file, WriteStep step) {
+        if (file != Tmp() || step != WriteStep::Flush || ++writes > 1) return;
+        reached.release();
+        EXPECT_TRUE(released.try_acquire_for(std::chrono::seconds(5))) << "the switch waited for the disk";
+    });
+    LocalSave::DoFruitsGameSave("first");
+    ASSERT_TRUE(reached.try_acquire_for(std::chrono::seconds(5)));
+    GameGlobal::SetMusicEnable(false);
+    EXPECT_THAT(Files::Read(settings), HasSubstr(R"("mEnableMusic":true)")) << "written in the frame";
+    LocalSave::DoFruitsGameSave("newest");
+    released.release();
+    JsonGamePrefs reader;
+    reader.Read();
+    EXPECT_FALSE(reader.mEnableMusic);
+    EXPECT_EQ(ReadAsNewRun(), "newest");
+
+    Files::SetWriteProbe({});
+    GameGlobal::SetMusicEnable(true);
+    BrevikSave::WaitForWrites();
+    UJsonBaseC::writeLater = nullptr;
+    UJsonBaseC::waitForWrites = nullptr;
 }
 
 // Both files damaged: the game starts as new, and its first save would write over all that is left of the progress.

@@ -13,6 +13,7 @@
 #include "support/LuaHost.h"
 #include "support/TestContent.h"
 
+#include <semaphore>
 #include <thread>
 
 namespace veldrane::test {
@@ -130,21 +131,35 @@ TEST_F(SceneLoading, AMissingTemplateIsLoggedAndTheSaveIsStillRead) {
 }
 
 // A load ends once the device has every texture made ready during it, however long their making takes, so that the
-// screen's first frames send none.
-TEST_F(SceneLoading, ALoadEndsOnceTheDeviceHasItsTextures) {
+// screen's first frames send none; and no frame of the load makes them or waits for them meanwhile.
+TEST_F(SceneLoading, ALoadEndsOnceTheDeviceHasItsTexturesAndNoFrameWaitsForThem) {
     using namespace std::string_view_literals;
     GraphicsDevice::Get();
-    // Longer than the load takes.
+    std::binary_semaphore released(0);
+    bool waitedOut = false;
+    // Read again, after an eviction, until the test lets the reading end, which is longer than the rest of the load
+    // takes.
     const AssetRef<Texture> picture =
-        MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = "\xff\0\0\xff"sv}, [] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        MakeAsset<Texture>(RawTexture{.width = 1, .height = 1, .bytes = "\xff\0\0\xff"sv}, [&] {
+            waitedOut = !released.try_acquire_for(std::chrono::seconds(3));
             return std::string("\xff\0\0\xff"sv);
         });
+    picture->Evict();
+    GpuTextures::Prepare(*picture);
+    ASSERT_EQ(GpuTextures::PendingCount(), 1);
     SceneLoad::Load("a", false);
-    for (int frame = 0; frame < 600 && events.Take().empty(); ++frame) {
+    for (int frame = 0; frame < 100; ++frame) {
         Orlin::AssetBundleWorker::WaitForReads();
         RunFrames();
     }
+    EXPECT_TRUE(SceneLoad::IsLoading());
+    released.release();
+    for (int frame = 0; frame < 600 && events.Take().empty(); ++frame) {
+        Orlin::AssetBundleWorker::WaitForReads();
+        GpuTextures::WaitUntilMade();
+        RunFrames();
+    }
+    EXPECT_FALSE(waitedOut) << "a frame waited for the texture's pixels";
     EXPECT_FALSE(SceneLoad::IsLoading());
     EXPECT_EQ(GpuTextures::PendingCount(), 0);
     EXPECT_THAT(Under("GUI"), ElementsAre("Panela"));

@@ -13,6 +13,7 @@
 #include "platform/core/ScopeExit.h"
 #include "platform/core/Time.h"
 #include "platform/luabridge/LuaState.h"
+#include "platform/render/gpu/GpuTextures.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/services/net/HTTPRequest.h"
 
@@ -120,6 +121,8 @@ void Driver::Step() {
     BrevikSave::WaitForWrites();
     FrameLoop::Step();
     Orlin::AssetBundleWorker::WaitForReads();
+    // So too the pixels of the textures that the frame loaded, which a screen's load waits for.
+    GpuTextures::WaitUntilMade();
     HTTPRequest::WaitForNetwork(kNetworkWait);
     EngineLog::Flush();
 }

@@ -8,9 +8,7 @@
 namespace veldrane {
 namespace {
 
-void LogFailure(const std::exception& exception) {
-    FWDebugUtil::LogError("UJsonBaseC error : {0}", ExceptionText(exception));
-}
+void LogFailure(const std::exception& exception) { UJsonBaseC::LogWriteFailure(ExceptionText(exception)); }
 
 }  // namespace
 
@@ -29,6 +27,8 @@ const std::string& UJsonBaseC::ConfigDir() {
     return mConfigDir;
 }
 
+void UJsonBaseC::LogWriteFailure(std::string_view cause) { FWDebugUtil::LogError("UJsonBaseC error : {0}", cause); }
+
 void UJsonBaseC::Read() {
     if (mGuardCount <= 0) Load();
 }
@@ -39,6 +39,7 @@ void UJsonBaseC::Flush() {
 
 void UJsonBaseC::Load() {
     try {
+        if (waitForWrites) waitForWrites();
         if (Files::Exists(mConfigUri)) ReadFields(Files::Read(mConfigUri));
     } catch (const std::exception& exception) {
         LogFailure(exception);
@@ -48,7 +49,9 @@ void UJsonBaseC::Load() {
 void UJsonBaseC::Save() {
     try {
         Files::MakeFolder(ConfigDir());
-        Orlin::UTF8::SaveText(mConfigUri, WriteFields());
+        std::string text = WriteFields();
+        if (writeLater) return writeLater(mConfigUri, std::move(text));
+        Orlin::UTF8::SaveText(mConfigUri, text);
     } catch (const std::exception& exception) {
         LogFailure(exception);
     }

@@ -3,6 +3,7 @@
 // stay.
 #pragma once
 
+#include "platform/core/Hook.h"
 #include "platform/core/JsonRecord.h"
 
 #include <memory>
@@ -30,11 +31,20 @@ public:
     // With its final slash. Fixed at first use.
     static const std::string& ConfigDir();
 
+    // Replaces a file with a text off the frame, after the files handed before it, since making a file outlast a
+    // power cut can hold the disk for longer than several frames; and waits until all handed so far are in place.
+    // Until start-up sets them, a file is written at once.
+    static inline Hook<void(const std::string& file, std::string text)> writeLater{"UJsonBaseC::writeLater"};
+    static inline Hook<void()> waitForWrites{"UJsonBaseC::waitForWrites"};
+    // How a failure of a file handed to writeLater is logged, in a later frame.
+    static void LogWriteFailure(std::string_view cause);
+
     void Read();
     void Flush();
     Guard guard() { return Guard(*this); }
 
-    // Keys that the file lacks keep their values, and a missing file is no error.
+    // Keys that the file lacks keep their values, and a missing file is no error. What was handed to be written is
+    // read as written.
     virtual void Load();
     virtual void Save();
 

@@ -69,9 +69,10 @@ void GpuTextures::Release(Texture& texture) {
     texture.mHandle = 0;
 }
 
-void GpuTextures::Prepare(Texture& texture, std::string_view largestLevel) {
+void GpuTextures::Prepare(Texture& texture, std::string_view largestLevel, std::shared_ptr<const void> owner) {
     if (!GraphicsDevice::IsOpen() || texture.mHandle != 0 || texture.mUpload) return;
-    std::function<Image()> source = largestLevel.empty() ? texture.PixelSource() : texture.PixelSourceOf(largestLevel);
+    std::function<Image()> source =
+        largestLevel.empty() ? texture.PixelSource() : texture.PixelSourceOf(largestLevel, std::move(owner));
     if (!source) return;
     texture.mUpload = std::make_shared<PreparedUpload>();
     Pixels().Post(texture.mUpload, std::move(source));
@@ -98,6 +99,14 @@ void GpuTextures::SendPrepared() {
 void GpuTextures::SendAll() {
     // Each completed one leaves the list.
     while (!Pending().empty()) SendRows(*Pending().front(), Clock::time_point::max());
+}
+
+bool GpuTextures::AllMade() {
+    return std::ranges::all_of(Pending(), [](Texture* texture) { return texture->mUpload->IsMade(); });
+}
+
+void GpuTextures::WaitUntilMade() {
+    for (Texture* texture : Pending()) texture->mUpload->WaitUntilMade();
 }
 
 bool GpuTextures::SendRows(Texture& texture, Clock::time_point until) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string_view>
 
 namespace veldrane {
@@ -25,14 +26,20 @@ public:
     static void Release(Texture& texture);
 
     // Starts making the texture's pixels for the device, when one is open and the texture can make them again: from
-    // the bytes of its largest level when they are given, else from where the texture reads them.
-    static void Prepare(Texture& texture, std::string_view largestLevel = {});
+    // the bytes of its largest level when they are given (in place while `owner` keeps them), else from where the
+    // texture reads them.
+    static void Prepare(Texture& texture, std::string_view largestLevel = {}, std::shared_ptr<const void> owner = {});
     // Of the frames to come.
     static void SetUploadBudget(Budget budget);
     // Sends prepared textures for up to the budget of this thread's time; the Draw stage of each frame calls it.
     static void SendPrepared();
     // Every prepared texture, waiting for the pixels of those still being made and making at once those not yet begun.
     static void SendAll();
+    // Whether the pixels of every prepared texture are made, so that sending them waits for none.
+    static bool AllMade();
+    // Until the pixels of every texture prepared so far are made, on their own threads: for a caller that steps the
+    // frames itself and must see the same frames however fast those threads are.
+    static void WaitUntilMade();
     // Textures made ready or being made, that the device has not all of yet.
     static int PendingCount();
     // Whether the device has some of the texture's rows but not all.
