@@ -1,9 +1,17 @@
 #include "Checker.h"
 
 #include "platform/core/Text.h"
+#include "platform/luabridge/LuaStack.h"
+#include "platform/luabridge/LuaState.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/GameObject.h"
+#include "puzzle/level/BubbleGlobal.h"
+#include "puzzle/level/LevelCheck.h"
+
+#include <fmt/ranges.h>
+
+#include <memory>
 
 namespace veldrane::packer {
 namespace {
@@ -20,11 +28,29 @@ void Validate(const GameObject& root) {
     }
 }
 
+// Lua's own text names the file and the line.
+void Compile(const Source& source, const BuiltAsset& script) {
+    const std::unique_ptr<lua_State, void (*)(lua_State*)> lua(luaL_newstate(), lua_close);
+    if (!LuaState::Compile(lua.get(), script.bytes, "@" + source.path)) throw ClientException(PopErrorText(lua.get()));
+}
+
+bool IsLevelPackage(const BuiltAsset& asset) {
+    return asset.extension == ".json" && StartsWithIgnoreCase(asset.name, BubbleGlobal::kPackageFolder) &&
+           EndsWithIgnoreCase(asset.name, "_package");
+}
+
+void CheckLevels(const BuiltAsset& package) {
+    const std::vector<std::string> mistakes = BubbleData::CheckPackage(package.bytes);
+    if (!mistakes.empty()) Fail("{}", fmt::join(mistakes, "\n"));
+}
+
 }  // namespace
 
 void Checker::Check(Container& container, const Source& source) {
     for (const BuiltAsset& asset : source.assets) {
         if (FindIn(container, asset.name).asset != &asset) Fail("another source is also named {}", asset.name);
+        if (asset.extension == ".lua") Compile(source, asset);
+        if (IsLevelPackage(asset)) CheckLevels(asset);
         if (asset.isRaw) continue;
         if (const auto* root = Load(container, asset).As<GameObject>()) Validate(*root);
     }

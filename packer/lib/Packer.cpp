@@ -3,6 +3,7 @@
 #include "Checker.h"
 #include "Parallel.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 #include "platform/package/PackageWriter.h"
 
 #include <mutex>
@@ -21,19 +22,27 @@ public:
         try {
             action();
         } catch (const std::exception& error) {
+            // A line for each mistake, each naming its source once, in the order in which they were found.
+            std::vector<std::string> lines;
+            for (const std::string_view line : Split(error.what(), '\n')) {
+                lines.push_back(line.starts_with(subject) ? std::string(line) : fmt::format("{}: {}", subject, line));
+            }
             const std::scoped_lock lock(mLock);
-            mLines.push_back(fmt::format("{}: {}", subject, error.what()));
+            mGroups.push_back(std::move(lines));
         }
     }
 
+    // The same whichever thread finished first.
     std::vector<std::string> Sorted() {
-        std::ranges::sort(mLines);
-        return mLines;
+        std::ranges::sort(mGroups);
+        std::vector<std::string> lines;
+        for (const std::vector<std::string>& group : mGroups) lines.insert(lines.end(), group.begin(), group.end());
+        return lines;
     }
 
 private:
     std::mutex mLock;
-    std::vector<std::string> mLines;
+    std::vector<std::vector<std::string>> mGroups;
 };
 
 void BuildSources(Content& content, const Rasteriser& rasteriser, Problems& problems) {

@@ -14,6 +14,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/ArchiveDamage.h"
 #include "platform/core/ClientSettings.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Files.h"
 #include "platform/core/FolderLock.h"
 #include "platform/core/Text.h"
@@ -58,11 +59,24 @@ void SetScreenSize(std::string_view size) {
 }
 
 // The game's own log goes nowhere without a debug tool, so the error that ends start-up is kept for the console.
+// With the log on, its lines come through the engine's log instead.
 void WatchStartFailure() {
+    if (FWDebugUtil::EnableLog) {
+        [[maybe_unused]] static const int subscription = EngineLog::Subscribe([](const LogLine& line) {
+            if (line.kind != LogKind::Log && line.kind != LogKind::Warning) gLastError = line.message;
+        });
+        return;
+    }
     static const FWDebugUtil::Sink earlier = FWDebugUtil::SetSink([](LogType type, std::string_view line) {
         if (type == LogType::Error) gLastError = line;
         if (earlier) earlier(type, line);
     });
+}
+
+// Read once, before anything logs: the switch holds for the whole run.
+void SwitchGameLog(const LaunchOptions& options) {
+    FWDebugUtil::EnableLog = options.log || ClientSettings::Get().enableLog;
+    EngineLog::SetEchoNotes(FWDebugUtil::EnableLog);
 }
 
 void NoteStartFailure() {
@@ -126,6 +140,7 @@ void LaunchOptions::AddTo(CLI::App& command) {
         ->check(CLI::IsMember(kModes));
     command.add_option("--size", size, "The picture's size in pixels (720x1280)")->type_name("WxH");
     command.add_option("--language", language, "Stands in for the system's language: en, zh, ja...")->type_name("CODE");
+    command.add_flag("--log", log, "Prints the game's log on standard error, where it would go to the debug tool");
     command.footer(
         "Modes:\n"
         "  develop   plays the game\n"
@@ -151,7 +166,7 @@ void PrepareLaunch(const LaunchOptions& options) {
         fmt::print(stderr, "veldrane: the data folder {} cannot be written to: progress will not be saved\n",
                    Application::persistentDataPath);
     }
-    ClientSettings::Get();
+    SwitchGameLog(options);
 }
 
 void Launch(const LaunchOptions& options) {

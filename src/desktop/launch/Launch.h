@@ -18,6 +18,8 @@ struct LaunchOptions {
     std::string size = "720x1280";
     // Empty for the system's.
     std::string language;
+    // Or the setting enableLog: the game's log is printed on standard error.
+    bool log = false;
 };
 
 // Sets the paths and the screen's size, and reads the settings. Throws, saying why, when the client cannot run.

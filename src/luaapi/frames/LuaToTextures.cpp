@@ -1,5 +1,8 @@
+#include "foundation/base/FWDebugUtil.h"
+#include "foundation/base/GameGlobal.h"
 #include "luaapi/frames/LuaToWidgets.h"
 #include "luaapi/objects/LuaToGameObject.h"
+#include "platform/render/Atlas.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "ui/widgets/textures/WdgtHttpTexture.h"
 #include "ui/widgets/textures/WdgtLazyTexture.h"
@@ -20,11 +23,25 @@ void MakePixelPerfect(Widget& widget) {
 
 // ---- "TextureGraphic"
 
+// A sprite of an unknown name draws nothing, so the script's author would otherwise never learn of the typing error.
+void WarnOfMissingPicture(const SpriteWidget& sprite) {
+    if (sprite.SpriteName().empty() || sprite.HasSprite()) return;
+    const std::string where = GameGlobal::GetGameObjectPath(sprite.GetGameObject());
+    if (const Atlas* atlas = sprite.GetAtlas()) {
+        FWDebugUtil::LogWarning("TextureGraphic:SetTexture: the atlas {0} has no picture \"{1}\" for {2}",
+                                atlas->Name(), sprite.SpriteName(), where);
+    } else {
+        FWDebugUtil::LogWarning("TextureGraphic:SetTexture: {0} has no atlas to show \"{1}\" from", where,
+                                sprite.SpriteName());
+    }
+}
+
 // Only the boolean true makes the sprite pixel-perfect.
 int SetSprite(lua_State* L) {
     if (!CheckTypes<SpriteWidget>(1)) throw ScriptError("invalid arguments to method TextureGraphic:SetTexture");
     SpriteWidget& sprite = Self<SpriteWidget>();
     sprite.SetSpriteName(Get<std::string_view>(2));
+    WarnOfMissingPicture(sprite);
     if (lua_type(L, 3) == LUA_TBOOLEAN && Get<bool>(3)) MakePixelPerfect(sprite);
     return 0;
 }

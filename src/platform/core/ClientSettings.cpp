@@ -29,6 +29,7 @@ void ClientSettings::Describe(Type<ClientSettings>& type) {
     type.Field("debugServerAddress", &ClientSettings::debugServerAddress);
     type.Field("fileCipherKey", &ClientSettings::fileCipherKey);
     type.Field("adsTestAppId", &ClientSettings::adsTestAppId);
+    type.Field("enableLog", &ClientSettings::enableLog);
     type.Field("standIns", &ClientSettings::standIns);
 }
 

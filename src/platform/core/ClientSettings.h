@@ -60,6 +60,8 @@ struct ClientSettings {
     // The ad network's application id for test advertisements, passed when the scripts ask for test mode. A placeholder
     // until a port puts in its network's.
     std::string adsTestAppId = "test-ad-app";
+    // For developers: the game's log goes to the engine's log, and so to standard error, in place of the debug tool.
+    bool enableLog = false;
     StandInSettings standIns;
 };
 

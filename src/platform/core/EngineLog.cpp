@@ -19,6 +19,7 @@ struct LogState {
     int lastSubscription = 0;
     bool delivering = false;
     std::atomic<bool> echo = true;
+    std::atomic<bool> echoNotes = false;
 
     std::mutex waitingLock;
     std::vector<LogLine> waiting;
@@ -45,8 +46,9 @@ void Deliver(const LogLine& line) {
 void EngineLog::Write(LogKind kind, std::string_view message, std::string_view stackTrace) {
     LogState& state = State();
     LogLine line{kind, std::string(message), std::string(stackTrace)};
-    if (kind != LogKind::Log && state.echo) {
-        std::fprintf(stderr, "%s: %s\n", kind == LogKind::Warning ? "warning" : "error", line.message.c_str());
+    if (state.echo && (kind != LogKind::Log || state.echoNotes)) {
+        const char* label = kind == LogKind::Log ? "note" : kind == LogKind::Warning ? "warning" : "error";
+        std::fprintf(stderr, "%s: %s\n", label, line.message.c_str());
     }
     if (std::this_thread::get_id() == kMainThread) {
         Deliver(line);
@@ -74,5 +76,7 @@ void EngineLog::Flush() {
 }
 
 void EngineLog::SetEcho(bool echo) { State().echo = echo; }
+
+void EngineLog::SetEchoNotes(bool echoNotes) { State().echoNotes = echoNotes; }
 
 }  // namespace veldrane

@@ -33,6 +33,8 @@ public:
 
     // Whether warnings and errors are also printed on standard error. On by default.
     static void SetEcho(bool echo);
+    // Whether plain notes are printed there too, while the echo is on. Off by default: they are many.
+    static void SetEchoNotes(bool echoNotes);
 };
 
 // Runs a callback for the engine: an exception that leaves it is logged, and the caller goes on.

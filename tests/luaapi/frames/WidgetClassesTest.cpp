@@ -1,12 +1,15 @@
 #include "luaapi/frames/LuaUiScene.h"
 #include "platform/core/Files.h"
+#include "platform/render/Atlas.h"
 #include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/text/BitmapFont.h"
 #include "platform/widgets/text/Font.h"
 #include "platform/widgets/text/Label.h"
 #include "platform/widgets/text/Typewriter.h"
+#include "support/LogCapture.h"
 #include "ui/widgets/dragdrop/DragDropItem.h"
 #include "ui/widgets/textures/WdgtLazyTexture.h"
 
@@ -184,6 +187,27 @@ TEST_F(WidgetClassesTest, ADragItemAndItsButtonAreSwitchedTogether) {
     EXPECT_FALSE(Get<DragDropItem>("Item").interactable());
     lua.Run("item:SnapToStation({x = 1, y = 2}) item:RecycleStation() input:Disable() toggle:Enable()");
     EXPECT_EQ(lua.Eval("toggle:SetChecked(0), toggle:GetChecked()"), "nil, true");
+}
+
+// A picture that its atlas lacks draws nothing, so the script's author hears of it; an empty name clears on purpose.
+TEST_F(WidgetClassesTest, APictureThatTheAtlasLacksIsLoggedWhenAScriptSetsIt) {
+    using testing::AllOf;
+    using testing::ElementsAre;
+    using testing::HasSubstr;
+    SpriteWidget& sprite = Get<SpriteWidget>("Sprite");
+    LogCapture logs;
+    lua.Run("sprite:SetTexture('MEDAL')");
+    EXPECT_THAT(logs.TakeWarnings(), ElementsAre(HasSubstr(R"(has no atlas to show "MEDAL")")));
+
+    AssetRef<Atlas> atlas =
+        MakeAsset<Atlas>(MakeAsset<Texture>(Image(4, 4, kRed)), std::vector<AtlasSprite>{{"MEDAL", 0, 0, 4, 4}});
+    atlas->SetName("addons/atlas/UI");
+    sprite.SetAtlas(atlas.Get());
+    lua.Run("sprite:SetTexture('MEDAL') sprite:SetTexture('') sprite:SetTexture('MEDALL')");
+    EXPECT_THAT(
+        logs.TakeWarnings(),
+        ElementsAre(AllOf(HasSubstr(R"(the atlas addons/atlas/UI has no picture "MEDALL")"), HasSubstr("/UI/Sprite"))));
+    EXPECT_EQ(sprite.SpriteName(), "MEDALL");
 }
 
 }  // namespace
