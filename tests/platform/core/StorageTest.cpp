@@ -161,6 +161,9 @@ TEST(FolderLock, OneProcessAtATimeUntilItEndsHoweverItEnds) {
     ASSERT_EQ(read(ready[0], &taken, 1), 1);
     EXPECT_EQ(taken, 'y');
     EXPECT_FALSE(FolderLock::TryTake(folder));
+    // Nothing in the folder can be deleted to let a second copy in.
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+    EXPECT_FALSE(FolderLock::TryTake(folder));
 
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
@@ -175,33 +178,55 @@ TEST(FolderLock, OneProcessAtATimeUntilItEndsHoweverItEnds) {
     close(ready[1]);
 }
 
+TEST(FolderLock, ALinkIsRefusedAndWhatItLeadsToStaysAsItWas) {
+    const std::string outside = testing::TempDir() + "/outside-" + std::to_string(getpid());
+    std::filesystem::create_directory(outside);
+    const std::string link = InDataFolder("linked");
+    std::filesystem::create_directory_symlink(outside, link);
+    try {
+        FolderLock::TryTake(link);
+        ADD_FAILURE() << "a link was locked";
+    } catch (const ClientException& error) {
+        EXPECT_THAT(error.what(), HasSubstr("is a link"));
+    }
+    // A lock file of earlier versions leads nowhere: nothing is made where it points.
+    std::filesystem::create_symlink(outside + "/made", InDataFolder(".lock"));
+    EXPECT_TRUE(FolderLock::TryTake(Application::persistentDataPath));
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    std::filesystem::remove_all(outside);
+}
+
 // Someone who may not write in a folder of another's that says so: root may write anywhere.
 void BecomeSomeoneElse() {
     constexpr uid_t kNobody = 65534;
     if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
 }
 
-TEST(FolderLock, AFolderThatCannotBeWrittenToNeedsALockOnlyIfItHasTheFile) {
+TEST(FolderLock, CopiesThatCannotWriteShareTheFolderWhileNoWriterHoldsIt) {
     GTEST_FLAG_SET(death_test_style, "fast");
     struct Case {
-        bool lockFileThere;
-        int exitCode;  // 0: a lock that holds nothing; 1: one that holds, and keeps a second taker out
+        bool writerHoldsIt;
+        int exitCode;  // 0: a lock that a second reader shares, that says it cannot write; 3: none
     };
-    for (const Case& test : {Case{false, 0}, Case{true, 1}}) {
+    for (const Case& test : {Case{false, 0}, Case{true, 3}}) {
         std::string folder = testing::TempDir() + "/read-only-XXXXXX";
         ASSERT_TRUE(mkdtemp(folder.data()));
-        if (test.lockFileThere) Files::Replace(folder + "/.lock", "");
-        ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-        EXPECT_EXIT(
-            {
-                BecomeSomeoneElse();
-                const auto lock = FolderLock::TryTake(folder);
-                if (!lock) _exit(3);
-                if (lock->Holds() && FolderLock::TryTake(folder)) _exit(4);
-                _exit(lock->Holds() ? 1 : 0);
-            },
-            testing::ExitedWithCode(test.exitCode), "")
-            << test.lockFileThere;
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+        {
+            const auto writer = test.writerHoldsIt ? FolderLock::TryTake(folder) : nullptr;
+            ASSERT_EQ(writer != nullptr, test.writerHoldsIt);
+            ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+            EXPECT_EXIT(
+                {
+                    BecomeSomeoneElse();
+                    const auto lock = FolderLock::TryTake(folder);
+                    if (!lock) _exit(3);
+                    if (lock->Holds() || !FolderLock::TryTake(folder)) _exit(4);
+                    _exit(0);
+                },
+                testing::ExitedWithCode(test.exitCode), "")
+                << test.writerHoldsIt;
+        }
         chmod(folder.c_str(), 0755);
         std::filesystem::remove_all(folder);
     }
