@@ -43,6 +43,8 @@ public:
 
     // With its parents. One that exists already is fine.
     static void MakeFolder(const std::string& folder);
+    // Deletions never follow a link: one that is named goes itself, whatever it leads to, a linked folder is never
+    // entered, and a path that leads through a link is refused, since a link in the data folder may lead anywhere.
     // A file that is not there is fine.
     static void Delete(const std::string& file);
     // With all that it holds.

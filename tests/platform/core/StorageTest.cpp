@@ -133,6 +133,49 @@ TEST(Files, ScratchFilesOfEarlierVersionsAreClearedBesideTheirFile) {
     std::filesystem::remove_all(root);
 }
 
+// What a cleanup may meet in the data folder. Whatever the link, what it leads to stays whole.
+TEST(Files, DeletionsNeverFollowALink) {
+    namespace fs = std::filesystem;
+    const std::string outside = testing::TempDir() + "/outside-" + std::to_string(getpid());
+    fs::create_directories(outside + "/folder");
+    Files::Replace(outside + "/file", "theirs");
+    Files::Replace(outside + "/folder/file", "theirs");
+    const std::string root = Application::persistentDataPath;
+    fs::create_directory_symlink(outside, root + "/linked");
+    fs::create_directories(root + "/real");
+    fs::create_directory_symlink(outside + "/folder", root + "/real/to-folder");
+    fs::create_symlink(outside + "/file", root + "/real/to-file");
+    fs::create_symlink(outside + "/missing", root + "/real/to-nothing");
+
+    struct Case {
+        std::string path;
+        bool isFolder;
+        bool refused;
+    };
+    const Case kCases[] = {
+        {root + "/linked/folder", true, true},  // into a linked folder
+        {root + "/linked/file", false, true},         {root + "/linked/folder/", true, true},
+        {root + "/real/to-folder/file", false, true},                                           // deeper
+        {root + "/real/../linked/file", false, true}, {root + "/real/to-folder", true, false},  // the link itself goes
+        {root + "/real/to-folder/", true, false},     {root + "/real/to-file", false, false},
+        {root + "/real/to-nothing", false, false},    {root + "/linked", true, false},
+    };
+    for (const Case& test : kCases) {
+        const auto remove = [&] { test.isFolder ? Files::DeleteFolder(test.path) : Files::Delete(test.path); };
+        if (test.refused) {
+            EXPECT_THROW(remove(), ClientException) << test.path;
+        } else {
+            EXPECT_NO_THROW(remove()) << test.path;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(test.path))) << test.path;
+        }
+    }
+    Files::DeleteFolder(root + "/real");
+    EXPECT_THAT(AllNames(root), ElementsAre());
+    EXPECT_EQ(Files::Read(outside + "/file"), "theirs");
+    EXPECT_EQ(Files::Read(outside + "/folder/file"), "theirs");
+    fs::remove_all(outside);
+}
+
 TEST(Files, MoveAsideKeepsEveryCopy) {
     const std::string file = InDataFolder("save");
     for (const char* contents : {"first", "second", "third"}) {
