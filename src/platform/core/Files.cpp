@@ -177,18 +177,25 @@ std::vector<FileEntry> Files::List(const std::string& folder) {
     return entries;
 }
 
-std::string Files::Read(const std::string& file) {
+std::string Files::Read(const std::string& file, uint64_t limit) {
     const FileDescriptor in(file, O_RDONLY | O_NONBLOCK);
     struct stat status{};
     // A device or a pipe might never end.
     if (fstat(in.Get(), &status) != 0 || !S_ISREG(status.st_mode)) Fail("cannot read {}: not a file", file);
+    const auto tooBig = [&] {
+        Fail("cannot read {}: it is damaged, bigger than the {} bytes of any such file", file, limit);
+    };
+    if (static_cast<uint64_t>(status.st_size) > limit) tooBig();
 
     std::string contents;
     contents.reserve(static_cast<size_t>(status.st_size));
     std::array<char, 65536> block;
     while (const ssize_t count = read(in.Get(), block.data(), block.size())) {
         if (count < 0 && errno != EINTR) FailOnFile("read", file);
-        if (count > 0) contents.append(block.data(), static_cast<size_t>(count));
+        if (count <= 0) continue;
+        // It may grow while it is read.
+        if (contents.size() + static_cast<uint64_t>(count) > limit) tooBig();
+        contents.append(block.data(), static_cast<size_t>(count));
     }
     return contents;
 }

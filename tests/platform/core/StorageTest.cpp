@@ -176,6 +176,28 @@ TEST(Files, DeletionsNeverFollowALink) {
     fs::remove_all(outside);
 }
 
+TEST(Files, AFileFarBiggerThanAnyRecordIsRefusedUnread) {
+    const std::string file = InDataFolder("save");
+    Files::Replace(file, "");
+    ASSERT_EQ(truncate(file.c_str(), Files::kMaxRecordBytes), 0);
+    EXPECT_EQ(Files::Read(file).size(), Files::kMaxRecordBytes);
+    // A gigabyte would be read in seconds, into a gigabyte of memory: the test takes far less than either.
+    constexpr off_t kGigabyte = off_t{1} << 30;
+    for (const off_t size : {off_t{Files::kMaxRecordBytes} + 1, kGigabyte}) {
+        ASSERT_EQ(truncate(file.c_str(), size), 0);
+        try {
+            Files::Read(file);
+            ADD_FAILURE() << size << " bytes were read";
+        } catch (const ClientException& error) {
+            EXPECT_THAT(error.what(), HasSubstr("it is damaged, bigger than the 16777216 bytes of any such file"));
+        }
+    }
+    // A caller of files of another kind names its own bound.
+    Files::Replace(file, "four");
+    EXPECT_THROW(Files::Read(file, 3), ClientException);
+    EXPECT_EQ(Files::Read(file, 4), "four");
+}
+
 TEST(Files, MoveAsideKeepsEveryCopy) {
     const std::string file = InDataFolder("save");
     for (const char* contents : {"first", "second", "third"}) {
