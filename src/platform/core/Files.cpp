@@ -99,7 +99,9 @@ bool IsOldScratchOf(const fs::path& path) {
 // A folder on the way to the path that is a link may lead anywhere, out of the data folder too. `path` names the entry
 // itself, with no slash at its end.
 void RefuseLinksOnTheWay(std::string_view action, const std::string& path) {
-    const fs::path folder = fs::absolute(path).parent_path();
+    std::error_code error;
+    const fs::path folder = fs::absolute(path, error).parent_path();
+    Check(error, action, path);
     fs::path walked;
     for (const fs::path& part : folder) {
         walked /= part;
