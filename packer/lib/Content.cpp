@@ -60,11 +60,11 @@ Built BuildSound(const Job& job) { return {{job.source.name, ".wav", Synthesise(
 
 Built BuildImport(const Job& job) {
     const std::string file = job.FileNamedBy(job.Document());
-    return {{job.source.name, fs::path(file).extension(), Files::Read(file)}};
+    return {{job.source.name, fs::path(file).extension(), Files::Read(file, Files::kAnySize)}};
 }
 
 Built BuildRaw(const Job& job) {
-    std::string bytes = Files::Read(job.source.path);
+    std::string bytes = Files::Read(job.source.path, Files::kAnySize);
     if (job.source.suffix == ".json") ParseJson(bytes);
     return {{job.source.name, job.source.suffix, std::move(bytes), {}, /*isRaw=*/true}};
 }

@@ -84,7 +84,7 @@ Image Rasteriser::Draw(const std::string& svgFile, const Json& vars) const {
             Convert(scratch + ".svg", scratch);
             std::filesystem::rename(scratch, cached);
         }
-        Image image = Image::Decode(Files::Read(cached));
+        Image image = Image::Decode(Files::Read(cached, Files::kAnySize));
         SpreadColourUnderEdges(image);
         return image;
     } catch (const ClientException& error) {

@@ -46,7 +46,7 @@ std::string ReadAtMost(const std::string& file, uint64_t limit) {
     const std::optional<FileEntry> entry = Files::Stat(file);
     if (!entry) Fail("{} is missing", file);
     if (entry->size > limit) Fail("{} is too large", file);
-    return Files::Read(file);
+    return Files::Read(file, limit);
 }
 
 const unsigned char* Unsigned(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }

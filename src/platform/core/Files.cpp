@@ -96,6 +96,27 @@ bool IsOldScratchOf(const fs::path& path) {
     return !name.empty() && IsPlainFile(path.parent_path() / name);
 }
 
+// A folder on the way to the path that is a link may lead anywhere, out of the data folder too. `path` names the entry
+// itself, with no slash at its end.
+void RefuseLinksOnTheWay(std::string_view action, const std::string& path) {
+    std::error_code error;
+    const fs::path folder = fs::absolute(path, error).parent_path();
+    Check(error, action, path);
+    fs::path walked;
+    for (const fs::path& part : folder) {
+        walked /= part;
+        struct stat status{};
+        if (lstat(walked.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+            Fail("cannot {} {}: {} is a link, and a deletion never follows one", action, path, walked.string());
+    }
+}
+
+// With a slash at its end, the name of a link stands for what the link leads to.
+std::string WithoutEndingSlash(const std::string& path) {
+    const size_t end = path.find_last_not_of('/');
+    return end == std::string::npos ? path : path.substr(0, end + 1);
+}
+
 // Makes the rename itself outlast a power cut. The file is whole either way, so a folder that cannot do it is no error.
 void FlushFolderOf(const std::string& file) {
     const int folder = open((fs::path(file).parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -158,18 +179,25 @@ std::vector<FileEntry> Files::List(const std::string& folder) {
     return entries;
 }
 
-std::string Files::Read(const std::string& file) {
+std::string Files::Read(const std::string& file, uint64_t limit) {
     const FileDescriptor in(file, O_RDONLY | O_NONBLOCK);
     struct stat status{};
     // A device or a pipe might never end.
     if (fstat(in.Get(), &status) != 0 || !S_ISREG(status.st_mode)) Fail("cannot read {}: not a file", file);
+    const auto tooBig = [&] {
+        Fail("cannot read {}: it is damaged, bigger than the {} bytes of any such file", file, limit);
+    };
+    if (static_cast<uint64_t>(status.st_size) > limit) tooBig();
 
     std::string contents;
     contents.reserve(static_cast<size_t>(status.st_size));
     std::array<char, 65536> block;
     while (const ssize_t count = read(in.Get(), block.data(), block.size())) {
         if (count < 0 && errno != EINTR) FailOnFile("read", file);
-        if (count > 0) contents.append(block.data(), static_cast<size_t>(count));
+        if (count <= 0) continue;
+        // It may grow while it is read.
+        if (contents.size() + static_cast<uint64_t>(count) > limit) tooBig();
+        contents.append(block.data(), static_cast<size_t>(count));
     }
     return contents;
 }
@@ -230,12 +258,17 @@ void Files::MakeFolder(const std::string& folder) {
 }
 
 void Files::Delete(const std::string& file) {
-    if (unlink(SystemPath(file)) != 0 && errno != ENOENT) FailOnFile("delete", file);
+    const std::string entry = WithoutEndingSlash(SystemPath(file));
+    RefuseLinksOnTheWay("delete", entry);
+    if (unlink(entry.c_str()) != 0 && errno != ENOENT) FailOnFile("delete", file);
 }
 
+// remove_all takes a link for what it is, and enters no linked folder below it.
 void Files::DeleteFolder(const std::string& folder) {
+    const std::string entry = WithoutEndingSlash(SystemPath(folder));
+    RefuseLinksOnTheWay("delete", entry);
     std::error_code error;
-    fs::remove_all(SystemPath(folder), error);
+    fs::remove_all(entry, error);
     Check(error, "delete", folder);
 }
 

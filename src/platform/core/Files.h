@@ -30,7 +30,13 @@ public:
     // Sorted by name. The scratch files of Replace are never listed.
     static std::vector<FileEntry> List(const std::string& folder);
 
-    static std::string Read(const std::string& file);
+    // Far bigger than any save, settings or record file: one over it is damaged, and is refused before a byte of it is
+    // read, so that it costs no time and no memory.
+    static constexpr uint64_t kMaxRecordBytes = uint64_t{16} << 20;
+    static constexpr uint64_t kAnySize = UINT64_MAX;
+
+    // Throws for a file of more than `limit` bytes.
+    static std::string Read(const std::string& file, uint64_t limit = kMaxRecordBytes);
     // Scratch file, flush, rename: whatever happens, the file holds its old contents or its new ones.
     static void Replace(const std::string& file, std::string_view contents, FileAccess access = FileAccess::Default);
     // Deletes the scratch files that writes cut short by a crash left in the folder and in its folders (not deeper).
@@ -43,6 +49,8 @@ public:
 
     // With its parents. One that exists already is fine.
     static void MakeFolder(const std::string& folder);
+    // Deletions never follow a link: one that is named goes itself, whatever it leads to, a linked folder is never
+    // entered, and a path that leads through a link is refused, since a link in the data folder may lead anywhere.
     // A file that is not there is fine.
     static void Delete(const std::string& file);
     // With all that it holds.

@@ -1,44 +1,30 @@
 #include "platform/core/FolderLock.h"
 
+#include "platform/core/Error.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace veldrane {
-namespace {
-
-constexpr const char* kLockFile = "/.lock";
-
-bool CannotWriteIn(const std::string& folder, int cause) {
-    return cause == EROFS || ((cause == EACCES || cause == EPERM) && access(folder.c_str(), W_OK) != 0);
-}
-
-// A folder that cannot be written to may still hold the lock file of an earlier run, and a lock needs no writing.
-// One with none gives no file at all.
-FileDescriptor OpenLockFile(const std::string& folder, const std::string& path) {
-    const int writable = open(SystemPath(path), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (writable >= 0) return FileDescriptor(writable);
-    const int cause = errno;
-    const int readable = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (readable >= 0) return FileDescriptor(readable);
-    if (errno == ENOENT && CannotWriteIn(folder, cause)) return FileDescriptor(-1);
-    errno = cause;
-    FailOnFile("make", path);
-}
-
-}  // namespace
 
 std::unique_ptr<FolderLock> FolderLock::TryTake(const std::string& folder) {
-    const std::string path = folder + kLockFile;
-    FileDescriptor file = OpenLockFile(folder, path);
-    if (file.Get() < 0) return std::make_unique<FolderLock>(std::move(file));
-    while (flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
+    const int descriptor = open(SystemPath(folder), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status{};
+    if (descriptor < 0 && lstat(folder.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+        Fail("cannot lock {}: it is a link, not the folder itself", folder);
+    if (descriptor < 0) FailOnFile("lock", folder);
+    FileDescriptor file(descriptor);
+
+    const bool canWrite = faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
+    while (flock(file.Get(), (canWrite ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) return nullptr;
-        if (errno != EINTR) FailOnFile("lock", path);
+        if (errno != EINTR) FailOnFile("lock", folder);
     }
-    return std::make_unique<FolderLock>(std::move(file));
+    return std::make_unique<FolderLock>(std::move(file), canWrite);
 }
 
 }  // namespace veldrane

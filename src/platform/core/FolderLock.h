@@ -1,5 +1,6 @@
-// Keeps a folder to one process at a time: a lock on a file in it, which the system lets go when the process ends,
-// however it ends. It holds only against others that take it.
+// Keeps a folder to one process at a time: a lock on the folder itself, which nobody can delete from under its
+// holder, and which the system lets go when the process ends, however it ends. It holds only against others that take
+// it.
 #pragma once
 
 #include "platform/core/FileDescriptor.h"
@@ -11,18 +12,19 @@ namespace veldrane {
 
 class FolderLock {
 public:
-    // None when another process holds the folder. A folder that cannot be written to and holds no lock file gives a
-    // lock that holds nothing: no copy can write there, so there is nothing to keep from a second one. Throws when
-    // there is no lock file and none can be made in a folder that can be written to.
+    // None when another process holds the folder. A folder that cannot be written to is shared by every copy that
+    // only reads it, and kept from them while one that can write holds it. Throws when the folder is not there or is
+    // a link, which a second copy might find leading elsewhere.
     static std::unique_ptr<FolderLock> TryTake(const std::string& folder);
 
-    explicit FolderLock(FileDescriptor file) : mFile(std::move(file)) {}
+    FolderLock(FileDescriptor folder, bool canWrite) : mFolder(std::move(folder)), mCanWrite(canWrite) {}
 
-    // False for a folder that cannot be written to.
-    bool Holds() const { return mFile.Get() >= 0; }
+    // False for a folder that cannot be written to: the lock is shared with other readers.
+    bool Holds() const { return mCanWrite; }
 
 private:
-    FileDescriptor mFile;
+    FileDescriptor mFolder;
+    bool mCanWrite;
 };
 
 }  // namespace veldrane

@@ -10,6 +10,7 @@
 #include "support/LogCapture.h"
 #include "support/LuaHost.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -335,6 +336,33 @@ TEST(LevelSave, ADamagedSaveIsKeptAsideAndNeverWrittenOver) {
     EXPECT_EQ(ReadAsNewRun(), "");
     EXPECT_FALSE(Files::Exists(Tmp() + ".unreadable-4"));
     EXPECT_THAT(log.TakeErrors(), Not(Contains(HasSubstr("is kept as"))));
+}
+
+// No save is anywhere near the bound of a record file: one past it is damaged, even when it would parse.
+TEST(LevelSave, AHugeSaveIsSetAsideUnread) {
+    LogCapture log;
+    const std::string padded = R"({"LevelSave":"padded"})" + std::string(Files::kMaxRecordBytes, ' ');
+    Save("old");
+    Files::Replace(Tmp(), padded);
+    Files::Replace(Main(), "");
+    constexpr off_t kGigabyte = off_t{1} << 30;
+    ASSERT_EQ(truncate(Main().c_str(), kGigabyte), 0);
+
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    EXPECT_EQ(ReadAsNewRun(), "");
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    constexpr long kSomeKilobytes = 64 * 1024;
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, kSomeKilobytes) << "the gigabyte was read";
+
+    EXPECT_EQ(Files::Read(Tmp() + ".unreadable-1", Files::kAnySize), padded);
+    EXPECT_EQ(Files::Stat(Main() + ".unreadable-1")->size, uint64_t{kGigabyte});
+    const std::vector<std::string> errors = log.TakeErrors();
+    for (const std::string& file : {Main(), Tmp()})
+        EXPECT_THAT(errors, Contains(AllOf(StartsWith("BrevikSave error : " + file), HasSubstr(".unreadable-1"))));
+    Save("new");
+    EXPECT_EQ(ReadAsNewRun(), "new");
 }
 
 TEST(LevelSave, TheScriptsLibrary) {

@@ -133,6 +133,71 @@ TEST(Files, ScratchFilesOfEarlierVersionsAreClearedBesideTheirFile) {
     std::filesystem::remove_all(root);
 }
 
+// What a cleanup may meet in the data folder. Whatever the link, what it leads to stays whole.
+TEST(Files, DeletionsNeverFollowALink) {
+    namespace fs = std::filesystem;
+    const std::string outside = testing::TempDir() + "/outside-" + std::to_string(getpid());
+    fs::create_directories(outside + "/folder");
+    Files::Replace(outside + "/file", "theirs");
+    Files::Replace(outside + "/folder/file", "theirs");
+    const std::string root = Application::persistentDataPath;
+    fs::create_directory_symlink(outside, root + "/linked");
+    fs::create_directories(root + "/real");
+    fs::create_directory_symlink(outside + "/folder", root + "/real/to-folder");
+    fs::create_symlink(outside + "/file", root + "/real/to-file");
+    fs::create_symlink(outside + "/missing", root + "/real/to-nothing");
+
+    struct Case {
+        std::string path;
+        bool isFolder;
+        bool refused;
+    };
+    const Case kCases[] = {
+        {root + "/linked/folder", true, true},  // into a linked folder
+        {root + "/linked/file", false, true},         {root + "/linked/folder/", true, true},
+        {root + "/real/to-folder/file", false, true},                                           // deeper
+        {root + "/real/../linked/file", false, true}, {root + "/real/to-folder", true, false},  // the link itself goes
+        {root + "/real/to-folder/", true, false},     {root + "/real/to-file", false, false},
+        {root + "/real/to-nothing", false, false},    {root + "/linked", true, false},
+    };
+    for (const Case& test : kCases) {
+        const auto remove = [&] { test.isFolder ? Files::DeleteFolder(test.path) : Files::Delete(test.path); };
+        if (test.refused) {
+            EXPECT_THROW(remove(), ClientException) << test.path;
+        } else {
+            EXPECT_NO_THROW(remove()) << test.path;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(test.path))) << test.path;
+        }
+    }
+    Files::DeleteFolder(root + "/real");
+    EXPECT_THAT(AllNames(root), ElementsAre());
+    EXPECT_EQ(Files::Read(outside + "/file"), "theirs");
+    EXPECT_EQ(Files::Read(outside + "/folder/file"), "theirs");
+    fs::remove_all(outside);
+}
+
+TEST(Files, AFileFarBiggerThanAnyRecordIsRefusedUnread) {
+    const std::string file = InDataFolder("save");
+    Files::Replace(file, "");
+    ASSERT_EQ(truncate(file.c_str(), Files::kMaxRecordBytes), 0);
+    EXPECT_EQ(Files::Read(file).size(), Files::kMaxRecordBytes);
+    // A gigabyte would be read in seconds, into a gigabyte of memory: the test takes far less than either.
+    constexpr off_t kGigabyte = off_t{1} << 30;
+    for (const off_t size : {off_t{Files::kMaxRecordBytes} + 1, kGigabyte}) {
+        ASSERT_EQ(truncate(file.c_str(), size), 0);
+        try {
+            Files::Read(file);
+            ADD_FAILURE() << size << " bytes were read";
+        } catch (const ClientException& error) {
+            EXPECT_THAT(error.what(), HasSubstr("it is damaged, bigger than the 16777216 bytes of any such file"));
+        }
+    }
+    // A caller of files of another kind names its own bound.
+    Files::Replace(file, "four");
+    EXPECT_THROW(Files::Read(file, 3), ClientException);
+    EXPECT_EQ(Files::Read(file, 4), "four");
+}
+
 TEST(Files, MoveAsideKeepsEveryCopy) {
     const std::string file = InDataFolder("save");
     for (const char* contents : {"first", "second", "third"}) {
@@ -161,6 +226,9 @@ TEST(FolderLock, OneProcessAtATimeUntilItEndsHoweverItEnds) {
     ASSERT_EQ(read(ready[0], &taken, 1), 1);
     EXPECT_EQ(taken, 'y');
     EXPECT_FALSE(FolderLock::TryTake(folder));
+    // Nothing in the folder can be deleted to let a second copy in.
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+    EXPECT_FALSE(FolderLock::TryTake(folder));
 
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
@@ -175,33 +243,55 @@ TEST(FolderLock, OneProcessAtATimeUntilItEndsHoweverItEnds) {
     close(ready[1]);
 }
 
+TEST(FolderLock, ALinkIsRefusedAndWhatItLeadsToStaysAsItWas) {
+    const std::string outside = testing::TempDir() + "/outside-" + std::to_string(getpid());
+    std::filesystem::create_directory(outside);
+    const std::string link = InDataFolder("linked");
+    std::filesystem::create_directory_symlink(outside, link);
+    try {
+        FolderLock::TryTake(link);
+        ADD_FAILURE() << "a link was locked";
+    } catch (const ClientException& error) {
+        EXPECT_THAT(error.what(), HasSubstr("is a link"));
+    }
+    // A lock file of earlier versions leads nowhere: nothing is made where it points.
+    std::filesystem::create_symlink(outside + "/made", InDataFolder(".lock"));
+    EXPECT_TRUE(FolderLock::TryTake(Application::persistentDataPath));
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    std::filesystem::remove_all(outside);
+}
+
 // Someone who may not write in a folder of another's that says so: root may write anywhere.
 void BecomeSomeoneElse() {
     constexpr uid_t kNobody = 65534;
     if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
 }
 
-TEST(FolderLock, AFolderThatCannotBeWrittenToNeedsALockOnlyIfItHasTheFile) {
+TEST(FolderLock, CopiesThatCannotWriteShareTheFolderWhileNoWriterHoldsIt) {
     GTEST_FLAG_SET(death_test_style, "fast");
     struct Case {
-        bool lockFileThere;
-        int exitCode;  // 0: a lock that holds nothing; 1: one that holds, and keeps a second taker out
+        bool writerHoldsIt;
+        int exitCode;  // 0: a lock that a second reader shares, that says it cannot write; 3: none
     };
-    for (const Case& test : {Case{false, 0}, Case{true, 1}}) {
+    for (const Case& test : {Case{false, 0}, Case{true, 3}}) {
         std::string folder = testing::TempDir() + "/read-only-XXXXXX";
         ASSERT_TRUE(mkdtemp(folder.data()));
-        if (test.lockFileThere) Files::Replace(folder + "/.lock", "");
-        ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-        EXPECT_EXIT(
-            {
-                BecomeSomeoneElse();
-                const auto lock = FolderLock::TryTake(folder);
-                if (!lock) _exit(3);
-                if (lock->Holds() && FolderLock::TryTake(folder)) _exit(4);
-                _exit(lock->Holds() ? 1 : 0);
-            },
-            testing::ExitedWithCode(test.exitCode), "")
-            << test.lockFileThere;
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+        {
+            const auto writer = test.writerHoldsIt ? FolderLock::TryTake(folder) : nullptr;
+            ASSERT_EQ(writer != nullptr, test.writerHoldsIt);
+            ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+            EXPECT_EXIT(
+                {
+                    BecomeSomeoneElse();
+                    const auto lock = FolderLock::TryTake(folder);
+                    if (!lock) _exit(3);
+                    if (lock->Holds() || !FolderLock::TryTake(folder)) _exit(4);
+                    _exit(0);
+                },
+                testing::ExitedWithCode(test.exitCode), "")
+                << test.writerHoldsIt;
+        }
         chmod(folder.c_str(), 0755);
         std::filesystem::remove_all(folder);
     }

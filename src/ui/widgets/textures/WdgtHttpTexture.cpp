@@ -11,9 +11,7 @@ namespace {
 const RegisteredType<WdgtHttpTexture> kWdgtHttpTextureType;
 
 AssetRef<Texture> ReadPicture(const std::string& file) {
-    const std::optional<FileEntry> entry = Files::Stat(file);
-    if (entry && entry->size > std::numeric_limits<int32_t>::max()) Fail("the file is too large");
-    return MakeAsset<Texture>(Image::Decode(Files::Read(file)));
+    return MakeAsset<Texture>(Image::Decode(Files::Read(file, std::numeric_limits<int32_t>::max())));
 }
 
 }  // namespace

@@ -14,6 +14,20 @@ local UNREADABLE_COPY = "cfg/unreadable-save-%d.txt"
 local save
 local openChanges = 0
 
+-- The type of each value that the game keeps; one with none here may be anything.
+local VALUE_TYPES = { owed = "table", lastCoinVideo = "number", bills = "table", noAds = "boolean" }
+
+-- What an entry of each part of a save must be. A save edited by hand may hold anything, and an entry that does not
+-- fit is read as absent, so that play goes on and the next change saves a sound one.
+local FITS = {
+    items = function(_, count) return type(count) == "number" end,
+    levels = function(level, result)
+        return type(level) == "number" and level >= 1 and level == math.floor(level) and type(result) == "table"
+            and type(result.stars) == "number" and type(result.score) == "number"
+    end,
+    values = function(key, value) return VALUE_TYPES[key] == nil or type(value) == VALUE_TYPES[key] end,
+}
+
 local function newSave()
     local items = { coins = Tables.Define(DEFINE_FIRST_COINS), keys = 0 }
     for _, booster in ipairs(Progress.BOOSTERS) do items[booster] = FIRST_BOOSTERS end
@@ -46,8 +60,21 @@ function Progress.Load()
         return Varnok.LogError("the save cannot be read ({0}); it is kept in {1}", stored, copy or "no file")
     end
     for part, entries in pairs(save) do
-        for key, value in pairs(type(stored[part]) == "table" and stored[part] or {}) do entries[key] = value end
+        local kept = stored[part]
+        if kept ~= nil and type(kept) ~= "table" then
+            Varnok.LogError("the save's {0} are {1}, which is no table; they are read as absent", part, tostring(kept))
+        end
+        for key, value in pairs(type(kept) == "table" and kept or {}) do
+            if FITS[part](key, value) then
+                entries[key] = value
+            else
+                Varnok.LogError("the save's {0}.{1} is {2} of the wrong type; it is read as absent", part,
+                    tostring(key), tostring(value))
+            end
+        end
     end
+    -- Levels before a cleared one count as cleared, so one read as absent leaves no gap.
+    for level = 1, table.maxn(save.levels) do save.levels[level] = save.levels[level] or { stars = 0, score = 0 } end
     -- The game stopped between drawing a prize and handing it out.
     Progress.PayOwed()
 end
