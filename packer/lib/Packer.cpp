@@ -126,7 +126,8 @@ std::string ContainerBytes(const Content& content, const Container& container) {
 }
 
 void WriteIfChanged(const std::string& file, const std::string& bytes) {
-    if (!Files::Exists(file) || Files::Read(file) != bytes) Files::Replace(file, bytes);
+    // An archive is as big as its content makes it: no record's bound applies to what the packer wrote.
+    if (!Files::Exists(file) || Files::Read(file, Files::kAnySize) != bytes) Files::Replace(file, bytes);
 }
 
 void WriteContainers(const Content& content, const std::string& outFolder) {
