@@ -32,41 +32,52 @@ inline std::vector<BubbleData::LEVEL> ReadPackage(const std::string& path) {
     return BubbleData::Json::Deserialize(Files::Read(path));
 }
 
-// The shots that clear each level, by level number from 1, and the seed that they were recorded from.
+// The shots that clear each level, by level number from 1, and the seed that they were recorded from. A level that
+// the skilled player could not clear from its first seed is recorded from a later one, its `retry`.
 struct RecordedClears {
+    struct Clear {
+        int retry = 0;
+        std::vector<BlockPoint> cells;
+    };
     uint64_t seed = 7;
-    std::map<int, std::vector<BlockPoint>> shots;
+    std::map<int, Clear> levels;
 
-    static RecordedClears Read(const std::string& path);
-    void Write(const std::string& path) const;
+    static RecordedClears Read(const std::string& path) {
+        RecordedClears clears;
+        if (!Files::Exists(path)) return clears;
+        const auto file = nlohmann::ordered_json::parse(Files::Read(path));
+        clears.seed = file.at("seed").get<uint64_t>();
+        for (const auto& row : file.at("levels")) {
+            Clear& clear = clears.levels[row.at("level").get<int>()];
+            clear.retry = row.value("retry", 0);
+            for (const auto& cell : row.at("shots")) {
+                clear.cells.push_back({cell.at(0).get<int>(), cell.at(1).get<int>()});
+            }
+        }
+        return clears;
+    }
+
+    // One level to a line, so that a level recorded again shows as one changed line.
+    void Write(const std::string& path) const {
+        std::string text = fmt::format("{{\n  \"seed\": {},\n  \"levels\": [\n", seed);
+        for (auto level = levels.begin(); level != levels.end(); ++level) {
+            std::string cells;
+            for (const BlockPoint cell : level->second.cells) {
+                cells += fmt::format("{}[{}, {}]", cells.empty() ? "" : ", ", cell.x, cell.y);
+            }
+            const int retry = level->second.retry;
+            text += fmt::format("    {{\"level\": {}, {}\"shots\": [{}]}}{}\n", level->first,
+                                retry ? fmt::format("\"retry\": {}, ", retry) : "", cells,
+                                std::next(level) == levels.end() ? "" : ",");
+        }
+        Files::Replace(path, text + "  ]\n}\n");
+    }
+
     // The seed of the generator when a level opens: one for each level, so that a change to one leaves the others.
-    uint64_t LevelSeed(int number) const { return seed * 100 + static_cast<uint64_t>(number - 1); }
+    uint64_t LevelSeed(int number, int retry) const {
+        return seed * 100 + static_cast<uint64_t>(number - 1) + 1000 * static_cast<uint64_t>(retry);
+    }
 };
-
-inline RecordedClears RecordedClears::Read(const std::string& path) {
-    RecordedClears clears;
-    if (!Files::Exists(path)) return clears;
-    const auto file = nlohmann::ordered_json::parse(Files::Read(path));
-    clears.seed = file.at("seed").get<uint64_t>();
-    for (const auto& row : file.at("levels")) {
-        std::vector<BlockPoint>& cells = clears.shots[row.at("level").get<int>()];
-        for (const auto& cell : row.at("shots")) cells.push_back({cell.at(0).get<int>(), cell.at(1).get<int>()});
-    }
-    return clears;
-}
-
-// One level to a line, so that a level recorded again shows as one changed line.
-inline void RecordedClears::Write(const std::string& path) const {
-    std::string text = fmt::format("{{\n  \"seed\": {},\n  \"levels\": [\n", seed);
-    for (auto level = shots.begin(); level != shots.end(); ++level) {
-        std::string cells;
-        for (const BlockPoint cell : level->second)
-            cells += fmt::format("{}[{}, {}]", cells.empty() ? "" : ", ", cell.x, cell.y);
-        text += fmt::format("    {{\"level\": {}, \"shots\": [{}]}}{}\n", level->first, cells,
-                            std::next(level) == shots.end() ? "" : ",");
-    }
-    Files::Replace(path, text + "  ]\n}\n");
-}
 
 // The ways of playing that the tests and the measure of the levels' curve use.
 enum class Player {
