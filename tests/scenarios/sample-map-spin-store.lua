@@ -37,6 +37,13 @@ if run == 1 then
     assert(pages[1]:GO_Find("RADIO-2/Lock").GO_active, "level 2 is not locked")
 end
 assert(pages[5]:GO_Find("Cloud").GO_active and not pages[4]:GO_Find("Cloud").GO_active, "the cloud is not on the last")
+-- It hangs above the last level, clear of its stars: the cloud is 300 high, and the middle star reaches 22 above its
+-- group's place.
+local function height(object) return select(2, object:GO_GetPosition()) end
+local lastNode = pages[5]:GO_Find("RADIO-8")
+local cloudFloor = height(pages[5]:GO_Find("Cloud")) - 150
+local starsTop = height(lastNode) + height(lastNode:GO_Find("STAR-3")) + 22
+assert(cloudFloor > starsTop, ("the cloud reaches down to %d, over the last stars at %d"):format(cloudFloor, starsTop))
 
 -- Dragged down, the map shows its last page under the cloud.
 for _ = 1, 4 do

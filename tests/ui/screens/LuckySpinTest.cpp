@@ -23,7 +23,7 @@ constexpr std::array kShapes{"addons/pembas/BubbleGold", "addons/pembas/RocketSh
 
 // Segment k of the wheel: the id and the count that the hand-out reports.
 constexpr std::array<std::string_view, 8> kIds{"Coin", "Rocket", "Coin", "Bomb", "Coin", "Rainbow", "Coin", "Coin"};
-constexpr std::array kCounts{50, 1, 25, 1, 15, 1, 10, 5};
+constexpr std::array kCounts{200, 1, 30, 1, 100, 1, 60, 20};
 
 class LuckySpinTest : public UiScene {
 protected:
@@ -185,6 +185,29 @@ TEST_F(LuckySpinTest, AFirstChanceSpinLandsOnItsSegmentAndHandsItOut) {
     EXPECT_EQ(Visible(), "Close Watch");
     mLua.Run("LuckySpinPopup.ClickClaim(spin); LuckySpinPopup.ClickClosePopup(spin)");
     EXPECT_EQ(mEvents.Take(), std::vector<std::string>{"VELDRANE_LUCKYSPIN_CLOSE"});
+}
+
+// A spin is worth what it costs: on average its prize, a booster counted at the 150 coins that the shop counts it,
+// pays back the 50 coins of the price, and often enough a coin prize alone pays back more.
+TEST_F(LuckySpinTest, ASpinIsWorthItsPrice) {
+    constexpr int kPrice = 50;
+    constexpr int kBoosterCoins = 150;
+    BuildPopup();
+    RunFrames();
+    mLua.Run("LuckySpinPopup.ClickEnterPopup(spin)");
+    int weights = 0;
+    int worth = 0;
+    int winning = 0;
+    for (int k = 0; k < LuckySpinPopupHandler::MAX_COUNT; ++k) {
+        const bool booster = LuckySpinPopupHandler::IsBoosterSegment(k);
+        const int weight = Popup().ItemWeight(k);
+        const int coins = Popup().ItemCount(k) * (booster ? kBoosterCoins : 1);
+        weights += weight;
+        worth += weight * coins;
+        if (!booster && coins > kPrice) winning += weight;
+    }
+    EXPECT_GE(worth, kPrice * weights) << "a spin is worth less than it costs";
+    EXPECT_GE(winning * 4, weights) << "fewer than one spin in four pays back more coins than it cost";
 }
 
 // The prize is known from the stop on, and a hurried spin lands on it in its next frame.

@@ -115,9 +115,38 @@ TEST_F(MapTest, ABadNodeOrLevelFromAScriptIsALuaError) {
     EXPECT_EQ(mLua.Eval("BubbleLINE.SetLinePosition(nil, 3), BubbleLINE.SetItemGainStar(42, 9, 9)"), "nil");
 }
 
+// Where the road climbs, one node stands above another: the lower one's stars then hang below it, not over the
+// button above. The sizes are the node template's: a button of 96, and stars of 38 and 44 set 34 apart.
+TEST_F(MapTest, StarsNeverLieOverAnotherNode) {
+    constexpr Vec2 kButtonHalf{48, 48};
+    constexpr Vec2 kStarsHalf{34 + 19, 22};
+    BuildPage();
+    RunFrames();
+    for (const int index : {0, 8, 16}) {
+        mLua.Run(fmt::format("BubbleLINE.SetLinePosition(page, {})", index));
+        // Level 5 brings nothing, 4 an element and 43 a rope, each lifting the stars higher.
+        for (const int level : {5, 4, 43}) {
+            for (int node = 0; node < BubbleLINE::NUM; ++node) {
+                mLua.Run(fmt::format("BubbleLINE.SetItemSpecial(page, {}, {})", node, level));
+                const std::string path = fmt::format("Page/RADIO-{}", node + 1);
+                const Vec2 stars = Place(path) + Place(path + "/STAR-3");
+                for (int other = 0; other < BubbleLINE::NUM; ++other) {
+                    const Vec2 gap = glm::abs(Place(fmt::format("Page/RADIO-{}", other + 1)) - stars);
+                    EXPECT_FALSE(other != node && gap.x < kButtonHalf.x + kStarsHalf.x &&
+                                 gap.y < kButtonHalf.y + kStarsHalf.y)
+                        << "the stars of node " << node + 1 << " lie over node " << other + 1 << " on the page of "
+                        << index << ", level " << level;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MapTest, ANodeShowsTheElementItsLevelIntroduces) {
     BuildPage();
     RunFrames();
+    // The first page's road: its first node has the place above it to itself.
+    mLua.Run("BubbleLINE.SetLinePosition(page, 0)");
     const auto bubble = [this] { return Find("RADIO-1/SPEC/bubble"); };
     const auto shown = [this](std::string_view child) { return Find(child)->GetGameObject().ActiveSelf(); };
     // Up by 8 in 0.8 s, from its rest at 0.

@@ -72,6 +72,7 @@ public:
     static constexpr bool IsBoosterSegment(int segment) { return segment % 2 == 1 && segment != 7; }
     const std::string& ItemId(int segment) const { return itemIds.at(static_cast<size_t>(segment)); }
     int ItemCount(int segment) const { return itemCounts.at(static_cast<size_t>(segment)); }
+    int ItemWeight(int segment) const { return probabilities.at(static_cast<size_t>(segment)); }
 
     void OnCreate() override;
     void OnDisable() override;

@@ -40,6 +40,11 @@ constexpr Vec3 kStarsAlone{0, 66, 0};
 constexpr Vec3 kStarsOverElement{0, 96, 0};
 constexpr Vec3 kStarsOverRope{0, 110, 0};
 constexpr Vec3 kShellPlace{0, 30, 0};
+// Where the road climbs, the place above a node can be another node's; the stars hang this far below theirs then.
+constexpr Vec3 kStarsBelow{0, -76, 0};
+// Half the size of a node's button, and of the star group round its middle, in pixels.
+constexpr Vec2 kNodeHalf{48, 48};
+constexpr Vec2 kStarsHalf{54, 24};
 
 constexpr float kBobSeconds = 0.8f;
 constexpr Vec3 kBobOffset{0, 8, 0};
@@ -141,7 +146,7 @@ void BubbleLINE::SetItemSpecial(int node, int levelIndex) {
     } else if (holder) {
         AnimateUpDown::Stop(*holder);
     }
-    if (stars) stars->GetTransform().SetLocalPosition(absent ? kStarsAlone : kStarsOverElement);
+    Vec3 starsAbove = absent ? kStarsAlone : kStarsOverElement;
 
     const bool wantsShell =
         !creature && !absent && element.t != BubbleType::ColorBottle && element.t != BubbleType::WaterBomb;
@@ -157,6 +162,9 @@ void BubbleLINE::SetItemSpecial(int node, int levelIndex) {
         }
     }
 
+    if (element.t == BubbleType::Rope) starsAbove = kStarsOverRope;
+    if (stars) stars->GetTransform().SetLocalPosition(StarsPlace(slot, starsAbove));
+
     if (!bubble) return;
     if (absent) {
         PrefabPoolExtensions::GreenRecycle(bubble->GetGameObject());
@@ -166,11 +174,23 @@ void BubbleLINE::SetItemSpecial(int node, int levelIndex) {
     const Placement placement = PlacementOf(element);
     bubble->GetTransform().SetLocalPosition(placement.position);
     bubble->GetTransform().SetLocalScale(Vec3(placement.scale));
-    if (element.t == BubbleType::Rope && stars) stars->GetTransform().SetLocalPosition(kStarsOverRope);
     if (creature) CrossBoard::BossAIBubble_HideLifeBar(*bubble);
 
     SetShown(K2UIPrefs::GO_FindCall_X(radio[slot], "COLOR"), false);
     SetShown(K2UIPrefs::GO_FindCall_X(radio[slot], "TEXT"), false);
+}
+
+Vec3 BubbleLINE::StarsPlace(size_t slot, Vec3 above) const {
+    const GameObject* node = radio[slot].Get();
+    if (!node) return above;
+    const Vec3 at = node->GetTransform().LocalPosition() + above;
+    for (size_t other = 0; other < radio.size(); ++other) {
+        const GameObject* neighbour = radio[other].Get();
+        if (other == slot || !neighbour || !neighbour->ActiveSelf()) continue;
+        const Vec2 gap = glm::abs(Vec2(neighbour->GetTransform().LocalPosition() - at));
+        if (gap.x < kNodeHalf.x + kStarsHalf.x && gap.y < kNodeHalf.y + kStarsHalf.y) return kStarsBelow;
+    }
+    return above;
 }
 
 void BubbleLINE::SetComeSoon(bool show) {

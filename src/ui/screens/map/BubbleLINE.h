@@ -39,6 +39,8 @@ public:
 
 private:
     static size_t CheckNode(int node);
+    // The stars' place on a node: `above` it, unless another node of the page stands there.
+    Vec3 StarsPlace(size_t slot, Vec3 above) const;
 
     std::array<Ref<GameObject>, NUM> radio;
     std::array<Ref<GameObject>, NUM> mBubbles;
