@@ -7,6 +7,7 @@
 namespace veldrane {
 
 class Camera;
+class HitBox;
 
 // Whether lifting the finger clicks: never, always over the object that it pressed, or there only if it has not
 // travelled far.
@@ -31,6 +32,16 @@ struct UiTouch {
     Ref<GameObject> current;
     ClickRule clickRule = ClickRule::Always;
     bool dragging = false;
+};
+
+// A component that names the box its object is touched through. While that is a 3D box, the object's 2D box is
+// passed over, so that switching off the named box is enough to take the object out of reach.
+class TouchBoxChooser {
+public:
+    virtual const HitBox* TouchBox() const = 0;
+
+protected:
+    ~TouchBoxChooser() = default;
 };
 
 class EventCamera final : public Behaviour {
