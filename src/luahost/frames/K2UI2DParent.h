@@ -72,6 +72,8 @@ public:
     static void Forget(const LuaCSFrame& frame);
     // Forgets every name and subscription, and destroys nothing.
     static void Clear();
+    // The last frame in which a frame of the dialog strata was shown, this one while one is; -1 before any was.
+    static int64_t LastDialogFrame();
     // Destroys the frame that has been in the background longest, once that is 16 seconds.
     static void gc();
     static int CurTime();

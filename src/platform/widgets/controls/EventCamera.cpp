@@ -118,18 +118,7 @@ GameObject* EventCamera::SelectedObject() {
 
 void EventCamera::Select(GameObject* object) { gRouter.Select(object); }
 
-const EventCamera::Click* EventCamera::FirstClickBefore(const Vec2& screenPosition) {
-    const std::optional<Click>& last = gRouter.mLastClick;
-    const bool isDouble = last && Time::UnscaledNow() - last->time < kDoubleClickSeconds &&
-                          glm::distance(screenPosition, last->position) <= last->slack;
-    return isDouble ? &*last : nullptr;
-}
-
-const EventCamera::Click* EventCamera::ClickAfterPressOfThisFrame() {
-    const std::optional<Click>& last = gRouter.mLastClick;
-    const bool isAfter = last && gRouter.mPressFrame == Time::FrameCount() && last->frame >= gRouter.mPressMadeFrame;
-    return isAfter ? &*last : nullptr;
-}
+const EventCamera::Press& EventCamera::LastPress() { return gRouter.mLastPress; }
 
 EventCamera::Hit EventCamera::HitTest(const Vec2& screenPosition) {
     Hit hit;
