@@ -25,6 +25,8 @@ struct BetterListOnEvent {
 constexpr int kSecondsBeforeCollection = 16;
 
 constexpr float kReferenceHeight = 1280;
+// The widest shape that the screens are laid out for, width over height; a wider screen is letterboxed to it.
+constexpr float kWidestShape = 3.0f / 4;
 constexpr PortraitMetrics kPhoneGrid{.rows = 8, .zoomTree = 1};
 constexpr PortraitMetrics kTabletGrid{.rows = 6, .zoomTree = 0.866f};
 
@@ -175,7 +177,7 @@ void K2UI2DParent::AdaptWdgtPortrait(const UiRoot& root) {
     const auto activeHeight = static_cast<float>(root.ActiveHeight());
     PortraitMetrics metrics = height / width < REFERENCE_PAD ? kTabletGrid : kPhoneGrid;
     metrics.PixSpriteScale = kReferenceHeight / activeHeight;
-    metrics.PixWideRatio = width / height;
+    metrics.PixWideRatio = std::min(width / height, kWidestShape);
     metrics.Pix2ScrHeight = activeHeight * 0.5f;
     if (onPortraitAdapted) onPortraitAdapted(metrics);
 }

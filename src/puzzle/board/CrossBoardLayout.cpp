@@ -16,6 +16,9 @@ constexpr int kMargin = 2;
 // Kept free for the shooter, besides BubblesFooter::rows.
 constexpr int kShooterHeight = 80;
 constexpr Vec3 kUnscrolledOffset{0, -32, 0};
+// The widest shape that the screens are laid out for, as width over height. On a wider screen the board keeps that
+// shape's width and is letterboxed with the backdrop, as every other screen is.
+constexpr float kWidestShape = 3.0f / 4;
 // Takes off what the way through world space added, so that a marker at 600 is not floored to 599.
 constexpr float kMarkerSteps = 100;
 
@@ -47,7 +50,9 @@ void CrossBoard::DoSticker() {
 
     const float top = HeightIn(GetTransform().Parent(), *topPosition);
     const float bottom = HeightIn(GetTransform().Parent(), *bottomPosition);
-    const float width = Container->GetTransform().LocalScale().x * static_cast<float>(mSticker->rawWidth());
+    const Vec3 scale = Container->GetTransform().LocalScale();
+    const float width = std::min(scale.x * static_cast<float>(mSticker->rawWidth()),
+                                 kWidestShape * scale.y * static_cast<float>(mSticker->rawHeight()));
     mDrawWidth = DownToEven(RoundToInt(width));
     mDrawHeight = UpToEven(CeilToInt(top - bottom));
     mDrawTop3 = UpToEven(FloorToInt(top) - mDrawHeight / 2);
