@@ -121,16 +121,18 @@ TEST_P(EditorBoard, TheTopBarCoversTheMarkersBehindIt) {
 }
 
 // 720x1280 and 1080x2400 are 720 units across; 768x1024 keeps the root 1280 high, so 960 across, and its board is
-// drawn at 720 / 960; 600x1024 likewise 750 across, at 720 / 750.
+// drawn at 720 / 960; 600x1024 likewise 750 across, at 720 / 750. 1280x720 is letterboxed to 3 by 4, so its board
+// is that of 768x1024.
 const Size kSizes[] = {{"720x1280", 720, 1, 1},
                        {"1080x2400", 720, 1.5f, 1},
                        {"768x1024", 960, 0.8f, 0.75f},
-                       {"600x1024", 750, 0.8f, 0.96f}};
+                       {"600x1024", 750, 0.8f, 0.96f},
+                       {"1280x720", 960, 0.5625f, 0.75f}};
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EditorBoard,
                          testing::Values(Case{kSizes[0], false}, Case{kSizes[1], false}, Case{kSizes[2], false},
-                                         Case{kSizes[3], false}, Case{kSizes[0], true}, Case{kSizes[1], true},
-                                         Case{kSizes[2], true}));
+                                         Case{kSizes[3], false}, Case{kSizes[4], false}, Case{kSizes[0], true},
+                                         Case{kSizes[1], true}, Case{kSizes[2], true}));
 
 }  // namespace
 }  // namespace veldrane::test
