@@ -25,8 +25,6 @@ struct BetterListOnEvent {
 constexpr int kSecondsBeforeCollection = 16;
 
 constexpr float kReferenceHeight = 1280;
-// The widest shape that the screens are laid out for, width over height; a wider screen is letterboxed to it.
-constexpr float kWidestShape = 3.0f / 4;
 constexpr PortraitMetrics kPhoneGrid{.rows = 8, .zoomTree = 1};
 constexpr PortraitMetrics kTabletGrid{.rows = 6, .zoomTree = 0.866f};
 

@@ -28,6 +28,9 @@ class K2UI2DParent {
 public:
     // Screens less tall than this, for their width, count as tablets.
     static constexpr float REFERENCE_PAD = 1.5f;
+    // The widest shape that the screens are laid out for, as width over height. A wider screen is letterboxed to it:
+    // the backdrop, the board and the reach of the board's effects keep that shape's width.
+    static constexpr float kWidestShape = 3.0f / 4;
 
     // Both are set by the UI root while it exists.
     static inline Ref<EventCamera> WdgtCamera;

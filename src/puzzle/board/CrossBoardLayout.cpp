@@ -1,4 +1,5 @@
 // Fitting the board to the screen. Its measures are even numbers, so that halves fall on whole pixels.
+#include "luahost/frames/K2UI2DParent.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
 #include "puzzle/board/CrossBoard.h"
@@ -16,9 +17,6 @@ constexpr int kMargin = 2;
 // Kept free for the shooter, besides BubblesFooter::rows.
 constexpr int kShooterHeight = 80;
 constexpr Vec3 kUnscrolledOffset{0, -32, 0};
-// The widest shape that the screens are laid out for, as width over height. On a wider screen the board keeps that
-// shape's width and is letterboxed with the backdrop, as every other screen is.
-constexpr float kWidestShape = 3.0f / 4;
 // Takes off what the way through world space added, so that a marker at 600 is not floored to 599.
 constexpr float kMarkerSteps = 100;
 
@@ -52,7 +50,7 @@ void CrossBoard::DoSticker() {
     const float bottom = HeightIn(GetTransform().Parent(), *bottomPosition);
     const Vec3 scale = Container->GetTransform().LocalScale();
     const float width = std::min(scale.x * static_cast<float>(mSticker->rawWidth()),
-                                 kWidestShape * scale.y * static_cast<float>(mSticker->rawHeight()));
+                                 K2UI2DParent::kWidestShape * scale.y * static_cast<float>(mSticker->rawHeight()));
     mDrawWidth = DownToEven(RoundToInt(width));
     mDrawHeight = UpToEven(CeilToInt(top - bottom));
     mDrawTop3 = UpToEven(FloorToInt(top) - mDrawHeight / 2);
