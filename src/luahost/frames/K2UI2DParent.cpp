@@ -29,6 +29,7 @@ constexpr PortraitMetrics kPhoneGrid{.rows = 8, .zoomTree = 1};
 constexpr PortraitMetrics kTabletGrid{.rows = 6, .zoomTree = 0.866f};
 
 StringMap<Ref<LuaCSFrame>> childsCSFrame;
+int64_t gLastDialogFrame = -1;
 StringMap<BetterListOnEvent> eventsCSFrame;
 
 BetterListOnEvent* SubscribersOf(std::string_view eventName) {
@@ -41,7 +42,20 @@ LuaCSFrame* FindFrame(std::string_view name) {
     return found != childsCSFrame.end() ? found->second.Get() : nullptr;
 }
 
+bool IsShownDialog(const LuaCSFrame& frame) {
+    return frame.GetFrameStrata() == static_cast<int>(WdgtFrameStrata::DIALOG) && !frame.BACKGROUND() &&
+           frame.GetGameObject().ActiveInHierarchy();
+}
+
+// A dialog that goes is still counted for the frame in which it went.
+void NoteDialogs() {
+    for (const auto& [name, frame] : childsCSFrame) {
+        if (frame && IsShownDialog(*frame)) gLastDialogFrame = Time::FrameCount();
+    }
+}
+
 void DestroyFrame(LuaCSFrame& frame) {
+    if (IsShownDialog(frame)) gLastDialogFrame = Time::FrameCount();
     frame.DOFadeInDestroy();
     K2UI2DParent::Forget(frame);
     K2UI2DParent::DestroyGameObject(&frame.GetGameObject());
@@ -106,8 +120,14 @@ void K2UI2DParent::Forget(const LuaCSFrame& frame) {
 }
 
 void K2UI2DParent::Clear() {
+    NoteDialogs();
     childsCSFrame.clear();
     eventsCSFrame.clear();
+}
+
+int64_t K2UI2DParent::LastDialogFrame() {
+    NoteDialogs();
+    return gLastDialogFrame;
 }
 
 void K2UI2DParent::gc() {
@@ -155,7 +175,7 @@ void K2UI2DParent::AdaptWdgtPortrait(const UiRoot& root) {
     const auto activeHeight = static_cast<float>(root.ActiveHeight());
     PortraitMetrics metrics = height / width < REFERENCE_PAD ? kTabletGrid : kPhoneGrid;
     metrics.PixSpriteScale = kReferenceHeight / activeHeight;
-    metrics.PixWideRatio = width / height;
+    metrics.PixWideRatio = std::min(width / height, kWidestShape);
     metrics.Pix2ScrHeight = activeHeight * 0.5f;
     if (onPortraitAdapted) onPortraitAdapted(metrics);
 }

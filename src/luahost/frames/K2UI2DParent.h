@@ -28,6 +28,9 @@ class K2UI2DParent {
 public:
     // Screens less tall than this, for their width, count as tablets.
     static constexpr float REFERENCE_PAD = 1.5f;
+    // The widest shape that the screens are laid out for, as width over height. A wider screen is letterboxed to it:
+    // the backdrop, the board and the reach of the board's effects keep that shape's width.
+    static constexpr float kWidestShape = 3.0f / 4;
 
     // Both are set by the UI root while it exists.
     static inline Ref<EventCamera> WdgtCamera;
@@ -72,6 +75,8 @@ public:
     static void Forget(const LuaCSFrame& frame);
     // Forgets every name and subscription, and destroys nothing.
     static void Clear();
+    // The last frame in which a frame of the dialog strata was shown, this one while one is; -1 before any was.
+    static int64_t LastDialogFrame();
     // Destroys the frame that has been in the background longest, once that is 16 seconds.
     static void gc();
     static int CurTime();

@@ -1,4 +1,5 @@
 // Fitting the board to the screen. Its measures are even numbers, so that halves fall on whole pixels.
+#include "luahost/frames/K2UI2DParent.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
 #include "puzzle/board/CrossBoard.h"
@@ -47,7 +48,9 @@ void CrossBoard::DoSticker() {
 
     const float top = HeightIn(GetTransform().Parent(), *topPosition);
     const float bottom = HeightIn(GetTransform().Parent(), *bottomPosition);
-    const float width = Container->GetTransform().LocalScale().x * static_cast<float>(mSticker->rawWidth());
+    const Vec3 scale = Container->GetTransform().LocalScale();
+    const float width = std::min(scale.x * static_cast<float>(mSticker->rawWidth()),
+                                 K2UI2DParent::kWidestShape * scale.y * static_cast<float>(mSticker->rawHeight()));
     mDrawWidth = DownToEven(RoundToInt(width));
     mDrawHeight = UpToEven(CeilToInt(top - bottom));
     mDrawTop3 = UpToEven(FloorToInt(top) - mDrawHeight / 2);

@@ -1,5 +1,7 @@
 #include "puzzle/shooter/AimTouch.h"
 
+#include "luahost/frames/K2UI2DParent.h"
+#include "platform/core/Time.h"
 #include "platform/widgets/controls/EventCamera.h"
 #include "puzzle/BubblePuzzle.h"
 
@@ -9,19 +11,15 @@ namespace {
 // A control with this tag lies on the board and lets the player aim through it.
 constexpr std::string_view kAimThroughTag = "TreeStump";
 
-bool IsControl(const GameObject* object) { return object && object->Tag() != kAimThroughTag; }
-
-bool IsOnControl(const EventCamera::Click* click) {
-    return click && (!click->object || IsControl(click->object.Get()));
-}
-
-// The second press of a double click belongs to the control that the first one clicked, also when that click closed
-// it: a double tap on a dialog's button must not reach the board behind. Nor does a press made before a click took
-// effect: a finger that came down on a dialog as another left its button, which closed the dialog before the press
-// was looked at.
-bool FollowsClickOnControl(Vec2 position) {
-    return IsOnControl(EventCamera::FirstClickBefore(position)) ||
-           IsOnControl(EventCamera::ClickAfterPressOfThisFrame());
+// A press belongs to what it came down on, and to a dialog that was up in the frame in which it was made, also one
+// that a click of that frame closed before the press was looked at. Only a press on the board, or on a control that
+// the player aims through, with no dialog up, aims.
+bool IsForTheBoard() {
+    const EventCamera::Press& press = EventCamera::LastPress();
+    const int64_t now = Time::FrameCount();
+    const bool isThisFrames = press.routedFrame == now;
+    const bool isOnControl = isThisFrames && press.isOnObject && press.tag != kAimThroughTag;
+    return !isOnControl && K2UI2DParent::LastDialogFrame() < (isThisFrames ? press.madeFrame : now);
 }
 
 }  // namespace
@@ -31,8 +29,7 @@ bool AimTouch::IsInside(const Rect& area, Vec2 position) const {
 }
 
 bool AimTouch::OnTouchBegin(int fingerId, Vec2 position) {
-    const bool isOnControl = IsControl(EventCamera::SelectedObject()) || FollowsClickOnControl(position);
-    if (mPuzzle.remainCount == 0 || isOnControl || !IsInside(mTouchArea, position)) return false;
+    if (mPuzzle.remainCount == 0 || !IsForTheBoard() || !IsInside(mTouchArea, position)) return false;
 
     mIsTouchArea = IsInside(mTouchBoard, position);
     if (GetIsMouseButtonUp()) {

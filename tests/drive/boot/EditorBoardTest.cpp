@@ -5,6 +5,8 @@
 #include "drive/runner/Driver.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Image.h"
 #include "platform/scene/GameObject.h"
 #include "puzzle/board/BubblesFooter.h"
 #include "puzzle/board/CrossBoard.h"
@@ -101,13 +103,36 @@ TEST_P(EditorBoard, MarkersAreOneFittedCellApartAndAClickPaintsTheCellUnderIt) {
     }
 }
 
+// The top bar lies over the board: the markers of the rows that pass behind it leave its pixels as they are.
+TEST_P(EditorBoard, TheTopBarCoversTheMarkersBehindIt) {
+    const GameObject* bar = GameObject::Find("Editor/Top/Bar");
+    ASSERT_TRUE(bar);
+    // Both in one frame, as the bar's shine moves from frame to frame.
+    const auto capture = [&](bool markersShown) {
+        for (const auto& marker : scene->mCreator.mCrossBoardWidgets) marker->GetGameObject().SetActive(markersShown);
+        return Graphics::Capture();
+    };
+    const Image bare = capture(false);
+    const Image shown = capture(true);
+    const int y = RoundToInt(OnScreen(*bar).y);
+    int differing = 0;
+    for (int x = 0; x < bare.Width(); ++x) differing += bare.Pixel(x, y) != shown.Pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "of " << bare.Width() << " pixels across the bar's middle, at " << y;
+}
+
 // 720x1280 and 1080x2400 are 720 units across; 768x1024 keeps the root 1280 high, so 960 across, and its board is
-// drawn at 720 / 960.
-const Size kSizes[] = {{"720x1280", 720, 1, 1}, {"1080x2400", 720, 1.5f, 1}, {"768x1024", 960, 0.8f, 0.75f}};
+// drawn at 720 / 960; 600x1024 likewise 750 across, at 720 / 750. 1280x720 is letterboxed to 3 by 4, so its board
+// is that of 768x1024.
+const Size kSizes[] = {{"720x1280", 720, 1, 1},
+                       {"1080x2400", 720, 1.5f, 1},
+                       {"768x1024", 960, 0.8f, 0.75f},
+                       {"600x1024", 750, 0.8f, 0.96f},
+                       {"1280x720", 960, 0.5625f, 0.75f}};
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EditorBoard,
                          testing::Values(Case{kSizes[0], false}, Case{kSizes[1], false}, Case{kSizes[2], false},
-                                         Case{kSizes[0], true}, Case{kSizes[1], true}, Case{kSizes[2], true}));
+                                         Case{kSizes[3], false}, Case{kSizes[4], false}, Case{kSizes[0], true},
+                                         Case{kSizes[1], true}, Case{kSizes[2], true}));
 
 }  // namespace
 }  // namespace veldrane::test

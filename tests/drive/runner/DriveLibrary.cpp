@@ -84,6 +84,13 @@ int Locate(lua_State*) {
     return Put(point.x, point.y);
 }
 
+// Gives an object a tag, as a template would, for a scenario that needs a control the sample has none of.
+void Tag(std::string_view path, std::string tag) {
+    GameObject* object = GameObject::Find(TrimStart(path, "/"));
+    if (!object) throw ScriptError(fmt::format("there is no object \"{}\"", path));
+    object->SetTag(std::move(tag));
+}
+
 std::string PathOf(const GameObject& object) {
     std::string path = object.Name();
     for (const Transform* parent = object.GetTransform().Parent(); parent; parent = parent->Parent()) {
@@ -146,6 +153,7 @@ constexpr LuaBinding kDrive[] = {
     {"key", Bound<&PressKey>}, {"sendPluginLine", Bound<&SendPluginLine>},
     {"locate", Locate},        {"screenshot", Bound<&Graphics::SaveScreenshot>},
     {"controls", Controls},    {"texts", Texts},
+    {"tag", Bound<&Tag>},
 };
 
 }  // namespace

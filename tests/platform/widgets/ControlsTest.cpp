@@ -158,29 +158,41 @@ TEST_F(Controls, AHandlerMayReplaceItselfOrDestroyItsObject) {
     EXPECT_EQ(Notes(), "A:press A:release ");
 }
 
-// A press soon after a click and close to it is the second half of a double click, also when the click has taken its
-// object away; a press on nothing is no click.
-TEST_F(Controls, APressSoonAndNearAClickFinishesItsDoubleClick) {
-    Build(Area("A", 0, R"("EventListener": {})"));
+// A press belongs to what it lands on, however soon and near it comes after a click; but the second press of a double
+// click on an object that its first click took away is that object's, close to where it was, and reaches nothing.
+TEST_F(Controls, APressBelongsToWhatItLandsOnOrToTheObjectThatADoubleClickTookAway) {
+    Build(Area("A", 0, R"("EventListener": {}, "EventDiary": {})"));
     const struct {
         float x, seconds;
-        bool isSecond;
-    } cases[] = {{10, 0, true}, {38, 0, true}, {42, 0, false}, {10, 0.3f, true}, {10, 0.4f, false}};
-    for (const auto& [x, seconds, isSecond] : cases) {
-        Tap(10);
+        std::string_view notes;
+        bool isOnObject;
+    } cases[] = {
+        {10, 0, "A:press A:release A:click A:double ", true},
+        {10, 0.3f, "A:press A:release A:click A:double ", true},
+        {10, 0.4f, "A:press A:release A:click ", true},
+        // Beside the object that stays, well inside the slack of a double click.
+        {70, 0, "A:deselect ", false},
+    };
+    for (const auto& [x, seconds, notes, isOnObject] : cases) {
+        Tap(45);
         RunSeconds(seconds);
-        EXPECT_EQ(EventCamera::FirstClickBefore(At(x)) != nullptr, isSecond) << x << " " << seconds;
+        Notes();
+        Tap(x);
+        EXPECT_EQ(Notes(), notes) << x << " " << seconds;
+        EXPECT_EQ(EventCamera::LastPress().isOnObject, isOnObject) << x << " " << seconds;
         RunSeconds(1);
     }
 
-    EventListener::Get(Node("A")).onClick = [](GameObject& object) { DestroyNow(&object); };
-    Tap(10);
-    const EventCamera::Click* first = EventCamera::FirstClickBefore(At(10));
-    ASSERT_NE(first, nullptr);
-    EXPECT_FALSE(first->object);
-    RunSeconds(1);
-    Tap(10);
-    EXPECT_EQ(EventCamera::FirstClickBefore(At(10)), nullptr);
+    EventListener::Get(Node("A")).onClick = [](GameObject& object) { object.SetActive(false); };
+    for (const auto& [x, isOnObject] : {std::pair{70.f, true}, std::pair{80.f, false}}) {
+        Node("A").SetActive(true);
+        Tap(45);
+        Feed(InputFeed::TouchDown, x);
+        EXPECT_EQ(EventCamera::LastPress().isOnObject, isOnObject) << x;
+        EXPECT_FALSE(EventCamera::LastPress().object);
+        Feed(InputFeed::TouchUp, x);
+        RunSeconds(1);
+    }
 }
 
 TEST_F(Controls, AButtonCallsTheMethodThatItsTemplateNames) {

@@ -3,11 +3,15 @@
 -- ten, rounded up to even, with rows 0.866 of a cell less 4 apart. Below the lowest row it may show it keeps 80 for the
 -- shooter and 8 cells on a screen at least 1.5 times as tall as it is wide, else 6 (where the tree's zoom, and so the
 -- shooter's scale, is 0.866). The world is 2 units high, as many of the UI root's pixels as it is high; the UI root is
--- 1280 high, or taller where 720 would not fit across. Everything below is worked out from that for each size.
+-- 1280 high, or taller where 720 would not fit across. A screen wider than 3 by 4 is letterboxed to that shape: its
+-- board, its shooter and the reach of its effects are those of 768x1024. Everything below is worked out from that for
+-- each size.
 -- Pictures go to SCREENSHOTS when it is set.
 -- drive: --size 720x1280
 -- drive: --size 1080x2400
 -- drive: --size 768x1024
+-- drive: --size 1280x720
+-- drive: --size 1280x800
 
 local run = tonumber(os.getenv("DRIVE_RUN")) or 1
 local pictures = os.getenv("SCREENSHOTS")
@@ -31,11 +35,18 @@ local SHAPES = {
         nextScale = 0.8 * 0.866, restShort = 500, rest9 = 754, rest12 = 992,
     },
 }
+-- Wider still, the board keeps the 960 units across of 3 by 4.
+for _, size in ipairs({ "1280x720", "1280x800" }) do
+    local wide = {}
+    for key, value in pairs(SHAPES[3]) do wide[key] = value end
+    wide.name = size
+    SHAPES[#SHAPES + 1] = wide
+end
 local shape = SHAPES[run]
 local rowPitch = shape.pitch * 0.866
 local screenWidth = tonumber(shape.name:match("^(%d+)"))
 local screenHeight = tonumber(shape.name:match("x(%d+)$"))
-local halfWidth = screenWidth / screenHeight
+local halfWidth = math.min(screenWidth / screenHeight, 3 / 4)
 
 local function near(value, expected, what, tolerance)
     assert(math.abs(value - expected) <= (tolerance or 0.01),

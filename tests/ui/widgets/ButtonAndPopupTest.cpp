@@ -2,6 +2,7 @@
 #include "platform/render/Collider.h"
 #include "platform/render/animation/Animator.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/controls/EventCamera.h"
 #include "support/LuaHost.h"
 #include "ui/widgets/UiScene.h"
 #include "ui/widgets/buttons/WdgtJellyButton.h"
@@ -60,7 +61,9 @@ TEST_F(ButtonAndPopupTest, AJellyButtonWithBothBoxesGoesByItsThreeDimensionalOne
     AddController("jelly", {"Normal", "Highlighted", "Pressed", "Disabled"});
     Build(R"({"name": "B", "components": {"BoxCollider": {"size": [200, 200, 0]},
                                           "BoxCollider2D": {"size": [200, 200, 0]}, "WdgtJellyButton": {}},
-              "children": [{"name": "Face", "components": {"Animator": {"controller": "jelly"}}}]})");
+              "children": [{"name": "Face", "components": {"Animator": {"controller": "jelly"}}}]},
+             {"name": "Plain", "position": [0, 400], "components": {"BoxCollider": {"size": [200, 200, 0]},
+                                                                   "BoxCollider2D": {"size": [200, 200, 0]}}})");
     RunFrames(2);
     auto& button = Get<WdgtJellyButton>("B");
     Get<BoxCollider>("B").SetEnabled(false);
@@ -81,6 +84,12 @@ TEST_F(ButtonAndPopupTest, AJellyButtonWithBothBoxesGoesByItsThreeDimensionalOne
     InputFeed::MouseMove(At(5, 5));
     RunFrames(2);
     EXPECT_EQ(StateOf("B/Face"), "Disabled");
+
+    // An object that is no jelly button is touched through whichever of its boxes is on.
+    Get<BoxCollider>("Plain").SetEnabled(false);
+    Press(At(0, 400));
+    EXPECT_EQ(EventCamera::SelectedObject(), &Node("Plain").GetGameObject());
+    Release(At(0, 400));
 
     // Without its 3D box, the button goes by the 2D one.
     button.SetInteractable(true);

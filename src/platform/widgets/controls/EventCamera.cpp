@@ -58,10 +58,15 @@ std::optional<Rank> RankOf(const GameObject& object, const Vec3& point) {
     return rank;
 }
 
-// An object is touched through one box: its 3D one, and only when it has none its 2D one. So switching off the box
-// that the object's controls switch is enough, whatever else it carries.
+// A 2D box is passed over where a component of its object names the object's 3D box as the one it is touched through.
 bool IsStandIn(const HitBox& box) {
-    return box.IsA(TypeOf<Collider2D>()) && box.GetGameObject().GetComponent<Collider>();
+    const GameObject& object = box.GetGameObject();
+    if (!box.IsA(TypeOf<Collider2D>()) || !object.GetComponent<Collider>()) return false;
+    return std::ranges::any_of(object.Components(), [](const Component* component) {
+        const auto* chooser = dynamic_cast<const TouchBoxChooser*>(component);
+        const HitBox* chosen = chooser ? chooser->TouchBox() : nullptr;
+        return chosen && chosen->IsA(TypeOf<Collider>());
+    });
 }
 
 }  // namespace
@@ -113,18 +118,7 @@ GameObject* EventCamera::SelectedObject() {
 
 void EventCamera::Select(GameObject* object) { gRouter.Select(object); }
 
-const EventCamera::Click* EventCamera::FirstClickBefore(const Vec2& screenPosition) {
-    const std::optional<Click>& last = gRouter.mLastClick;
-    const bool isDouble = last && Time::UnscaledNow() - last->time < kDoubleClickSeconds &&
-                          glm::distance(screenPosition, last->position) <= last->slack;
-    return isDouble ? &*last : nullptr;
-}
-
-const EventCamera::Click* EventCamera::ClickAfterPressOfThisFrame() {
-    const std::optional<Click>& last = gRouter.mLastClick;
-    const bool isAfter = last && gRouter.mPressFrame == Time::FrameCount() && last->frame >= gRouter.mPressMadeFrame;
-    return isAfter ? &*last : nullptr;
-}
+const EventCamera::Press& EventCamera::LastPress() { return gRouter.mLastPress; }
 
 EventCamera::Hit EventCamera::HitTest(const Vec2& screenPosition) {
     Hit hit;

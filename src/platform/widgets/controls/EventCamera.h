@@ -7,6 +7,7 @@
 namespace veldrane {
 
 class Camera;
+class HitBox;
 
 // Whether lifting the finger clicks: never, always over the object that it pressed, or there only if it has not
 // travelled far.
@@ -33,6 +34,16 @@ struct UiTouch {
     bool dragging = false;
 };
 
+// A component that names the box its object is touched through. While that is a 3D box, the object's 2D box is
+// passed over, so that switching off the named box is enough to take the object out of reach.
+class TouchBoxChooser {
+public:
+    virtual const HitBox* TouchBox() const = 0;
+
+protected:
+    ~TouchBoxChooser() = default;
+};
+
 class EventCamera final : public Behaviour {
 public:
     struct Hit {
@@ -47,11 +58,25 @@ public:
     // A press and release on an object, where and when the release was.
     struct Click {
         Ref<GameObject> object;
+        // The object's, kept for when it has gone.
+        std::string tag;
         Vec2 position{0};
         double time = 0;
-        // How far from it, in screen pixels, a second press still makes a double click.
+        // How far from it, in screen pixels, a second press still finishes a double click once the object has gone.
         float slack = 0;
-        int64_t frame = -1;
+    };
+
+    // What a press belongs to: what was under it as it came down, or, for the second press of a double click, the
+    // object that the first one clicked, which may have gone since (as a dialog goes that its own button closes).
+    struct Press {
+        Ref<GameObject> object;
+        // It landed on an object, which may have gone since.
+        bool isOnObject = false;
+        std::string tag;
+        // The frame in which it was made, which is the one before it was routed when it waited for its finger's
+        // release; and the frame in which it was routed.
+        int64_t madeFrame = -1;
+        int64_t routedFrame = -1;
     };
 
     static void Describe(Type<EventCamera>& type);
@@ -80,13 +105,8 @@ public:
     static GameObject* SelectedObject();
     static void Select(GameObject* object);
 
-    // The click that a press there, now, would make a double click of: the last one, when it was soon before and
-    // close by. Null otherwise. Its object may have gone since, as a dialog goes that its own button closes.
-    static const Click* FirstClickBefore(const Vec2& screenPosition);
-    // The last click when a press of this frame was made before it: together with its release, or while it waited
-    // for its own finger's release to be taken. Such a press was made on the screen as it stood before the click, and
-    // may have landed on a dialog that the click has closed since. Null otherwise.
-    static const Click* ClickAfterPressOfThisFrame();
+    // The last press of any pointer.
+    static const Press& LastPress();
 
     // What a touch there would land on. Clipped and fully transparent things are passed over.
     static Hit HitTest(const Vec2& screenPosition);

@@ -143,15 +143,29 @@ void EventRouter::Locate(Pointer& pointer, Vec2 position) {
     pointer.current = mLastHit.object;
 }
 
+// Soon after a click, on its object; or, once that object has gone, close to where it was clicked.
+bool EventRouter::FinishesDoubleClick(const Pointer& pointer) const {
+    if (!mLastClick || Time::UnscaledNow() - mLastClick->time >= EventCamera::kDoubleClickSeconds) return false;
+    const GameObject* clicked = mLastClick->object.Get();
+    if (clicked && clicked->ActiveInHierarchy()) return pointer.current == clicked;
+    return glm::distance(pointer.position, mLastClick->position) <= mLastClick->slack;
+}
+
 void EventRouter::Press(Pointer& pointer, Vec2 position, bool isLate) {
-    const int64_t made = Time::FrameCount() - (isLate ? 1 : 0);
-    if (mPressFrame != Time::FrameCount()) mPressMadeFrame = made;
-    mPressFrame = Time::FrameCount();
-    mPressMadeFrame = std::min(mPressMadeFrame, made);
     pointer.position = position;
     Locate(pointer, position);
     pointer.isDown = true;
+    pointer.isSecondClick = FinishesDoubleClick(pointer);
     pointer.pressed = pointer.current;
+    mLastPress = {pointer.current, pointer.current != nullptr, pointer.current ? pointer.current->Tag() : "",
+                  Time::FrameCount() - (isLate ? 1 : 0), Time::FrameCount()};
+    if (pointer.isSecondClick && pointer.pressed != mLastClick->object) {
+        // The object of the first click has gone: the press is its, and reaches nothing behind.
+        pointer.pressed = nullptr;
+        mLastPress.object = nullptr;
+        mLastPress.isOnObject = true;
+        mLastPress.tag = mLastClick->tag;
+    }
     pointer.pressCamera = mLastHit.camera;
     pointer.totalDelta = Vec2(0);
     pointer.clickRule = ClickRule::Always;
@@ -212,14 +226,12 @@ void EventRouter::Release(Pointer& pointer, bool cancelled) {
 
 void EventRouter::Click(const Pointer& pointer) {
     const Ref<GameObject>& object = pointer.pressed;
-    if (object) {
-        mLastClick = EventCamera::Click{object, pointer.position, Time::UnscaledNow(), SlackOf(pointer).click,
-                                        Time::FrameCount()};
+    const bool isDouble = pointer.isSecondClick && object && mLastClick && object == mLastClick->object;
+    mLastClick.reset();
+    if (object && !isDouble) {
+        mLastClick =
+            EventCamera::Click{object, object->Tag(), pointer.position, Time::UnscaledNow(), SlackOf(pointer).click};
     }
-    const bool isDouble =
-        object == mLastClicked && Time::UnscaledNow() - mLastClickTime < EventCamera::kDoubleClickSeconds;
-    mLastClicked = isDouble ? nullptr : object;
-    mLastClickTime = Time::UnscaledNow();
     Send(object, &UiEventHandler::OnClick);
     if (isDouble) Send(object, &UiEventHandler::OnDoubleClick);
 }

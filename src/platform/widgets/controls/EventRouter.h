@@ -20,6 +20,8 @@ private:
 
     struct Pointer : UiTouch {
         bool isDown = false;
+        // Its press finishes a double click of `pressed`.
+        bool isSecondClick = false;
         Ref<Camera> pressCamera;
     };
 
@@ -36,6 +38,7 @@ private:
     void Release(Pointer& pointer, bool cancelled);
     void Click(const Pointer& pointer);
     void Locate(Pointer& pointer, Vec2 position);
+    bool FinishesDoubleClick(const Pointer& pointer) const;
     void Hover(const Ref<GameObject>& object);
     void AwaitTooltip(const Ref<GameObject>& object);
 
@@ -47,13 +50,9 @@ private:
     EventCamera::Hit mLastHit;
     Ref<GameObject> mSelected;
     Ref<GameObject> mUnderMouse;
-    Ref<GameObject> mLastClicked;
-    double mLastClickTime = 0;
-    // Of any click, also one whose object has gone since.
+    // Of any click on an object, also one whose object has gone since; none once a double click has used it.
     std::optional<EventCamera::Click> mLastClick;
-    // The last frame with a press, and the earliest frame in which one of its presses was made.
-    int64_t mPressFrame = -1;
-    int64_t mPressMadeFrame = -1;
+    EventCamera::Press mLastPress;
     Ref<GameObject> mTooltipObject;
     double mTooltipTime = 0;
     bool mTooltipShown = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/widgets/controls/EventCamera.h"
 #include "platform/widgets/controls/UiEventHandler.h"
 
 namespace veldrane {
@@ -10,7 +11,7 @@ namespace veldrane {
 class Animator;
 class HitBox;
 
-class WdgtJellyButton final : public Behaviour, public UiEventHandler {
+class WdgtJellyButton final : public Behaviour, public UiEventHandler, public TouchBoxChooser {
 public:
     enum class JellyState { Normal, Hover, Pressed, Disabled };
 
@@ -20,6 +21,9 @@ public:
     bool interactable() const;
     // Switches that same collider, or without one the component.
     void SetInteractable(bool interactable);
+
+    // Its collider: with both boxes on the object, touches pass its 2D one over.
+    const HitBox* TouchBox() const override { return CachedCollider(); }
 
     JellyState GetState() const { return mState; }
     // Lost on a button that is hidden.

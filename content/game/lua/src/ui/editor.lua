@@ -2,10 +2,11 @@
 -- The board and the palette are the client's own; this frame only steers them through BubbleCreator.
 
 local PACKAGE = "NOVICE"
--- The screens are laid out in at least 720 by 1280 units, so a screen of a wider shape is more units across. The board
--- is drawn ten cells to 720 units on it too, as on a phone, so that as many of its rows show between the bars as on a
--- phone and none passes behind the top bar. Its bottom row stays where it is.
-local BOARD_UNITS, SCREEN_HEIGHT_UNITS = 720, 1280
+-- The screens are laid out in at least 720 by 1280 units, so a screen of a wider shape is more units across, up to
+-- 960 at 3 by 4: the board is as wide as that, and a wider screen is letterboxed. The board is drawn ten cells to 720
+-- units on it too, as on a phone, so that as many of its rows show between the bars as on a phone. Its bottom row
+-- stays where it is.
+local BOARD_UNITS, SCREEN_HEIGHT_UNITS, WIDEST_SHAPE = 720, 1280, 3 / 4
 
 local function levelCount()
     local count = 0
@@ -44,7 +45,8 @@ local function onTest(self, level)
 end
 
 local function fitBoard(self)
-    local across = math.max(BOARD_UNITS, SCREEN_HEIGHT_UNITS * Varnok.CONST.ScreenWidth / Varnok.CONST.ScreenHeight)
+    local shape = math.min(Varnok.CONST.ScreenWidth / Varnok.CONST.ScreenHeight, WIDEST_SHAPE)
+    local across = math.max(BOARD_UNITS, SCREEN_HEIGHT_UNITS * shape)
     local scale = BOARD_UNITS / across
     self.gameObject:GO_Find("Scene/Stage/Board"):GO_SetScale(scale, scale, 1)
 end
