@@ -135,7 +135,7 @@ void ReportFailedWrites() {
     for (const std::string& cause : TheWriter().TakeFailures()) ReportFailedSave(cause);
 }
 
-const FrameHook kReportFailedWrites(FrameStage::Input, &ReportFailedWrites);
+const FrameTask kReportFailedWrites(FrameStage::Input, &ReportFailedWrites);
 
 }  // namespace
 

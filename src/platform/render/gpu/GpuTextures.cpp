@@ -38,7 +38,7 @@ std::vector<Texture*>& Pending() {
 }
 GpuTextures::Budget gBudget = GpuTextures::kPlayBudget;
 
-const FrameHook kSendPrepared(FrameStage::Draw, &GpuTextures::SendPrepared);
+const FrameTask kSendPrepared(FrameStage::Draw, &GpuTextures::SendPrepared);
 
 }  // namespace
 
