@@ -19,9 +19,8 @@ public:
     // The Tmp file, or else the main one, once the writes still under way have ended. A file that holds no save is
     // moved aside, so that no save writes over it. Both log their errors and throw nothing.
     void Load() override;
-    // Scrambles the save and hands it to a thread of its own, since making a file outlast a power cut can hold the
-    // disk for longer than several frames. The writes keep their order; one that is still waiting when a newer one
-    // comes is left out. A failure is reported in the next frame, or by FinishWriting.
+    // Scrambles the save and hands it to the `SaveWriter`. A failure is reported in the next frame, or by
+    // FinishWriting.
     void Save() override;
 
     // Waits until every save handed over is in its files, as the end of the program does too.
@@ -30,6 +29,10 @@ public:
     static void FinishWriting();
 
     std::string Serialize() const;
+    static bool HasSaveText(const Json& json);
+    // The save in a plain or a scrambled file; null when the file is missing or holds none. Throws when it cannot be
+    // read.
+    static Json ReadJson(const std::string& path);
     // Nothing changes unless `json` has a save text.
     void DeserializeOverwrite(const Json& json);
 
