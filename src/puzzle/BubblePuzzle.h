@@ -374,9 +374,9 @@ private:
         return [this](BubbleWidget& bubble, int points) { (this->*Step)(bubble, points); };
     }
 
-    // Creation and the hooks.
+    // Creation and the callbacks.
     void FindHud();
-    void BindHooks();
+    void BindCallbacks();
     void OnRemainCountCallback(int value);
     void OnMoveLeftCallback(int count);
     void OnClearRemainCountCallback(int value);
