@@ -532,7 +532,6 @@ private:
     // Made but not yet shown, so that its size is known where it is to go.
     Fx_COMPLIMENT* MakeCompliment(COMPLIMENT shape, float textY);
     void PlayCompliment(Fx_COMPLIMENT& banner, const Vec3& position);
-    Vec3 InFreeView(Vec3 position, const Bounds& reach) const;
 
     // The drop.
     void SetUnlinkBubbles();
