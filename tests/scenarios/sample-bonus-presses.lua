@@ -1,7 +1,7 @@
 -- A won level gives what its whole bonus gives, whatever is pressed when: back or pause at any moment from the last
 -- shot to the bonus's end, the clear's start and its banner included, leads to the clear dialog with the stars and
--- coins of the whole bonus; and a kill a third of a second into the bonus keeps those stars and coins. With real taps
--- and keys, on a board of the scenario's own.
+-- coins of the whole bonus; and a kill a third of a second into the bonus keeps those stars and coins, which the next
+-- start hands out with a toast that says so. With real taps and keys, on a board of the scenario's own.
 -- drive: --language en_us
 -- drive: --language en_us
 
@@ -66,11 +66,14 @@ local function checkCleared(index, coins, what)
 end
 
 if run == 2 then
-    -- The kill kept the stars of the whole bonus, and their coins.
+    -- The kill kept the stars of the whole bonus, and this start hands their coins out with a toast that says so.
     drive.frames(10)
     assert(Progress.Stars(20) == STARS, ("a kill during the bonus kept %d stars"):format(Progress.Stars(20)))
     local coins = tonumber(assert(io.open(KILLED)):read("*l"))
     assert(Progress.Count("coins") == coins + COINS, "the coins of a clear cut off by a kill were not handed out")
+    local said = false
+    for _, text in ipairs(drive.texts()) do said = said or text == ("Level 20 cleared: %d coins for you!"):format(COINS) end
+    assert(said, "no toast said what the clear cut off by the kill paid")
     return
 end
 

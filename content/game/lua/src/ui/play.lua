@@ -76,10 +76,9 @@ local function onTutorial(self, step)
     BubblePuzzle.StartTuto(self.u_tutorial, step)
 end
 
--- Coins paid for the clear and its new stars add up over the two records, and the dialog shows their sum.
+-- Coins owed for the clear and its new stars add up over the two records, and the dialog hands out their sum.
 local function recordClear(self)
-    if self.isTrial then return end
-    self.clearCoins = self.clearCoins + Progress.RecordClear(self.index, self.stars, score())
+    if not self.isTrial then Progress.RecordClear(self.index, self.stars, score()) end
 end
 
 -- The board is clear and the level won, whatever happens during the bonus that follows: it is kept at once, with the
@@ -100,8 +99,7 @@ local function onCleared(self)
     self.u_ribbon.GO_active = false
     local stars, points = self.stars, score()
     recordClear(self)
-    local coins = self.clearCoins
-    Progress.PayOwed()
+    local coins = self.isTrial and 0 or Progress.PayClear(self.index)
     if not self.isTrial then
         Analytics.LevelUp(self.index)
         Ads.OnLevelCleared()
@@ -193,7 +191,7 @@ function OnOpen(self, level, options)
     self.level, self.options = level, options or {}
     self.isTrial = options ~= nil
     self.index = self.options.index or level
-    self.stars, self.started, self.radish, self.isWon, self.clearCoins = 0, false, nil, false, 0
+    self.stars, self.started, self.radish, self.isWon = 0, false, nil, false
     -- The client shows the bonus ribbon at a clear and leaves it on; the screen is reused for the next level.
     self.u_ribbon.GO_active = false
     self.stock = {}
