@@ -48,10 +48,7 @@ local function untilClearStart()
     error("the board did not clear")
 end
 
-local function shownCoins()
-    local row = Qgui.Cleared.gameObject:GO_Find("Body/Coins")
-    return row.GO_active and row:GO_GetFontString("Text").text or nil
-end
+local shownCoins = Screens.clearedCoins
 
 -- The clear dialog is on show, alone, with the stars and coins of the whole bonus, and the save holds them.
 local function checkCleared(index, coins, what)

@@ -61,8 +61,7 @@ local coins = Progress.Count("coins")
 drive.shoot(0, 1)
 waitFor(function() return isOpen("Cleared") end, "the clear dialog did not open", 600)
 settle()
-local row = Qgui.Cleared.gameObject:GO_Find("Body/Coins")
-local shown = row.GO_active and tonumber((row:GO_GetFontString("Text").text:gsub("%D", ""))) or 0
+local shown = tonumber(((Screens.clearedCoins() or ""):gsub("%D", ""))) or 0
 assert(shown > 0, "the first clear showed no coins")
 assert(Progress.Count("coins") - coins == shown,
     ("the clear dialog shows +%d, and the coins rose by %d"):format(shown, Progress.Count("coins") - coins))
