@@ -28,7 +28,10 @@ protected:
 
     // Waits for the level's last event, and checks the order of those at its end.
     void FinishLevel() {
-        const auto count = [&](std::string_view name) { return std::ranges::count(ended, name); };
+        const auto count = [&](std::string_view name) {
+            return std::ranges::count_if(
+                ended, [name](std::string_view event) { return event.substr(0, event.find('(')) == name; });
+        };
         for (int frame = 0;
              frame < 60 * 30 && count("VELDRANE_PUZZLE_CLEARED") == 0 && count("VELDRANE_PUZZLE_FAIL") <= continues;
              ++frame) {

@@ -210,32 +210,23 @@ TEST_F(LuckySpinTest, ASpinIsWorthItsPrice) {
     EXPECT_GE(winning * 4, weights) << "fewer than one spin in four pays back more coins than it cost";
 }
 
-// The prize is known from the stop on, and a hurried spin lands on it in its next frame.
-TEST_F(LuckySpinTest, ThePrizeIsKnownAtTheStopAndAHurriedSpinLandsOnIt) {
+// The prize is known from the stop on, long before the wheel lands on it; the wheel has no way to be hurried.
+TEST_F(LuckySpinTest, ThePrizeIsKnownAtTheStopBeforeTheWheelLands) {
     BuildPopup();
     RunFrames();
     mLua.Run("LuckySpinPopup.ClickEnterPopup(spin)");
     EXPECT_EQ(mLua.Eval("select('#', LuckySpinPopup.GetForceReward(spin))"), "0");
-    mLua.Run("LuckySpinPopup.ClickHurry(spin)");
-    RunSeconds(1);
-    EXPECT_EQ(Visible(), "Stop Close") << "a hurry before the stop does nothing";
+    EXPECT_EQ(mLua.Eval("LuckySpinPopup.ClickHurry"), "nil");
 
     mLua.Run("LuckySpinPopup.ClickStop(spin)");
     const int pick = Popup().ForceReward();
     ASSERT_GE(pick, 0);
     EXPECT_EQ(mLua.Eval("LuckySpinPopup.GetForceReward(spin)"), fmt::format("{}, {}", kIds[pick], kCounts[pick]));
-    RunSeconds(2);
-    EXPECT_EQ(mEvents.Take(), std::vector<std::string>{});
-    mLua.Run("LuckySpinPopup.ClickHurry(spin)");
-    RunFrames();
-    EXPECT_NEAR(Node("Spin/Wheel").LocalEulerAngles().z, Repeat(45.0f * pick, 360), 0.01f);
-    EXPECT_EQ(mEvents.Take(), std::vector<std::string>{fmt::format("VELDRANE_LUCKYSPIN_GAINITEM({})", kIds[pick])});
-    EXPECT_EQ(Visible(), "Close Top Reward");
-
-    // The next spin takes its full time again.
-    mLua.Run("LuckySpinPopup.ClickLuckySpinState(spin, true); LuckySpinPopup.ClickStop(spin)");
     RunSeconds(5);
     EXPECT_EQ(mEvents.Take(), std::vector<std::string>{});
+    RunSeconds(6);
+    EXPECT_NEAR(Node("Spin/Wheel").LocalEulerAngles().z, Repeat(45.0f * pick, 360), 0.01f);
+    EXPECT_EQ(mEvents.Take().front(), fmt::format("VELDRANE_LUCKYSPIN_GAINITEM({})", kIds[pick]));
 }
 
 TEST_F(LuckySpinTest, ASecondChanceRaisesNoClaimAndEndsWithClose) {

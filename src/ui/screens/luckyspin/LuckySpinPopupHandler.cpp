@@ -257,7 +257,6 @@ int LuckySpinPopupHandler::PickSegment(std::span<const int, MAX_COUNT> weights, 
 
 void LuckySpinPopupHandler::StartRound() {
     KillTweens();
-    mIsHurried = false;
     mForceReward = GetRandomElement();
     StartRoutine(CoPlay(static_cast<float>(mForceReward) * kSegmentDegrees, [this] { FinishAnimation(); }));
     AllLightsOff();
@@ -287,8 +286,7 @@ Routine LuckySpinPopupHandler::CoPlay(float targetAngle, std::function<void()> o
 }
 
 bool LuckySpinPopupHandler::UpdateRotation(float startAngle, float rotation, double startTime) {
-    const float share =
-        mIsHurried ? 1.0f : std::clamp(static_cast<float>((Time::Now() - startTime) / mTotalTime), 0.0f, 1.0f);
+    const float share = std::clamp(static_cast<float>((Time::Now() - startTime) / mTotalTime), 0.0f, 1.0f);
     const float progress = SpinProgress(share);
     const float end = startAngle + rotation;
     float angle = startAngle + progress * rotation;
