@@ -6,7 +6,7 @@ local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "tests/scenarios/"
 local Screens = assert(loadstring(assert(io.open(here .. "_screens.lua")):read("*a")))()
 local settle, isOpen, waitFor = Screens.settle, Screens.isOpen, Screens.waitFor
 
-local SPIN_COINS = 50
+local SPIN_COINS = Tables.Define(528)
 local ITEMS = { coins = "COINS", bomb = "BOMB", rocket = "ROCKET", rainbow = "RAINBOW" }
 local LEVEL = '{"bubbles": [{"x": 0, "y": 0, "c": 0, "t": 0}, {"x": 1, "y": 0, "c": 0, "t": 0}],'
     .. ' "boardCondition": {"color": [0], "startColor": [0], "starScore": [20, 1000, 2500], "moveCount": 6}}'

@@ -9,7 +9,7 @@ local Screens = assert(loadstring(assert(io.open(here .. "_screens.lua")):read("
 local run, settle, picture, isOpen = Screens.run, Screens.settle, Screens.picture, Screens.isOpen
 
 local ITEMS = { Coin = "coins", Rocket = "rocket", Bomb = "bomb", Rainbow = "rainbow" }
-local SPIN_COINS = 50
+local SPIN_COINS = Tables.Define(528)
 -- The run after the kill learns from this file what the wheel drew.
 local DRAWN = "spin-drawn.txt"
 -- A spin lasts ten seconds, whatever is pressed.
