@@ -15,9 +15,14 @@ local function placeOf(name)
     end
 end
 
-local function push(frame)
-    frame.Component:SetFrameLevel(stack[1] and stack[#stack].Component:GetFrameLevel() + DEPTHS_PER_DIALOG or 0)
-    stack[#stack + 1] = frame
+-- Covers stay in front: a dialog that opens while one is up goes in below it.
+local function push(frame, isCover)
+    local place = #stack + 1
+    while not isCover and place > 1 and stack[place - 1].isCover do place = place - 1 end
+    local below = stack[place - 1]
+    frame.Component:SetFrameLevel(below and below.Component:GetFrameLevel() + DEPTHS_PER_DIALOG or 0)
+    frame.isCover = isCover
+    table.insert(stack, place, frame)
     return frame
 end
 
@@ -41,7 +46,7 @@ end
 -- Opens a frame over the whole screen and everything on it. Escape goes to its addon's OnDismiss(self), or closes it.
 function Dialog.Cover(name, ...)
     if placeOf(name) then return Frame.Find(name) end
-    return push(Frame.Open(name, "FULLSCREEN", ...))
+    return push(Frame.Open(name, "FULLSCREEN", ...), true)
 end
 
 local function remove(name)
