@@ -67,6 +67,11 @@ end
 -- A level that brings something in says what it asks, for a while from its start.
 local NEWS_SECONDS, NEWS_FADE_SECONDS = 6, 0.4
 
+local function hideNews(self)
+    Timer.Stop(self.newsTimer)
+    self.u_news.GO_active = false
+end
+
 local function showNews(self)
     local line = self.newsLine
     self.u_news.GO_active = line ~= nil
@@ -103,8 +108,7 @@ end
 local function onClearStart(self, stars)
     self.isWon = true
     self.stars = math.max(self.stars, tonumber(stars) or 0)
-    Timer.Stop(self.newsTimer)
-    self.u_news.GO_active = false
+    hideNews(self)
     recordClear(self)
     if self.leaving then Dialog.Close(self.leaving) end
     self.leaving = nil
@@ -187,6 +191,8 @@ function OnLoad(self)
         UI.OnTap(self["u_" .. item], function() tapBooster(self, item) end)
     end
     self.gameObject:GO_Find("Radish/01"):GO_SetScript("OnClick", function() takeRadish(self) end)
+    -- A tap on the line puts it away; it is no shot.
+    UI.OnTap(self.gameObject:GO_Find("News/Back"), function() hideNews(self) end)
 
     followScore(self)
     Frame.Listen(self, {
@@ -228,8 +234,7 @@ function OnOpen(self, level, options)
     self.u_tutorial.GO_active = false
     -- Read while the level loads: the first read goes through the whole package.
     self.newsLine = News.LineOf(self.index)
-    Timer.Stop(self.newsTimer)
-    self.u_news.GO_active = false
+    hideNews(self)
     showCoins(self)
 
     BubbleGlobal.SetGameLevelIndex(self.index)
