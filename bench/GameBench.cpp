@@ -400,7 +400,14 @@ void LevelStart(benchmark::State& state) {
     }
     constexpr int kLimitFrames = 60 * 60;
     constexpr int kAimFrames = 20;
+    constexpr int kTitleFrames = 10;
     const Drawing drawing;
+    // The title is drawn for a moment before the tap, as a player sees it before tapping, so that the device's first
+    // drawing in the process (its programs, and the driver's code for them) is not counted as the level's.
+    for (int frame = 0; frame < kTitleFrames; ++frame) {
+        FrameLoop::Step();
+        Orlin::AssetBundleWorker::WaitForReads();
+    }
     WorstFrame frames;
     // Every frame from the tap to the level being playable, the screen's loading included: the largest time of the
     // main thread in one of them, and by the clock.

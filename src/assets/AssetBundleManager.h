@@ -136,6 +136,9 @@ public:
     static RequestPtr LoadAsync(std::string_view file);
     // Finishes the request at once, unless a loader thread reads it or it has to wait for the assets that it names.
     static RequestPtr LoadAsyncBoost(std::string_view file);
+    // Whether LoadAsyncBoost loads it on the main thread, at once: anything but a package's own data and pictures,
+    // which the loader threads read.
+    static bool BoostLoadsAtOnce(std::string_view file);
     static bool CheckAsyncRequest(std::string_view uri);
     static int RequestCount();
     // True until the application has started; the budgets of a frame are large meanwhile.

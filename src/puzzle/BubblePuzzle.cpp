@@ -169,7 +169,7 @@ void BubblePuzzle::OnClearRemainCountCallback(int value) {
 
 void BubblePuzzle::OnClearStartCallback(std::function<void()> callback) {
     const int level = mLevelSerial;
-    K2UI2DParent::CallOnEvent("VELDRANE_PUZZLE_CLEARSTART");
+    K2UI2DParent::CallOnEvent("VELDRANE_PUZZLE_CLEARSTART", WonStars());
     if (level == mLevelSerial && mIsBonusTime) StartRoutine(kClearRoutine, CoClearStart(std::move(callback)));
 }
 

@@ -114,6 +114,8 @@ public:
     // Credits what is left of the bonus time and ends it. Does nothing at other times.
     void Skip();
     void EndGame();
+    // The stars that the level has won once its board is clear, bonus included, however the bonus ends.
+    int WonStars() const;
 
     // ---- Aiming: shooter/BubblePuzzleAim.cpp, shooter/BubblePuzzleGuide.cpp ----
 

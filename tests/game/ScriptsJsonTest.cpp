@@ -60,6 +60,35 @@ TEST_F(ScriptsJsonTest, RefusesTextThatIsNotJson) {
     }
 }
 
+// Items are read one at a time, so that those after the last one wanted are never read: a fault there does not show.
+TEST_F(ScriptsJsonTest, ReadsTheItemsOfAnArrayOneAtATime) {
+    lua.Run(R"(
+        function firstItems(text, key, count)
+            local ok, items = pcall(Json.Items, text, key)
+            if not ok then return items end
+            local read = {}
+            for index, item in items do
+                read[#read + 1] = index .. "=" .. Json.Encode(item)
+                if index == count then break end
+            end
+            return #read > 0 and table.concat(read, " ") or "none"
+        end)");
+    const std::tuple<std::string_view, int, std::string_view> cases[] = {
+        {R"({"a": {"x": [1]}, "levels": [{"t": 1}, [2, 3], "s", null]})", 9, R"(1={"t":1} 2=[2,3] 3="s" 4=null)"},
+        {R"( { "levels" : [] } )", 9, "none"},
+        {R"({"levels": [1, 2, ]})", 2, "1=1 2=2"},
+        {R"({"levels": [1, 2, ]})", 9, "character 19: an unexpected character"},
+        {R"({"levels": [1 2]})", 9, "character 15: a missing comma"},
+        {R"({"other": []})", 9, "no array under \"levels\""},
+        {R"({"levels": {}})", 9, "no array under \"levels\""},
+        {R"([])", 9, "character 1: not an object"},
+    };
+    for (const auto& [text, count, expected] : cases) {
+        lua.Set("kText", std::string(text));
+        EXPECT_THAT(lua.Eval(fmt::format(R"(firstItems(kText, "levels", {}))", count)), HasSubstr(expected)) << text;
+    }
+}
+
 TEST_F(ScriptsJsonTest, RefusesValuesThatJsonCannotHold) {
     EXPECT_THAT(lua.Eval("(function() local t = {} t.t = t return Json.Encode(t) end)()"),
                 HasSubstr("contains itself"));

@@ -6,16 +6,19 @@ namespace {
 
 class ClearTest : public PuzzleTest {
 protected:
-    // Clears a level of two reds with one shot, which leaves four moves for the bonus time.
+    // Clears a level of two reds with one shot, which leaves four moves for the bonus time. Its 30 points reach no
+    // star of 100, 200 and 300, but the four moves' 2000 reach all three, so the clear has won them.
     void ClearWithFourMovesLeft() {
         Play(Level({"R R"}, {0}, {0}, 5));
         ShootAt({0, 1});
-        ASSERT_THAT(events.Take(), testing::Contains("VELDRANE_PUZZLE_CLEARSTART"));
+        ASSERT_THAT(events.Take(), testing::Contains("VELDRANE_PUZZLE_CLEARSTART(3)"));
     }
 
+    // Counts an event by its name, whatever its arguments.
     int Count(std::string_view event) {
         for (const std::string& raised : events.Take()) seen.push_back(raised);
-        return static_cast<int>(std::ranges::count(seen, event));
+        return static_cast<int>(std::ranges::count_if(
+            seen, [event](std::string_view raised) { return raised.substr(0, raised.find('(')) == event; }));
     }
 
     // The shooter's bubbles on show, in its holder or over it.

@@ -28,7 +28,10 @@ protected:
 
     // Waits for the level's last event, and checks the order of those at its end.
     void FinishLevel() {
-        const auto count = [&](std::string_view name) { return std::ranges::count(ended, name); };
+        const auto count = [&](std::string_view name) {
+            return std::ranges::count_if(
+                ended, [name](std::string_view event) { return event.substr(0, event.find('(')) == name; });
+        };
         for (int frame = 0;
              frame < 60 * 30 && count("VELDRANE_PUZZLE_CLEARED") == 0 && count("VELDRANE_PUZZLE_FAIL") <= continues;
              ++frame) {
@@ -109,9 +112,7 @@ protected:
         puzzle->ContinueGame();
         puzzle->AddMove(3);
         puzzle->ContinueAddItem(Random::Range(0, 4));
-        RunSeconds(1);
-        EXPECT_TRUE(IsAtRest());
-        EXPECT_THAT(RestProblems(), IsEmpty());
+        Settle();
     }
 
     void PlayShot() {
@@ -129,8 +130,13 @@ protected:
             ended, [](const std::string& event) { return event.starts_with("VELDRANE_USEITEM"); });
         EXPECT_EQ(usedNow - used, isBooster ? 1 : 0);
         if (puzzle->mIsGameState != GAME_STATE::PLAY) return;
-        // At rest: the bounce has settled, the falls have ended and their bonus is credited. A creature's late move
-        // may have cleared the board meanwhile.
+        Settle();
+    }
+
+    // Checks the board once what the last turn set going has ended, whether play goes on after a shot or after a
+    // continue: the bounce has settled, the falls have ended and their bonus is credited, and a shot turned away by a
+    // shield has flown off and gone back to its pool. A creature's late move may have cleared the board meanwhile.
+    void Settle() {
         RunSeconds(5);
         TakeEvents();
         if (puzzle->mIsGameState != GAME_STATE::PLAY) return;

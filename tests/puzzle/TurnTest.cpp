@@ -33,7 +33,8 @@ TEST_F(TurnTest, ABoardThatEmptiesBetweenTurnsIsCleared) {
     Play(Level({"R R G"}, {0, 1}, {1}, 3));
     EmptyTheBoard();
     ASSERT_TRUE(RunUntil("VELDRANE_PUZZLE_CLEARED"));
-    EXPECT_THAT(seen, Contains("VELDRANE_PUZZLE_CLEARSTART"));
+    // Three moves left are worth 1500, which reaches every star.
+    EXPECT_THAT(seen, Contains("VELDRANE_PUZZLE_CLEARSTART(3)"));
 }
 
 TEST_F(TurnTest, AShotThatArrivesOverAnEmptiedBoardStillEndsItsTurn) {
@@ -53,7 +54,8 @@ TEST_F(TurnTest, TheLastShotThatClearsIsAClearAndNotAFail) {
     ShootAt({0, 1});
     ShootAt({2, 1});
     ASSERT_TRUE(RunUntil("VELDRANE_PUZZLE_CLEARED"));
-    EXPECT_THAT(seen, ElementsAre("VELDRANE_PUZZLE_CLEARSTART", "VELDRANE_PUZZLE_CLEARED"));
+    // No move is left for a bonus, and the 60 points reach no star.
+    EXPECT_THAT(seen, ElementsAre("VELDRANE_PUZZLE_CLEARSTART(0)", "VELDRANE_PUZZLE_CLEARED"));
 }
 
 TEST_F(TurnTest, RunningOutOfMovesFailsOnceAndAContinueBringsBothShootersBack) {

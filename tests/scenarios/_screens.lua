@@ -1,6 +1,6 @@
 -- What the scenarios that walk the sample game's screens share: which run of the three languages this is, letting a
 -- screen settle, drawing it into a picture when SCREENSHOTS names a folder, asking whether a dialog is on show, a
--- finger's drag, a shot, waiting for what a tap leads to, and finding the map's pages.
+-- finger's drag, a shot, waiting for what a tap leads to, finding the map's pages and reading the clear dialog's coins.
 
 local Screens = {}
 
@@ -77,6 +77,12 @@ end
 
 function Screens.isOpen(name)
     return Qgui[name] ~= nil and Qgui[name].Component:IsShown()
+end
+
+-- The coins that the clear dialog on show says the clear paid, as it shows them ("+50"); nil when it shows none.
+function Screens.clearedCoins()
+    local row = Qgui.Cleared.gameObject:GO_Find("Body/Coins")
+    return row.GO_active and row:GO_GetFontString("Text").text or nil
 end
 
 return Screens

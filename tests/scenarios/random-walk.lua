@@ -170,9 +170,14 @@ local function pass(frames)
     end
 end
 
+-- A press belongs to a dialog only when one is up, opening or closing in the frame that it comes down in. One that
+-- comes down with none, when the dialog of the step's start was closed by the step before, belongs to the board.
 local function press(x, y)
+    local dialogBefore = Dialog.Top()
     drive.touch("down", x, y)
-    pass(PRESS_FRAMES)
+    pass(1)
+    if not dialogBefore and not Dialog.Top() then guard = nil end
+    pass(PRESS_FRAMES - 1)
     drive.touch("up", x, y)
 end
 

@@ -43,10 +43,7 @@ local function clear()
     return stars
 end
 
-local function shownCoins()
-    local row = Qgui.Cleared.gameObject:GO_Find("Body/Coins")
-    return row.GO_active and row:GO_GetFontString("Text").text or nil
-end
+local shownCoins = Screens.clearedCoins
 
 drive.frames(150)
 drive.tap("Backstage.glue/Play")

@@ -27,6 +27,14 @@ for _, case in ipairs({ { 4, "play.NEW_POTION" }, { 14, "play.NEW_CAT" } }) do
     assert(news() == nil, ("the news of level %d stayed on"):format(level))
 end
 
+-- A tap on the line puts it away, and is no shot: the press belongs to the line, which lies over the board.
+drive.play(4)
+local moves = drive.board().moves
+drive.tap("Play/News/Back")
+drive.frames(120)
+assert(news() == nil, "a tap left the news on")
+assert(drive.board().moves == moves, ("a tap on the news fired a shot (moves %d to %d)"):format(moves, drive.board().moves))
+
 -- Level 16 holds nothing that an earlier level has not brought in.
 drive.play(16)
 assert(news() == nil, "level 16 says " .. tostring(news()))

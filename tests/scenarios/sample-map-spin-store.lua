@@ -60,7 +60,7 @@ assert(isOpen("LuckySpin"), "the lucky spin did not open")
 assert(shown("Body/Stop") and not shown("Body/Claim") and not shown("Body/Watch"), "the wheel is not ready")
 local coins = Progress.Count("coins")
 drive.tap("LuckySpin/Body/Stop")
-assert(Progress.Count("coins") == coins - 50, "a spin did not cost 50 coins")
+assert(Progress.Count("coins") == coins - Tables.Define(528), "a spin did not cost its price")
 assert(not shown("Body/Stop") and not shown("Body/Header/Close"), "the buttons stayed during the spin")
 local item = drive.wait("VELDRANE_LUCKYSPIN_GAINITEM", 15)
 drive.wait("VELDRANE_LUCKYSPIN_CLAIM")
@@ -112,13 +112,15 @@ for _, offer in ipairs(OFFERS) do
     assert(shownBadge == offer[3], ("%s shows the badge %s"):format(offer[1], tostring(shownBadge)))
 end
 
--- A video pays its coins once, and the next waits ten minutes.
+-- A video pays its coins once, with a toast that says how many, and the next waits ten minutes.
 local free = storeRows:GO_Find("cost-pack-11000")
 local beforeVideo = Progress.Count("coins")
 drive.tap("Store/Body/Scroll/View/List/cost-pack-11000/Buy")
 drive.wait("ADMOB_REWARD_GET", 10)
 settle()
 assert(Progress.Count("coins") == beforeVideo + 50, "a video did not pay its 50 coins")
+-- Its reward may come once the store has closed, so the toast says what it paid.
+assert(isOpen("Toast") and Qgui.Toast.u_text.text:find("50"), "the toast of a video does not say what it paid")
 assert(free:GO_GetFontString("Detail").text:find("10"), "the row does not say when the next video comes")
 drive.tap("Store/Body/Scroll/View/List/cost-pack-11000/Buy")
 drive.frames(120)

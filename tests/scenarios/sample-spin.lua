@@ -1,6 +1,6 @@
 -- The sample game's lucky spin with real taps and keys: a spin cut off by a kill keeps its prize as well as its price;
--- a tap on the wheel or back lands a spin at once; the icon at the top says how much the prize adds; back after the
--- prize hands it out and closes at once. Pictures go to SCREENSHOTS when it is set.
+-- the wheel takes its time, and neither a tap on it nor back lands it sooner; the icon at the top says how much the
+-- prize adds; back after the prize hands it out and closes at once. Pictures go to SCREENSHOTS when it is set.
 -- drive: --language en_us
 -- drive: --language en_us
 
@@ -9,11 +9,11 @@ local Screens = assert(loadstring(assert(io.open(here .. "_screens.lua")):read("
 local run, settle, picture, isOpen = Screens.run, Screens.settle, Screens.picture, Screens.isOpen
 
 local ITEMS = { Coin = "coins", Rocket = "rocket", Bomb = "bomb", Rainbow = "rainbow" }
-local SPIN_COINS = 50
+local SPIN_COINS = Tables.Define(528)
 -- The run after the kill learns from this file what the wheel drew.
 local DRAWN = "spin-drawn.txt"
--- A landed wheel shows its prize in the next frames, not after the ten seconds of a full spin.
-local LANDED_SECONDS = 0.5
+-- A spin lasts ten seconds, whatever is pressed.
+local SPIN_SECONDS = 10
 
 local function popup()
     return Qgui.LuckySpin.gameObject
@@ -67,12 +67,19 @@ else
     assert(Progress.Count("coins") == coinsAfterPrice, "the coins changed after the kill")
 end
 
--- A tap on the wheel lands it on its prize, and the top icon says what the prize adds. Nothing is paid before the
--- wheel hands the prize out.
+-- A tap on the wheel does not land it sooner; once it has landed the top icon says what the prize adds. Nothing is
+-- paid before the wheel hands the prize out.
 item, count, before = openAndSpin()
 drive.frames(60)
-drive.tap("LuckySpin/Body/Wheel/Disc")
-drive.wait("VELDRANE_LUCKYSPIN_GAINITEM", LANDED_SECONDS)
+local x, y = drive.locate("LuckySpin/Body/Wheel/Disc")
+drive.touch("down", x, y)
+drive.frames(2)
+drive.touch("up", x, y)
+drive.frames(60)
+local landed = false
+for _, event in ipairs(drive.events()) do landed = landed or event[1] == "VELDRANE_LUCKYSPIN_GAINITEM" end
+assert(not landed, "a tap on the wheel landed it")
+drive.wait("VELDRANE_LUCKYSPIN_GAINITEM", SPIN_SECONDS)
 settle()
 assert(Qgui.LuckySpin.u_prize.text == "+" .. count, "the top icon does not say what the prize adds")
 picture("spin-landed")
@@ -83,12 +90,13 @@ drive.key("Escape")
 assert(not isOpen("LuckySpin"), "back after the prize did not close the lucky spin")
 assert(Progress.Count(item) == before + count, "back after the prize lost it")
 
--- Back during a spin lands it, and leaves the popup open on the prize; Claim then hands it out once.
+-- Back during a spin neither lands it nor closes the popup before its prize is shown; Claim then hands it out once.
 item, count, before = openAndSpin()
 drive.frames(60)
 drive.key("Escape")
-drive.wait("VELDRANE_LUCKYSPIN_GAINITEM", LANDED_SECONDS)
+drive.frames(60)
 assert(isOpen("LuckySpin"), "back during a spin closed the popup before its prize was shown")
+drive.wait("VELDRANE_LUCKYSPIN_GAINITEM", SPIN_SECONDS)
 drive.wait("VELDRANE_LUCKYSPIN_CLAIM")
 drive.tap("LuckySpin/Body/Claim")
 drive.wait("VELDRANE_LUCKYSPIN_ONEMORE")

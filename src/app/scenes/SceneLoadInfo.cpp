@@ -14,6 +14,8 @@
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/EngineLog.h"
 
+#include <algorithm>
+
 namespace veldrane {
 namespace {
 
@@ -23,6 +25,8 @@ constexpr WaitForEndOfFrame kEndOfFrame = CoroutineTool::waitForEndOfFrame;
 // The asset step's budget for one frame, in milliseconds.
 constexpr int tickLimit = 50;
 constexpr size_t kMaxRequestsInFlight = 40;
+
+bool IsPending(const Orlin::RequestPtr& request) { return request && !request->IsDone(); }
 
 constexpr float kFadeOutSeconds = 0.3f;
 constexpr float kFadeInSeconds = 1;
@@ -119,6 +123,14 @@ Routine SceneLoadInfo::LoadAssetCallback() {
 
     const std::vector<std::string> preloaded = std::exchange(SceneLoad::mPreloadAssetsList, {});
     mCachePrefabNames.insert(mCachePrefabNames.end(), preloaded.begin(), preloaded.end());
+    // A template is decoded at once, and what it names that is not loaded yet is read then, on the main thread: its
+    // pictures are asked for first, so that the loader threads read them before it.
+    std::vector<std::string> inBackground;
+    std::vector<std::string> atOnce;
+    for (std::string& name : mCachePrefabNames)
+        (AssetBundleManager::BoostLoadsAtOnce(name) ? atOnce : inBackground).push_back(std::move(name));
+    mCachePrefabNames = std::move(inBackground);
+    mCachePrefabNames.insert(mCachePrefabNames.end(), atOnce.begin(), atOnce.end());
     const size_t count = mCachePrefabNames.size();
     for (size_t loadIndex = PostAndTake(0); loadIndex < count; loadIndex = PostAndTake(loadIndex)) {
         SetAssetProgress(loadIndex, count);
@@ -142,8 +154,10 @@ size_t SceneLoadInfo::PostAndTake(size_t loadIndex) {
     const size_t count = mCachePrefabNames.size();
     while (loadIndex < count) {
         while (mRequestQueue.size() < kMaxRequestsInFlight && loadIndex + mRequestQueue.size() < count) {
-            mRequestQueue.push_back(
-                AssetBundleManager::LoadAsyncBoost(mCachePrefabNames[loadIndex + mRequestQueue.size()]));
+            const std::string& name = mCachePrefabNames[loadIndex + mRequestQueue.size()];
+            // One that loads at once waits until what was asked for before it has loaded, since it may name it.
+            if (AssetBundleManager::BoostLoadsAtOnce(name) && std::ranges::any_of(mRequestQueue, IsPending)) break;
+            mRequestQueue.push_back(AssetBundleManager::LoadAsyncBoost(name));
             if (isOverBudget()) break;
         }
         if (mRequestQueue.front() && !mRequestQueue.front()->IsDone()) break;

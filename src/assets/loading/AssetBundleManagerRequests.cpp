@@ -103,6 +103,12 @@ RequestPtr AssetBundleManager::LoadAsyncBoost(std::string_view file) {
     return request;
 }
 
+bool AssetBundleManager::BoostLoadsAtOnce(std::string_view file) {
+    const Qom3AssetInfo* record = FindAssetInfo(file);
+    if (!record || record->GetValidAsset()) return false;
+    return record->mSourceType != SourceType::Package || record->mFileType == Qom3FileType::AssetBundle;
+}
+
 bool AssetBundleManager::CheckAsyncRequest(std::string_view uri) {
     const Qom3AssetInfo* record = FindAssetInfo(uri);
     return record && AssetBundleWorker::FindRequest(*record);

@@ -97,6 +97,13 @@ void BubbleProgress::SetProgress(ComboPopScore& popScore) {
     }
 }
 
+int BubbleProgress::StarsAt(std::span<const int> arrayScores, int64_t score) {
+    for (size_t i = std::min(arrayScores.size(), kStarNames.size()); i > 0; --i) {
+        if (score >= arrayScores[i - 1]) return static_cast<int>(i);
+    }
+    return 0;
+}
+
 void BubbleProgress::AnimationStar(Star& star, int index) {
     if (!star.mark || !star.burst || star.burst->GetGameObject().ActiveSelf()) return;
     star.flight.Complete(InnerCallbacks::Run);

@@ -23,6 +23,8 @@ public:
     // Writes the record's `star` and raises "VELDRANE_GAINSTAR" for every threshold reached so far. Scripts run
     // meanwhile and may load a level, so the caller must keep the record alive.
     void SetProgress(ComboPopScore& popScore);
+    // The number of the highest of a level's thresholds (three at most) that a score reaches, 0 when it reaches none.
+    static int StarsAt(std::span<const int> arrayScores, int64_t score);
 
     void OnDisable() override { StopStars(); }
 

@@ -211,12 +211,26 @@ void GameObject::UpdateActiveFlags(bool parentActive) {
     for (const Transform* child : mTransform->Children()) child->GetGameObject().UpdateActiveFlags(active);
 }
 
+namespace {
+
+// As GetComponentsInChildren, without a call through a function for each object: objects move by the dozen in a
+// frame, and each move tells the behaviours below it.
+void CollectBehaviours(const GameObject& object, bool includeInactive, std::vector<Ref<Behaviour>>& found) {
+    object.GetComponents(found);
+    for (const Transform* child : object.GetTransform().Children()) {
+        const GameObject& below = child->GetGameObject();
+        if (includeInactive || below.ActiveSelf()) CollectBehaviours(below, includeInactive, found);
+    }
+}
+
+}  // namespace
+
 void GameObject::ForEachBehaviour(bool includeInactive, const std::function<void(Behaviour&)>& action) const {
     // Nested calls stack their snapshots in one list, which soon stops growing.
     static auto& snapshots = *new std::vector<Ref<Behaviour>>;
     const size_t first = snapshots.size();
     const ScopeExit drop([first] { snapshots.resize(first); });
-    GetComponentsInChildren(snapshots, includeInactive);
+    CollectBehaviours(*this, includeInactive, snapshots);
     for (size_t i = first, end = snapshots.size(); i < end; ++i) {
         if (Behaviour* behaviour = snapshots[i].Get()) action(*behaviour);
     }

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 
 #include <array>
+#include <cstddef>
 
 namespace veldrane {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 // Free frames by size, each holding the address of the next.
 constexpr size_t kSizeStep = 64;
 constinit std::array<void*, 64> gFreeFrames{};
+constexpr size_t kFramesPerBatch = 32;
 
 // The address sanitizer must see a frame freed to catch its use afterwards.
 #if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
@@ -30,7 +32,17 @@ Routine::promise_type::promise_type() : handle{++gLastRoutineId} {}
 void* Routine::promise_type::operator new(size_t size) {
     if (!IsRecycled(size)) return ::operator new(size);
     void*& head = gFreeFrames[SizeClass(size)];
-    return head ? std::exchange(head, *static_cast<void**>(head)) : ::operator new((SizeClass(size) + 1) * kSizeStep);
+    if (!head) {
+        // Routines start by the dozen (each falling bubble has two), so a size that runs out makes a batch at once;
+        // a recycled frame is never given back, so neither is the batch.
+        const size_t step = (SizeClass(size) + 1) * kSizeStep;
+        auto* const batch = static_cast<std::byte*>(::operator new(step * kFramesPerBatch));
+        for (size_t i = kFramesPerBatch; i-- > 0;) {
+            void* const frame = batch + i * step;
+            *static_cast<void**>(frame) = std::exchange(head, frame);
+        }
+    }
+    return std::exchange(head, *static_cast<void**>(head));
 }
 
 void Routine::promise_type::operator delete(void* frame, size_t size) {

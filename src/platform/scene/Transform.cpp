@@ -3,6 +3,8 @@
 #include "platform/core/EngineLog.h"
 #include "platform/scene/Behaviour.h"
 
+#include <array>
+
 namespace veldrane {
 namespace {
 
@@ -110,10 +112,22 @@ Mat4 Transform::InverseWorldMatrix() const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    Vec3 point = (mParent ? mParent->InverseTransformPoint(world) : world) - mLocalPosition;
-    // Most transforms of a tree neither turn nor scale, and leaving out what would not change the point is faster.
-    if (mLocalRotation != Quat(1, 0, 0, 0)) point = glm::conjugate(mLocalRotation) * point;
-    if (mLocalScale != Vec3(1)) point *= Reciprocal(mLocalScale);
+    // From the root down, one object at a time. Most transforms of a tree neither turn nor scale, and leaving out what
+    // would not change the point is faster.
+    const auto intoLocal = [](const Transform& transform, Vec3 point) {
+        point -= transform.mLocalPosition;
+        if (transform.mLocalRotation != Quat(1, 0, 0, 0)) point = glm::conjugate(transform.mLocalRotation) * point;
+        if (transform.mLocalScale != Vec3(1)) point *= Reciprocal(transform.mLocalScale);
+        return point;
+    };
+    // The objects above are held in a list rather than on the stack of calls, which took most of the time; a tree
+    // deeper than the list goes on from the deepest object that it could not hold.
+    std::array<const Transform*, 16> below;
+    size_t count = 0;
+    const Transform* top = this;
+    for (; top && count < below.size(); top = top->mParent) below[count++] = top;
+    Vec3 point = top ? top->InverseTransformPoint(world) : world;
+    while (count > 0) point = intoLocal(*below[--count], point);
     return point;
 }
 

@@ -1,6 +1,7 @@
 // The bonus time of a cleared level: what is left on the board falls, and each move left becomes a bonus bubble.
 #include "boardview/bubble/BubbleWidget.h"
 #include "boardview/effects/ClearAnimationHandler.h"
+#include "boardview/feedback/BubbleProgress.h"
 #include "foundation/base/CoroutineTool.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
@@ -13,7 +14,7 @@
 namespace veldrane {
 namespace {
 
-// What Skip gives for a move, whether or not its bubble has started.
+// What Skip gives for a move, whether or not its bubble has started; a bubble that flies gives at least as much.
 constexpr int64_t kPointsPerMove = 500;
 constexpr float kMascotFadeSeconds = 0.58f;
 
@@ -145,6 +146,13 @@ void BubblePuzzle::Skip() {
     OnClearRemainCount(0);
     Credit(points);
     if (mIsBonusTime) EndGame();
+}
+
+// The bonus only adds, and each move left gives at least kPointsPerMove, so the stars are settled when the board
+// clears.
+int BubblePuzzle::WonStars() const {
+    return BubbleProgress::StarsAt(mCurrentLevel.boardCondition.starScore,
+                                   mComboScore.score + kPointsPerMove * remainCount);
 }
 
 void BubblePuzzle::EndGame() {

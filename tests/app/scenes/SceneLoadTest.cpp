@@ -3,6 +3,7 @@
 #include "app/scenes/SceneLoad.h"
 #include "app/startup/GameApp.h"
 #include "assets/AssetBundleManager.h"
+#include "assets/AssetBundleUri.h"
 #include "assets/AssetBundleWorker.h"
 #include "platform/core/Application.h"
 #include "platform/render/Texture.h"
@@ -19,11 +20,13 @@
 namespace veldrane::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 // Scenes "a" and "b" with two templates each, "bad" with an index that does not parse, "gaps" with a template that
-// is missing.
+// is missing; and, for the scripts to preload, a template, a picture and a material that names it.
 class SceneLoading : public testing::Test {
 protected:
     SceneLoading() {
@@ -40,7 +43,9 @@ protected:
         content.Raw("ScenesList/bad/index", "{not json")
             .Raw("ScenesList/gaps/index", R"({"GUI": {"files": ["Panel", "Missing"]}, "GameNode": {"files": []}})")
             .Template("ScenesList/gaps/gui/Panel", "{}")
-            .Template("extra/Thing", "{}");
+            .Template("extra/Thing", "{}")
+            .Texture("extra/Picture")
+            .Asset("extra/Look", R"({"type": "Material", "texture": "extra/Picture"})");
         content.StartWithPools();
         Spawn(R"({"components": {"GameApp": {"gamePlay": "Browse"}}})");
         GameApp::mSaveFPS = 45;
@@ -184,6 +189,21 @@ TEST_F(SceneLoading, APreloadedAssetStaysLoadedUntilTheNextSceneHasLoaded) {
     SceneLoad::Load("a", false);
     RunUntilSettled();
     EXPECT_FALSE(AssetBundleManager::GetAsset("extra/Thing"));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+// A template is decoded at once, on the main thread, and reads there whatever it names that has not loaded: the
+// pictures that the scene asks for with it come first, from the loader threads, whatever the order of the list.
+TEST_F(SceneLoading, WhatATemplateNamesIsReadInTheBackgroundBeforeIt) {
+    Orlin::AssetBundleUri::mIsWarnEnable = true;
+    for (const char* name : {"extra/Look", "extra/Thing", "extra/Picture"}) SceneLoad::Preload(name);
+    SceneLoad::Load("a", false);
+    RunUntilSettled();
+    Orlin::AssetBundleUri::mIsWarnEnable = false;
+    EXPECT_THAT(log.TakeNotes(), Contains(HasSubstr("OnMain, extra/Picture")));
+    EXPECT_TRUE(SceneLoad::GetPreloadAsset("extra/Look"));
+    EXPECT_TRUE(SceneLoad::GetPreloadAsset("extra/Thing"));
+    EXPECT_THAT(Under("GUI"), ElementsAre("Panela"));
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 

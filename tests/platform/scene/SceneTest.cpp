@@ -192,6 +192,21 @@ TEST(Scene, AWorldPoseFollowsEveryChangeAbove) {
     EXPECT_TRUE(NearlyEqual(bottom.Position(), Vec3(16, 0, 0)));
 }
 
+// A point is taken through every object above, however deep the tree: each turns a half and moves one along x.
+TEST(Scene, APointIntoADeepTreeComesBackWhereItWas) {
+    for (const int depth : {1, 16, 17, 40}) {
+        SCOPED_TRACE(depth);
+        Transform* bottom = nullptr;
+        for (int i = 0; i < depth; ++i) {
+            Transform& next = test::Spawn(R"({"position": [1, 0], "rotation": 180})").GetTransform();
+            next.SetParent(bottom, KeepPose::Local);
+            bottom = &next;
+        }
+        const Vec3 local{0.5f, 2, 0};
+        EXPECT_TRUE(NearlyEqual(bottom->InverseTransformPoint(Vec3(bottom->WorldMatrix() * Vec4(local, 1))), local));
+    }
+}
+
 TEST(Template, ErrorsNameTheThing) {
     const std::pair<const char*, const char*> cases[] = {
         {"{", "bad JSON"},

@@ -1,5 +1,6 @@
 #include "config/records/MBRecords.h"
 #include "foundation/services/AudioSourceMgr.h"
+#include "platform/core/Files.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/text/Label.h"
@@ -7,6 +8,8 @@
 #include "ui/screens/luckyspin/LuckySpinPopupHandler.h"
 #include "ui/widgets/UiScene.h"
 #include "ui/widgets/textures/WdgtLazyTexture.h"
+
+#include <sstream>
 
 namespace veldrane::test {
 namespace {
@@ -23,7 +26,7 @@ constexpr std::array kShapes{"addons/pembas/BubbleGold", "addons/pembas/RocketSh
 
 // Segment k of the wheel: the id and the count that the hand-out reports.
 constexpr std::array<std::string_view, 8> kIds{"Coin", "Rocket", "Coin", "Bomb", "Coin", "Rainbow", "Coin", "Coin"};
-constexpr std::array kCounts{200, 1, 30, 1, 100, 1, 60, 20};
+constexpr std::array kCounts{50, 1, 25, 1, 15, 1, 10, 5};
 
 class LuckySpinTest : public UiScene {
 protected:
@@ -187,11 +190,19 @@ TEST_F(LuckySpinTest, AFirstChanceSpinLandsOnItsSegmentAndHandsItOut) {
     EXPECT_EQ(mEvents.Take(), std::vector<std::string>{"VELDRANE_LUCKYSPIN_CLOSE"});
 }
 
-// A spin is worth what it costs: on average its prize, a booster counted at the 150 coins that the shop counts it,
-// pays back the 50 coins of the price, and often enough a coin prize alone pays back more.
-TEST_F(LuckySpinTest, ASpinIsWorthItsPrice) {
-    constexpr int kPrice = 50;
-    constexpr int kBoosterCoins = 150;
+// The sample's price of a spin (define 528) buys what it costs: on average the wheel's prize, a booster counted at what
+// the shop counts it (define 511), pays back the price, and often enough a coin prize alone pays back more.
+TEST_F(LuckySpinTest, TheSampleSpinIsWorthItsPrice) {
+    const auto define = [](int id) {
+        std::istringstream rows(Files::Read(VELDRANE_GAME_CONTENT "/mb/define.txt"));
+        for (std::string row; std::getline(rows, row);) {
+            if (row.starts_with(std::to_string(id) + "\t")) return std::stoi(row.substr(row.find('\t') + 1));
+        }
+        ADD_FAILURE() << "define " << id << " is missing";
+        return 0;
+    };
+    const int price = define(528);
+    const int boosterCoins = define(511);
     BuildPopup();
     RunFrames();
     mLua.Run("LuckySpinPopup.ClickEnterPopup(spin)");
@@ -201,41 +212,32 @@ TEST_F(LuckySpinTest, ASpinIsWorthItsPrice) {
     for (int k = 0; k < LuckySpinPopupHandler::MAX_COUNT; ++k) {
         const bool booster = LuckySpinPopupHandler::IsBoosterSegment(k);
         const int weight = Popup().ItemWeight(k);
-        const int coins = Popup().ItemCount(k) * (booster ? kBoosterCoins : 1);
+        const int coins = Popup().ItemCount(k) * (booster ? boosterCoins : 1);
         weights += weight;
         worth += weight * coins;
-        if (!booster && coins > kPrice) winning += weight;
+        if (!booster && coins > price) winning += weight;
     }
-    EXPECT_GE(worth, kPrice * weights) << "a spin is worth less than it costs";
+    EXPECT_GE(worth, price * weights) << "a spin is worth less than it costs";
     EXPECT_GE(winning * 4, weights) << "fewer than one spin in four pays back more coins than it cost";
 }
 
-// The prize is known from the stop on, and a hurried spin lands on it in its next frame.
-TEST_F(LuckySpinTest, ThePrizeIsKnownAtTheStopAndAHurriedSpinLandsOnIt) {
+// The prize is known from the stop on, long before the wheel lands on it; the wheel has no way to be hurried.
+TEST_F(LuckySpinTest, ThePrizeIsKnownAtTheStopBeforeTheWheelLands) {
     BuildPopup();
     RunFrames();
     mLua.Run("LuckySpinPopup.ClickEnterPopup(spin)");
     EXPECT_EQ(mLua.Eval("select('#', LuckySpinPopup.GetForceReward(spin))"), "0");
-    mLua.Run("LuckySpinPopup.ClickHurry(spin)");
-    RunSeconds(1);
-    EXPECT_EQ(Visible(), "Stop Close") << "a hurry before the stop does nothing";
+    EXPECT_EQ(mLua.Eval("LuckySpinPopup.ClickHurry"), "nil");
 
     mLua.Run("LuckySpinPopup.ClickStop(spin)");
     const int pick = Popup().ForceReward();
     ASSERT_GE(pick, 0);
     EXPECT_EQ(mLua.Eval("LuckySpinPopup.GetForceReward(spin)"), fmt::format("{}, {}", kIds[pick], kCounts[pick]));
-    RunSeconds(2);
-    EXPECT_EQ(mEvents.Take(), std::vector<std::string>{});
-    mLua.Run("LuckySpinPopup.ClickHurry(spin)");
-    RunFrames();
-    EXPECT_NEAR(Node("Spin/Wheel").LocalEulerAngles().z, Repeat(45.0f * pick, 360), 0.01f);
-    EXPECT_EQ(mEvents.Take(), std::vector<std::string>{fmt::format("VELDRANE_LUCKYSPIN_GAINITEM({})", kIds[pick])});
-    EXPECT_EQ(Visible(), "Close Top Reward");
-
-    // The next spin takes its full time again.
-    mLua.Run("LuckySpinPopup.ClickLuckySpinState(spin, true); LuckySpinPopup.ClickStop(spin)");
     RunSeconds(5);
     EXPECT_EQ(mEvents.Take(), std::vector<std::string>{});
+    RunSeconds(6);
+    EXPECT_NEAR(Node("Spin/Wheel").LocalEulerAngles().z, Repeat(45.0f * pick, 360), 0.01f);
+    EXPECT_EQ(mEvents.Take().front(), fmt::format("VELDRANE_LUCKYSPIN_GAINITEM({})", kIds[pick]));
 }
 
 TEST_F(LuckySpinTest, ASecondChanceRaisesNoClaimAndEndsWithClose) {

@@ -29,17 +29,15 @@ struct Segment {
     std::string_view picture;
 };
 
-// A spin costs 50 coins. Nearly a third of spins pay more coins than that, one in eight brings a booster (which the
-// shop counts at 150 coins), and on average a spin is worth about 59 coins: playing the wheel pays, a little.
 constexpr std::array<Segment, LuckySpinPopupHandler::MAX_COUNT> kSegments{{
-    {"Coin", 200, 1, "addons/textures/STORE-06"},
-    {"Rocket", 1, 1, "png/BBL-ITEM-ROCKET"},
-    {"Coin", 30, 8, "addons/textures/STORE-03"},
-    {"Bomb", 1, 1, "png/BBL-ITEM-BOMB"},
-    {"Coin", 100, 3, "addons/textures/STORE-05"},
-    {"Rainbow", 1, 2, "png/BBL-ITEM-RAINBOW"},
-    {"Coin", 60, 6, "addons/textures/STORE-04"},
-    {"Coin", 20, 10, "addons/textures/STORE-02"},
+    {"Coin", 50, 2, "addons/textures/STORE-06"},
+    {"Rocket", 1, 2, "png/BBL-ITEM-ROCKET"},
+    {"Coin", 25, 7, "addons/textures/STORE-04"},
+    {"Bomb", 1, 3, "png/BBL-ITEM-BOMB"},
+    {"Coin", 15, 7, "addons/textures/STORE-05"},
+    {"Rainbow", 1, 5, "png/BBL-ITEM-RAINBOW"},
+    {"Coin", 10, 3, "addons/textures/STORE-03"},
+    {"Coin", 5, 3, "addons/textures/STORE-02"},
 }};
 
 constexpr std::string_view kLightOff = "LIGHT-01";
@@ -257,7 +255,6 @@ int LuckySpinPopupHandler::PickSegment(std::span<const int, MAX_COUNT> weights, 
 
 void LuckySpinPopupHandler::StartRound() {
     KillTweens();
-    mIsHurried = false;
     mForceReward = GetRandomElement();
     StartRoutine(CoPlay(static_cast<float>(mForceReward) * kSegmentDegrees, [this] { FinishAnimation(); }));
     AllLightsOff();
@@ -287,8 +284,7 @@ Routine LuckySpinPopupHandler::CoPlay(float targetAngle, std::function<void()> o
 }
 
 bool LuckySpinPopupHandler::UpdateRotation(float startAngle, float rotation, double startTime) {
-    const float share =
-        mIsHurried ? 1.0f : std::clamp(static_cast<float>((Time::Now() - startTime) / mTotalTime), 0.0f, 1.0f);
+    const float share = std::clamp(static_cast<float>((Time::Now() - startTime) / mTotalTime), 0.0f, 1.0f);
     const float progress = SpinProgress(share);
     const float end = startAngle + rotation;
     float angle = startAngle + progress * rotation;

@@ -40,8 +40,6 @@ public:
     void SetIsSecondChance(bool secondChance) { mIsSecondChance = secondChance; }
     // Offers one more spin: the watch and close buttons.
     void SetSpinOneMore();
-    // Lands a spin under way on its prize in its next frame; nothing at any other time.
-    void Hurry() { mIsHurried = true; }
 
     // ---- The steps, for those who drive the wheel themselves.
 
@@ -111,7 +109,6 @@ private:
     float mTotalTime = 10;
     int mForceReward = -1;
     // The player asked for the prize now: the spin takes its last frame.
-    bool mIsHurried = false;
     bool mIsGain = false;
     bool mIsSecondChance = false;
 

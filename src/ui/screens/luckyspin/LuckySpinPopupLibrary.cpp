@@ -38,7 +38,6 @@ constexpr LuaBinding kLuckySpinPopup[] = {
     {"ClickLuckySpinState", ClickLuckySpinState},
     {"SetSpinOneMore", OnPopup<&LuckySpinPopupHandler::SetSpinOneMore>},
     {"GetForceReward", GetForceReward},
-    {"ClickHurry", OnPopup<&LuckySpinPopupHandler::Hurry>},
 };
 
 }  // namespace

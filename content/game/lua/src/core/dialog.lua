@@ -1,4 +1,5 @@
--- Dialogs are frames that extend addons/ui/_Dialog. They stack, and only the top one takes touches.
+-- Dialogs are frames that extend addons/ui/_Dialog. They stack, and only the top one takes touches. A cover over the
+-- whole screen, such as an advert's, joins the stack in front of them, so that Escape goes to it as to a dialog.
 
 local Dialog = {}
 _G.Dialog = Dialog
@@ -14,6 +15,17 @@ local function placeOf(name)
     end
 end
 
+-- Covers stay in front: a dialog that opens while one is up goes in below it.
+local function push(frame, isCover)
+    local place = #stack + 1
+    while not isCover and place > 1 and stack[place - 1].isCover do place = place - 1 end
+    local below = stack[place - 1]
+    frame.Component:SetFrameLevel(below and below.Component:GetFrameLevel() + DEPTHS_PER_DIALOG or 0)
+    frame.isCover = isCover
+    table.insert(stack, place, frame)
+    return frame
+end
+
 -- What the close button and Escape do: the addon's OnDismiss(self) if it has one, and otherwise Dialog.Close.
 function Dialog.Dismiss(dialog)
     local onDismiss = rawget(ui[dialog.name:lower()], "OnDismiss") or Dialog.Close
@@ -24,21 +36,34 @@ end
 function Dialog.Open(name, ...)
     if placeOf(name) then return Frame.Find(name) end
 
-    local dialog = Frame.Open(name, "DIALOG", ...)
-    dialog.Component:SetFrameLevel(stack[1] and Dialog.Top().Component:GetFrameLevel() + DEPTHS_PER_DIALOG or 0)
-    stack[#stack + 1] = dialog
+    local dialog = push(Frame.Open(name, "DIALOG", ...))
     dialog.gameObject:GO_Find("Body/Header/Close"):GO_SetScript("OnClick", function() Dialog.Dismiss(dialog) end)
     dialog.gameObject:GO_TweenWdgtFade(0.01, 1, 0.15, "Linear")
     WdgtPopup.ShowPopup(dialog.gameObject, nil, Sound.OPEN)
     return dialog
 end
 
-function Dialog.Close(dialog)
-    local place = placeOf(dialog.name)
-    if not place then return end
+-- Opens a frame over the whole screen and everything on it. Escape goes to its addon's OnDismiss(self), or closes it.
+function Dialog.Cover(name, ...)
+    if placeOf(name) then return Frame.Find(name) end
+    return push(Frame.Open(name, "FULLSCREEN", ...), true)
+end
+
+local function remove(name)
+    local place = placeOf(name)
+    if not place then return false end
     table.remove(stack, place)
-    Sound.Play(Sound.CLOSE)
-    Frame.Close(dialog.name)
+    Frame.Close(name)
+    return true
+end
+
+function Dialog.Close(dialog)
+    if remove(dialog.name) then Sound.Play(Sound.CLOSE) end
+end
+
+-- Takes a cover away, without the sound of a closing dialog.
+function Dialog.Uncover(name)
+    remove(name)
 end
 
 function Dialog.CloseAll()

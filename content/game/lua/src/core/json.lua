@@ -142,3 +142,41 @@ function Json.Decode(text)
     if at <= #text then fail(at, "more after the end") end
     return value
 end
+
+-- The items of the array under `key` of the object in `text`, each read only when the loop comes to it, so that a
+-- large text of which the first items are wanted is not read whole. Fails as Decode does, where the text goes wrong.
+function Json.Items(text, key)
+    local at = skip(text, 1)
+    if text:sub(at, at) ~= "{" then fail(at, "not an object") end
+    at = skip(text, at + 1)
+    while true do
+        if text:sub(at, at) ~= '"' then fail(at, ("no array under %q"):format(key)) end
+        local name, next = decodeString(text, at)
+        next = skip(text, next)
+        if text:sub(next, next) ~= ":" then fail(next, "a missing colon") end
+        at = skip(text, next + 1)
+        if name == key then break end
+        local _, after = decodeValue(text, at)
+        at = skip(text, after)
+        if text:sub(at, at) ~= "," then fail(at, ("no array under %q"):format(key)) end
+        at = skip(text, at + 1)
+    end
+    if text:sub(at, at) ~= "[" then fail(at, ("no array under %q"):format(key)) end
+    at = skip(text, at + 1)
+    local index, over = 0, text:sub(at, at) == "]"
+    return function()
+        if over then return nil end
+        local item, after = decodeValue(text, at)
+        at = skip(text, after)
+        local char = text:sub(at, at)
+        if char == "]" then
+            over = true
+        elseif char ~= "," then
+            fail(at, "a missing comma")
+        else
+            at = skip(text, at + 1)
+        end
+        index = index + 1
+        return index, item
+    end
+end

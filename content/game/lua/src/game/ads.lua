@@ -32,12 +32,8 @@ end
 local function play(kind, show)
     setStatus(kind, PLAYING)
     Sound.MuteMusic(true)
-    Frame.Open("Video", "FULLSCREEN")
+    Dialog.Cover("Video")
     show()
-end
-
-local function uncover()
-    if Frame.Find("Video") then Frame.Close("Video") end
 end
 
 function Ads.Start()
@@ -94,7 +90,7 @@ end
 
 function Ads.OnClosed()
     Sound.MuteMusic(false)
-    uncover()
+    Dialog.Uncover("Video")
     if status[VIDEO] == PLAYING then setStatus(VIDEO, FREE) end
     Timer.After(nil, 1, requestMissing)
 end

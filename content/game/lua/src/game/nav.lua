@@ -28,6 +28,9 @@ local SCENES = {
         "gl-shader/PARTICLE/m_fx_piece_down1x1_blue", "gl-shader/PARTICLE/m_fx_piece_down1x1_yellow",
         "gl-shader/PARTICLE/m_fx_piece_down1x1_orange", "gl-shader/PARTICLE/m_fx_piece_down1x1_purple",
         "gl-shader/PARTICLE/m_fx_piece_down1x1_pink",
+        -- The pictures of the atlases that the title has not drawn, which an atlas otherwise reads on the main thread
+        -- when it names them.
+        "addons/atlas/FX-texture", "addons/atlas/JUICES-sheet-texture", "addons/atlas/FRUITS-sheet-texture",
     } },
     editor = { frame = "Editor", back = "login" },
 }

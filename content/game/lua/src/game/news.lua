@@ -21,43 +21,62 @@ local LINES = {
     [2005] = "NEW_OWL", [2006] = "NEW_FIREFLY", [2007] = "NEW_SNAKE", [2008] = "NEW_SPIDER",
 }
 
--- For each level number, the keys of its news in the order its items come.
-local news
+-- For each level number read so far, the keys of its news in the order its items come. The package is read a level a
+-- frame from the start, since reading the whole of it at once takes the main thread for three frames; a level asked
+-- for before then reads what it needs at once.
+local news, seen, levels
 
-local function readPackage()
+local function openPackage()
     local text
     Varnok.LoadAsset(PACKAGE_ASSET, function(asset) text = asset end)
-    if type(text) ~= "string" then return {} end
-    local parsed, package = pcall(Json.Decode, (text:gsub("^\239\187\191", "")))
-    if not parsed or type(package) ~= "table" or type(package.target) ~= "table" then
-        Varnok.LogError("the levels cannot be read for what they bring in ({0})", package)
-        return {}
-    end
-    return package.target
+    if type(text) ~= "string" then return nil end
+    return Json.Items((text:gsub("^\239\187\191", "")), "target")
 end
 
-local function findNews()
-    local found, seen = {}, {}
-    for number, level in ipairs(readPackage()) do
-        local creatures, others = {}, {}
-        for _, layer in ipairs(LAYERS) do
-            for _, item in ipairs(type(level[layer]) == "table" and level[layer] or {}) do
-                local key = LINES[item.t]
-                if key and not seen[key] then
-                    seen[key] = true
-                    table.insert(item.t >= FIRST_CREATURE and creatures or others, key)
-                end
+local function newsOf(level)
+    local creatures, others = {}, {}
+    for _, layer in ipairs(LAYERS) do
+        local items = type(level) == "table" and level[layer]
+        for _, item in ipairs(type(items) == "table" and items or {}) do
+            local key = type(item) == "table" and LINES[item.t]
+            if key and not seen[key] then
+                seen[key] = true
+                table.insert(item.t >= FIRST_CREATURE and creatures or others, key)
             end
         end
-        for _, key in ipairs(others) do creatures[#creatures + 1] = key end
-        found[number] = creatures
     end
-    return found
+    for _, key in ipairs(others) do creatures[#creatures + 1] = key end
+    return creatures
 end
+
+local function readUpTo(number)
+    if not news then
+        news, seen = {}, {}
+        local opened, items = pcall(openPackage)
+        levels = opened and items or nil
+        if not opened then Varnok.LogError("the levels cannot be read for what they bring in ({0})", items) end
+    end
+    while levels and #news < number do
+        local read, index, level = pcall(levels)
+        if not read then
+            Varnok.LogError("the levels cannot be read for what they bring in ({0})", index)
+            levels = nil
+        elseif index == nil then
+            levels = nil
+        else
+            news[index] = newsOf(level)
+        end
+    end
+end
+
+Timer.EachFrame(nil, function()
+    readUpTo(#(news or {}) + 1)
+    return levels ~= nil
+end)
 
 -- The text id of the one line that says what level `number` brings in, or nil when it brings nothing new.
 function News.LineOf(number)
-    news = news or findNews()
+    readUpTo(number)
     local keys = news[number]
     return keys and keys[1] and "play." .. keys[1] or nil
 end

@@ -15,7 +15,7 @@ local save
 local openChanges = 0
 
 -- The type of each value that the game keeps; one with none here may be anything.
-local VALUE_TYPES = { owed = "table", lastCoinVideo = "number", bills = "table", noAds = "boolean" }
+local VALUE_TYPES = { owed = "table", owedClears = "table", lastCoinVideo = "number", bills = "table", noAds = "boolean" }
 
 -- What an entry of each part of a save must be. A save edited by hand may hold anything, and an entry that does not
 -- fit is read as absent, so that play goes on and the next change saves a sound one.
@@ -75,8 +75,6 @@ function Progress.Load()
     end
     -- Levels before a cleared one count as cleared, so one read as absent leaves no gap.
     for level = 1, table.maxn(save.levels) do save.levels[level] = save.levels[level] or { stars = 0, score = 0 } end
-    -- The game stopped between drawing a prize and handing it out.
-    Progress.PayOwed()
 end
 
 -- Makes several changes as one, so that a save never holds only some of them.
@@ -115,16 +113,16 @@ function Progress.IsUnlocked(level)
     return level <= Progress.CurrentLevel()
 end
 
--- The coins of a clear are kept with the clear, and handed out when its dialog shows them.
-local function oweCoins(count)
-    local owed = save.values.owed
-    if type(owed) == "table" and owed.item == "coins" and type(owed.count) == "number" then
-        owed.count = owed.count + count
-    else
-        Progress.PayOwed()
-        save.values.owed = { item = "coins", count = count }
-    end
-    changed()
+-- The coins of a clear are kept with the clear, apart from any prize, and handed out when its dialog shows them.
+local function clearsOwed()
+    if type(save.values.owedClears) ~= "table" then save.values.owedClears = {} end
+    return save.values.owedClears
+end
+
+local function oweClearCoins(level, count)
+    local owed = clearsOwed()
+    local key = tostring(level)
+    owed[key] = (tonumber(owed[key]) or 0) + count
 end
 
 -- Keeps the best stars and the best score. Levels before it count as cleared. A level pays coins for its first clear
@@ -136,7 +134,7 @@ function Progress.RecordClear(level, stars, score)
     Progress.Together(function()
         for skipped = #save.levels + 1, level - 1 do save.levels[skipped] = { stars = 0, score = 0 } end
         save.levels[level] = { stars = math.max(stars, oldStars), score = math.max(score, Progress.BestScore(level)) }
-        if coins > 0 then oweCoins(coins) end
+        if coins > 0 then oweClearCoins(level, coins) end
     end)
     return coins
 end
@@ -159,7 +157,7 @@ function Progress.Spend(item, count)
 end
 
 -- A prize that is drawn before the player sees it, as the lucky spin's is: saved as owed, with whatever paid for it in
--- the same change, and added to the items when it is handed out, or at the next start when the game stops first.
+-- the same change, and added to the items when it is handed out, or by Progress.PayForgotten when no screen showed it.
 function Progress.Owe(item, count)
     Progress.Together(function()
         Progress.PayOwed()
@@ -167,7 +165,34 @@ function Progress.Owe(item, count)
     end)
 end
 
--- Hands out what is owed: answers the item and the count, or nothing when nothing is owed.
+-- Hands out the coins that the clears of a level owe, for its dialog to show: answers how many, 0 for none.
+function Progress.PayClear(level)
+    local owed = clearsOwed()
+    local key = tostring(level)
+    local count = tonumber(owed[key])
+    if owed[key] == nil then return 0 end
+    Progress.Together(function()
+        owed[key] = nil
+        if count and count > 0 then Progress.Add("coins", count) end
+    end)
+    return count or 0
+end
+
+-- Hands out what is still owed that no screen has shown, the game having stopped or left that screen first: the
+-- prize, then the coins of each clear. Calls show(item, count, level) for each; level is nil for the prize.
+function Progress.PayForgotten(show)
+    local item, count = Progress.PayOwed()
+    if item then show(item, count) end
+    local levels = {}
+    for key in pairs(clearsOwed()) do levels[#levels + 1] = key end
+    table.sort(levels)
+    for _, key in ipairs(levels) do
+        local coins = Progress.PayClear(key)
+        if coins > 0 then show("coins", coins, tonumber(key)) end
+    end
+end
+
+-- Hands out the prize that is owed: answers the item and the count, or nothing when nothing is owed.
 function Progress.PayOwed()
     local owed = save.values.owed
     if owed == nil then return end

@@ -2,13 +2,38 @@
 
 local started = false
 
-local function onSceneLoaded(_, scene)
+-- A toast lasts this long, fades included, so that the next one does not cover it.
+local TOAST_SECONDS = 2.6
+local PRIZE_TEXTS = { coins = "spin.WON_COINS", bomb = "spin.WON_BOMB", rocket = "spin.WON_ROCKET", rainbow = "spin.WON_RAINBOW" }
+
+-- What the game owed when it stopped, or when the screen that would have shown it went with its scene: a prize whose
+-- wheel never landed, or the coins of a clear whose dialog never opened. Each is handed out with a toast of its own.
+local function payForgotten(self)
+    local toasts = {}
+    Progress.PayForgotten(function(item, count, level)
+        if level then
+            toasts[#toasts + 1] = { "play.CLEARED_COINS", level, Text.Number(count) }
+        elseif PRIZE_TEXTS[item] then
+            toasts[#toasts + 1] = { PRIZE_TEXTS[item], Text.Number(count) }
+        end
+    end)
+    for place, toast in ipairs(toasts) do
+        if place == 1 then
+            UI.Toast(unpack(toast))
+        else
+            Timer.After(self.gameObject, (place - 1) * TOAST_SECONDS, function() UI.Toast(unpack(toast)) end)
+        end
+    end
+end
+
+local function onSceneLoaded(self, scene)
     local isFirst = not started
     if isFirst then
         started = true
         Progress.Load()
     end
     Nav.OnSceneLoaded(scene)
+    payForgotten(self)
     -- The game stays playable when the adverts cannot start.
     if isFirst then
         local isStarted, message = Varnok.PCall(Ads.Start)

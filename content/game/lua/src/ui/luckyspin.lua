@@ -1,6 +1,6 @@
 -- The lucky spin. The wheel of the popup draws its prize, turns onto it and hands it out by itself; this screen charges
 -- for a spin, keeps the prize owed from the moment it is drawn, pays it when the wheel hands it out and, after a first
--- prize, offers one more spin for a video. A tap on the wheel, or back, lands it at once.
+-- prize, offers one more spin for a video. The wheel takes its time: back while it turns waits for it to land.
 
 local DEFINE_SPIN_COINS = 528
 -- What each item id of the wheel adds to the save.
@@ -28,10 +28,6 @@ local function stop(self)
         if item then Progress.Owe(ITEMS[item], count) end
     end)
     self.prizeCount = count
-end
-
-local function hurry(self)
-    if self.spinning then LuckySpinPopup.ClickHurry(self.gameObject) end
 end
 
 local function watch(self)
@@ -66,7 +62,6 @@ function OnLoad(self)
     UI.OnTap(self.u_stop, function() stop(self) end)
     UI.OnTap(self.u_claim, function() LuckySpinPopup.ClickClaim(self.gameObject) end)
     UI.OnTap(self.u_watch, function() watch(self) end)
-    self.u_wheel:GO_SetScript("OnClick", function() hurry(self) end)
     Frame.Listen(self, {
         VELDRANE_FLUSH_GOLD = showCoins,
         VELDRANE_LUCKYSPIN_GAINITEM = onPrize,
@@ -86,9 +81,9 @@ function OnOpen(self)
     Text.Set(self.u_text, "spin.TEXT")
 end
 
--- Back during a spin lands the wheel on its prize. Otherwise the popup closes, handing out a prize that is still due.
+-- The popup closes, handing out a prize that is still due; not while the wheel turns, whose prize is yet to be shown.
 function OnDismiss(self)
-    if self.spinning then return hurry(self) end
+    if self.spinning then return end
     LuckySpinPopup.ClickClosePopup(self.gameObject)
     Dialog.Close(self)
 end

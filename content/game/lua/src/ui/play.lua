@@ -67,6 +67,11 @@ end
 -- A level that brings something in says what it asks, for a while from its start.
 local NEWS_SECONDS, NEWS_FADE_SECONDS = 6, 0.4
 
+local function hideNews(self)
+    Timer.Stop(self.newsTimer)
+    self.u_news.GO_active = false
+end
+
 local function showNews(self)
     local line = self.newsLine
     self.u_news.GO_active = line ~= nil
@@ -93,35 +98,31 @@ local function onTutorial(self, step)
     BubblePuzzle.StartTuto(self.u_tutorial, step)
 end
 
--- Coins paid for the clear and its new stars add up over the two records, and the dialog shows their sum.
+-- Coins owed for the clear and its new stars add up over the two records, and the dialog hands out their sum.
 local function recordClear(self)
-    if self.isTrial then return end
-    self.clearCoins = self.clearCoins + Progress.RecordClear(self.index, self.stars, score())
+    if not self.isTrial then Progress.RecordClear(self.index, self.stars, score()) end
 end
 
--- The board is clear and the level won, whatever happens during the bonus that follows: it is kept at once, and a
--- question to leave that is still open no longer applies.
-local function onClearStart(self)
-    self.isBonusTime = true
-    Timer.Stop(self.newsTimer)
-    self.u_news.GO_active = false
+-- The board is clear and the level won, whatever happens during the bonus that follows: it is kept at once, with the
+-- stars that the whole bonus gives, and a question to leave that is still open no longer applies.
+local function onClearStart(self, stars)
+    self.isWon = true
+    self.stars = math.max(self.stars, tonumber(stars) or 0)
+    hideNews(self)
     recordClear(self)
     if self.leaving then Dialog.Close(self.leaving) end
     self.leaving = nil
 end
 
--- The bonus has nothing to lose, so back and pause hurry it to its end.
 local function skipBonus(self)
     self.u_puzzle:GO_GetComponent("BubblePuzzle"):Skip()
 end
 
 local function onCleared(self)
-    self.isBonusTime = false
     self.u_ribbon.GO_active = false
     local stars, points = self.stars, score()
     recordClear(self)
-    local coins = self.clearCoins
-    Progress.PayOwed()
+    local coins = self.isTrial and 0 or Progress.PayClear(self.index)
     if not self.isTrial then
         Analytics.LevelUp(self.index)
         Ads.OnLevelCleared()
@@ -175,8 +176,9 @@ local function tapBooster(self, item)
     UI.Refuse(self["u_" .. item])
 end
 
+-- A won level has nothing to lose: from the clear's start on, back and pause only hurry the bonus, if it still runs.
 local function askToLeave(self)
-    if self.isBonusTime then return skipBonus(self) end
+    if self.isWon then return skipBonus(self) end
     self.leaving = Dialog.Confirm({ title = "play.LEAVE_TITLE", text = "play.LEAVE_TEXT", yes = "play.LEAVE",
                                     no = "play.STAY", onYes = function() leave(self) end })
 end
@@ -189,6 +191,8 @@ function OnLoad(self)
         UI.OnTap(self["u_" .. item], function() tapBooster(self, item) end)
     end
     self.gameObject:GO_Find("Radish/01"):GO_SetScript("OnClick", function() takeRadish(self) end)
+    -- A tap on the line puts it away; it is no shot.
+    UI.OnTap(self.gameObject:GO_Find("News/Back"), function() hideNews(self) end)
 
     followScore(self)
     Frame.Listen(self, {
@@ -217,7 +221,7 @@ function OnOpen(self, level, options)
     self.level, self.options = level, options or {}
     self.isTrial = options ~= nil
     self.index = self.options.index or level
-    self.stars, self.started, self.radish, self.isBonusTime, self.clearCoins = 0, false, nil, false, 0
+    self.stars, self.started, self.radish, self.isWon = 0, false, nil, false
     -- The client shows the bonus ribbon at a clear and leaves it on; the screen is reused for the next level.
     self.u_ribbon.GO_active = false
     self.stock = {}
@@ -230,8 +234,7 @@ function OnOpen(self, level, options)
     self.u_tutorial.GO_active = false
     -- Read while the level loads: the first read goes through the whole package.
     self.newsLine = News.LineOf(self.index)
-    Timer.Stop(self.newsTimer)
-    self.u_news.GO_active = false
+    hideNews(self)
     showCoins(self)
 
     BubbleGlobal.SetGameLevelIndex(self.index)

@@ -62,7 +62,8 @@ local function watchVideo(self, button)
             Progress.Add("coins", Tables.Define(DEFINE_VIDEO_COINS))
             Progress.Set("lastCoinVideo", Varnok.GetTickCount())
         end)
-        UI.Toast("store.THANKS")
+        -- The reward may come after the store has closed, so the toast says what it paid.
+        UI.Toast("store.VIDEO_THANKS", Text.Number(Tables.Define(DEFINE_VIDEO_COINS)))
         if Frame.Find(self.name) then showVideoRow(self) end
     end)
     if not started then UI.Toast("store.NO_VIDEO") end

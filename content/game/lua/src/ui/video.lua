@@ -11,3 +11,7 @@ function OnOpen(self)
         icon:GO_TweenWdgtScale(UI.Scale(1.08), UI.Scale(1), PULSE_SECONDS, "OutQuad")
     end)
 end
+
+-- Escape belongs to the advert while it plays: on a phone its own view takes the key, and here it does nothing.
+function OnDismiss()
+end
