@@ -1,6 +1,6 @@
 -- The map opens with the current level in view, wherever it lies on the road: on a fresh save, and with levels 4, 17,
--- 37 and 40 current. Its pin marks it, and lies over no other level's node. The title's Play opens the map, and a tap where the current level's node is on screen plays that
--- level. Pictures go to SCREENSHOTS when it is set.
+-- 37 and 40 current. Its pin marks it, and lies over no other level's node. The title's Play opens the map, and a tap
+-- where the current level's node is on screen plays that level. Pictures go to SCREENSHOTS when it is set.
 -- drive: --size 720x1280
 -- drive: --size 1080x2400
 -- drive: --size 768x1024
