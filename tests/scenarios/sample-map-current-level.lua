@@ -1,6 +1,6 @@
--- The map opens with the current level in view, wherever it lies on the road: on a fresh save, and with levels 17,
--- 37 and 40 current. The title's Play opens the map, and a tap where the current level's node is on screen plays that
--- level. Pictures go to SCREENSHOTS when it is set.
+-- The map opens with the current level in view, wherever it lies on the road: on a fresh save, and with levels 4, 17,
+-- 37 and 40 current. Its pin marks it, and lies over no other level's node. The title's Play opens the map, and a tap
+-- where the current level's node is on screen plays that level. Pictures go to SCREENSHOTS when it is set.
 -- drive: --size 720x1280
 -- drive: --size 1080x2400
 -- drive: --size 768x1024
@@ -25,7 +25,7 @@ local function screenPoint(object)
 end
 
 drive.frames(150)
-for _, current in ipairs({ 1, 17, 37, 40 }) do
+for _, current in ipairs({ 1, 4, 17, 37, 40 }) do
     clearUpTo(current)
     drive.tap("Backstage.glue/Play")
     drive.wait("SCENE_LOAD_FINISHED")
@@ -39,6 +39,19 @@ for _, current in ipairs({ 1, 17, 37, 40 }) do
     local node = page:GO_Find("RADIO-" .. (current - 1) % LEVELS_PER_PAGE + 1)
     assert(node:GO_Find("Here").GO_active, "level " .. current .. " is not marked as the current one")
     local x, y = screenPoint(node)
+    -- On the page, in its units: the node's picture is 96 wide and high, the pin's 64.
+    local nodeX, nodeY = node:GO_GetPosition()
+    local _, hereY = node:GO_Find("Here"):GO_GetPosition()
+    local offsetX, offsetY = node:GO_Find("Here/Pin"):GO_GetPosition()
+    local pinX, pinY = nodeX + offsetX, nodeY + hereY + offsetY
+    for place = 1, LEVELS_PER_PAGE do
+        local other = page:GO_Find("RADIO-" .. place)
+        local otherX, otherY = other:GO_GetPosition()
+        if place ~= (current - 1) % LEVELS_PER_PAGE + 1 and other.GO_active then
+            assert(math.abs(otherX - pinX) >= 48 + 32 or math.abs(otherY - pinY) >= 48 + 32,
+                ("the pin of level %d lies over the node of another level"):format(current))
+        end
+    end
     assert(y > bottom and y < top and x > 0 and x < right,
         ("level %d's node is at (%d, %d), outside the map's view from y %d to %d"):format(current, x, y, bottom, top))
     if pictures then

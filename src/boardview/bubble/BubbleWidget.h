@@ -13,6 +13,7 @@ class Animator;
 class EntityAIHandler;
 class ItemBubbleHandler;
 class MatchAnimationHandler;
+class SpawnTicket;
 class SpriteWidget;
 class TailParticleHandler;
 class WaterBalloonHandler;
@@ -262,7 +263,8 @@ private:
     int ShowPoints(int points) const;
 
     // Motion.
-    Routine CoFall(float offsetTime, float fallTime, Vec3 start, float landingY, ReturnPoint returnPoint);
+    Routine CoFall(SpawnTicket use, float offsetTime, float fallTime, Vec3 start, float landingY,
+                   ReturnPoint returnPoint);
     Routine CoBonusFlight(int soundId, ReturnPoint returnPoint);
     Routine CoFlyAlong(std::vector<Vec3> path);
     Routine CoFlap(float seconds);

@@ -55,13 +55,19 @@ void BubbleWidget::EndMoves() {
 
 Routine BubbleWidget::CoAnimationDrop(float offsetTime, float animationTime, Vec3 position1, Vec3 position2,
                                       ReturnPoint returnPoint) {
-    return WhileInUse(CoFall(offsetTime, animationTime, position1, position2.y, std::move(returnPoint)));
+    return CoFall(SpawnTicket(GetGameObject()), offsetTime, animationTime, position1, position2.y,
+                  std::move(returnPoint));
 }
 
-Routine BubbleWidget::CoFall(float offsetTime, float fallTime, Vec3 start, float landingY, ReturnPoint returnPoint) {
+// Every part of every fall runs one, so it checks its use itself after each wait, as a routine under WhileInUse would
+// be checked, rather than run as a second routine inside that one.
+Routine BubbleWidget::CoFall(SpawnTicket use, float offsetTime, float fallTime, Vec3 start, float landingY,
+                             ReturnPoint returnPoint) {
+    if (!use) co_return;
     EndMoves();
     GetTransform().SetLocalPosition(start);
     co_yield CoroutineTool::GetWaitForSeconds(offsetTime);
+    if (!use) co_return;
 
     mDropFall = DropGravity;
     mDropPostion2 = landingY;
@@ -72,6 +78,7 @@ Routine BubbleWidget::CoFall(float offsetTime, float fallTime, Vec3 start, float
         mDropScore = BubbleScore::dropScore(BubbleType::Fusion);
     }
     co_yield CoroutineTool::GetWaitForSeconds(fallTime);
+    if (!use) co_return;
 
     if (!IsOneOf<BubbleType::Normal, BubbleType::LargeBalloon>(mBubbleInfo.t)) BubbleSound::Play(kSpecialLandingSound);
     InitDropObjAI();
@@ -79,9 +86,11 @@ Routine BubbleWidget::CoFall(float offsetTime, float fallTime, Vec3 start, float
     InitBubbleEtc();
     AnimationDropSmall();
     co_yield CoroutineTool::waitForSeconds_0_2;
+    if (!use) co_return;
 
     ShowPoints(mDropScore);
     co_yield CoroutineTool::waitForEndOfFrame;
+    if (!use) co_return;
     if (returnPoint) returnPoint(*this, mDropScore);
 }
 

@@ -20,6 +20,33 @@ local function float(self)
     Timer.After(floater, FLOAT_SECONDS, function() floater:GO_DestroySelf() end)
 end
 
+-- The pin of the current level hangs above its node, unless the road puts the next node there: then it stands beside
+-- the node, on the side that is free, so that it never marks another level.
+local PIN_ABOVE, PIN_BESIDE = { 0, 118 }, { 88, 24 }
+local NODE_HALF, PIN_HALF = 48, 40
+
+local function isTaken(self, level, x, y)
+    local first = math.floor((level - 1) / LEVELS_PER_PAGE) * LEVELS_PER_PAGE + 1
+    for other = first, math.min(first + LEVELS_PER_PAGE - 1, Progress.LEVEL_COUNT) do
+        local ox, oy = self.nodes[other]:GO_GetPosition()
+        if other ~= level and math.abs(ox - x) < NODE_HALF + PIN_HALF and math.abs(oy - y) < NODE_HALF + PIN_HALF then
+            return true
+        end
+    end
+    return false
+end
+
+local function placePin(self, level)
+    local x, y = self.nodes[level]:GO_GetPosition()
+    local place = PIN_ABOVE
+    if isTaken(self, level, x + PIN_ABOVE[1], y + PIN_ABOVE[2]) then
+        local side = isTaken(self, level, x + PIN_BESIDE[1], y + PIN_BESIDE[2]) and -1 or 1
+        place = { side * PIN_BESIDE[1], PIN_BESIDE[2] }
+    end
+    -- The pin's holder bobs up and down from where the node template put it, above the node.
+    self.nodes[level]:GO_Find("Here/Pin"):GO_SetPosition(place[1] - PIN_ABOVE[1], place[2] - PIN_ABOVE[2])
+end
+
 local function showLevel(self, level)
     local line, node = self.lines[level], self.nodes[level]
     local place = (level - 1) % LEVELS_PER_PAGE
@@ -34,6 +61,7 @@ local function showLevel(self, level)
     node:GO_Find("TEXT").GO_active = isOpen
     node:GO_Find("Lock").GO_active = not isOpen
     node:GO_Find("Here").GO_active = isCurrent
+    if isCurrent then placePin(self, level) end
     line:SetItemGainStar(place, Progress.Stars(level))
     node:GO_Find("STAR-3").GO_active = isCleared
 end
