@@ -580,7 +580,7 @@ BENCHMARK(LargeBoardFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMil
 void PlayWithoutDrawing(benchmark::State& state) {
     if (!GameIsUp(state)) return;
     static int frames = 0;
-    static const FrameHook kCountFrames(FrameStage::Input, [] { ++frames; });
+    static const FrameTask kCountFrames(FrameStage::Input, [] { ++frames; });
     double playTime = 0, gameTime = 0;
     for ([[maybe_unused]] auto iteration : state) {
         frames = 0;
@@ -601,12 +601,12 @@ class FrameRecord {
 public:
     FrameRecord(const std::string& file, bool full) : mOut(std::fopen(file.c_str(), "w")), mFull(full) {
         if (!mOut) Fail("cannot write {}", file);
-        FrameLoop::AddHook(FrameStage::Draw, [this] {
+        FrameLoop::AddTask(FrameStage::Draw, [this] {
             if (mOut) Write();
         });
     }
     FrameRecord(const FrameRecord&) = delete;
-    // The hook stays for the rest of the run, so the record is never freed.
+    // The task stays for the rest of the run, so the record is never freed.
     ~FrameRecord() = delete;
 
     void Close() { std::fclose(std::exchange(mOut, nullptr)); }

@@ -96,10 +96,10 @@ int ShowTitleInWindow(const std::string& dataFolder) {
     Window window("Veldrane");
     RequireRealWindow();
     Launch(options);
-    // After the drawing's own hook, so after the picture has gone to the window: whether that picture held the title.
+    // After the drawing's own task, so after the picture has gone to the window: whether that picture held the title.
     SteadyClock::time_point drawn;
     bool titleDrawn = false;
-    FrameLoop::AddHook(FrameStage::Draw, [&] {
+    FrameLoop::AddTask(FrameStage::Draw, [&] {
         drawn = SteadyClock::now();
         titleDrawn = TitleFrameIsShown();
     });

@@ -4,6 +4,9 @@
 #include "assets/prefabs/PrefabPoolExtensions.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/widgets/WidgetGeometry.h"
+
+#include <initializer_list>
 
 namespace veldrane {
 
@@ -31,6 +34,10 @@ float ScaleToFit(float size, int length);
 // A template at the scene's root, where lengths are world units. Null when the pool has none.
 GameObject* SpawnAt(std::string_view file, const Vec3& position);
 
+// Where something that covers `reach` around `position` is seen whole: clear of the screen's edges, and above the
+// active `controls` at the bottom; the top edge wins over those.
+Vec3 InFreeView(Vec3 position, const Bounds& reach, std::initializer_list<Ref<GameObject>> controls);
+
 // A pooled object on loan to a routine, which goes back to its pool even when the routine is cut short.
 class PoolLoan {
 public:
@@ -48,6 +55,8 @@ public:
     void GiveBack() {
         if (mTicket) mTicket.Recycle();
     }
+    // The object sees to its own return from now on.
+    void Forget() { mTicket = {}; }
 
 private:
     SpawnTicket mTicket;

@@ -1,4 +1,4 @@
-// The controller's life, and the hooks through which the rules reach the HUD and the scripts.
+// The controller's life, and the callbacks through which the rules reach the HUD and the scripts.
 #include "puzzle/BubblePuzzle.h"
 
 #include "boardview/feedback/BubbleComboHandler.h"
@@ -84,7 +84,7 @@ void BubblePuzzle::Describe(Type<BubblePuzzle>& type) {
 
 void BubblePuzzle::OnCreate() {
     main = this;
-    BindHooks();
+    BindCallbacks();
     mSwapTweenId = fmt::format("{}Change", InstanceId());
     grid = K2UIPrefs::FindComponent<CrossBoard>(kCrossControl, "");
     if (grid) grid->mIsEditorBoard = false;
@@ -131,7 +131,7 @@ void BubblePuzzle::FadeOut(Widget* widget, float duration) {
     if (widget) TwxExtension::DOFade(*widget, 0, duration);
 }
 
-void BubblePuzzle::BindHooks() {
+void BubblePuzzle::BindCallbacks() {
     OnRemainCount = [this](int value) { OnRemainCountCallback(value); };
     OnMoveLeft = [this](int count) { OnMoveLeftCallback(count); };
     OnClearRemainCount = [this](int value) { OnClearRemainCountCallback(value); };

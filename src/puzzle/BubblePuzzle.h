@@ -376,9 +376,9 @@ private:
         return [this](BubbleWidget& bubble, int points) { (this->*Step)(bubble, points); };
     }
 
-    // Creation and the hooks.
+    // Creation and the callbacks.
     void FindHud();
-    void BindHooks();
+    void BindCallbacks();
     void OnRemainCountCallback(int value);
     void OnMoveLeftCallback(int count);
     void OnClearRemainCountCallback(int value);
@@ -534,7 +534,6 @@ private:
     // Made but not yet shown, so that its size is known where it is to go.
     Fx_COMPLIMENT* MakeCompliment(COMPLIMENT shape, float textY);
     void PlayCompliment(Fx_COMPLIMENT& banner, const Vec3& position);
-    Vec3 InFreeView(Vec3 position, const Bounds& reach) const;
 
     // The drop.
     void SetUnlinkBubbles();

@@ -4,7 +4,10 @@
 #include "assets/prefabs/PrefabPoolExtensions.h"
 #include "boardview/bubble/BubbleWidget.h"
 #include "config/MBLoadAssistor.h"
+#include "config/records/MBLoader.h"
+#include "foundation/base/GameGlobal.h"
 #include "foundation/services/AudioSourceMgr.h"
+#include "foundation/services/GameDefine.h"
 #include "puzzle/board/BubblesFooter.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
@@ -17,6 +20,10 @@ class BoardViewTest : public testing::Test {
 protected:
     BoardViewTest() {
         StartGameContent();
+        // As the program sets them.
+        Orlin::MBLoader::onStartUpLoaded = &GameDefine::OnGameStart;
+        GameGlobal::onMusicSettingChanged = &AudioSourceMgr::UpdateMusicVolume;
+        GameGlobal::onSoundSettingChanged = &AudioSourceMgr::UpdateSoundVolume;
         Orlin::MBLoadAssistor::Init();
         while (!Orlin::MBLoadAssistor::LoadCheck()) FinishLoading();
         AudioSourceMgr::Init();

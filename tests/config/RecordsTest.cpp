@@ -25,7 +25,7 @@ void Load(const MBInfo& info, std::string_view text) {
 
 void Load(std::string_view name, std::string_view text) { Load(*MBInfoMgr::Find(name), text); }
 
-TEST(Records, IntegerCells) {
+TEST(Records, IntegerCellsReadAsNumbersOrFourCharacterCodes) {
     const std::pair<std::string, int> cases[] = {
         {"abcd", 0x61626364},
         {"éabc", static_cast<int>(0xE9616263)},

@@ -24,7 +24,7 @@ std::string Parsed(std::string_view text, TextRule rule = TextRule::Utf8) {
     return tracer.trace;
 }
 
-TEST(TableText, Grammar) {
+TEST(TableText, SplitsCellsRowsAndQuotedText) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"", "/"},
         {"a\t\tb\nc\t\r\nd\re", "[a][][b]/[c][]/[d]/[e]/"},

@@ -1,6 +1,5 @@
 // The player's progress file, plain or scrambled, and the save record that takes its text.
 #include "app/saves/BrevikSave.h"
-#include "app/saves/LocalSave.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
@@ -13,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = Application::persistentDataPath + "/fuzz.save";
     Files::Replace(path, fuzz::Text(data, size));
     fuzz::Refusable([&] {
-        const Json json = LocalSave::ReadJson(path);
+        const Json json = BrevikSave::ReadJson(path);
         BrevikSave save;
         save.DeserializeOverwrite(json);
     });

@@ -121,7 +121,7 @@ protected:
     Lamp& lamp = room.AddComponent<Lamp>();
 };
 
-TEST_F(Binding, PlainValues) {
+TEST_F(Binding, PlainValuesConvertToTheirCTypes) {
     Expect({
         {"echo.i32(3.9), echo.i32(-3.9), echo.i32('12'), echo.i32('x'), echo.i32()", "3, -3, 12, 0, 0"},
         {"echo.i32(1e10), echo.i32(0/0), echo.i8(200)", "2147483647, 0, -56"},

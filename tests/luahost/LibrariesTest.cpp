@@ -25,7 +25,7 @@ protected:
     test::LuaHost lua{{LuaToCString::Register}};
 };
 
-TEST_F(StringLibrary, Bytes) {
+TEST_F(StringLibrary, ByteHelpersSplitNameAndTestTheirText) {
     Expect({
         {"(',a;;b,'):splitn(',;')", ", a, , b, "},
         {"('a,b,c,d'):splitn(',', 2)", "a, b,c,d"},
@@ -55,7 +55,7 @@ TEST_F(StringLibrary, PackAndUnpack) {
     });
 }
 
-TEST_F(StringLibrary, Merge) {
+TEST_F(StringLibrary, MergeFillsNumberedPlacesAndTrapsBadFormats) {
     Expect({
         {"('{{{1}}} {0}{9}{9:D3}'):merge('a', 2)", "{2} a"},
         {"('{0:D3} {1:d3} {2:D} {3:X} {4:x4}'):merge(7, -7, -2147483648, -1, 171)",
@@ -73,7 +73,7 @@ TEST_F(StringLibrary, Merge) {
     });
 }
 
-TEST_F(StringLibrary, Buffers) {
+TEST_F(StringLibrary, BuffersJoinTheirPiecesAndRefuseWhatIsNoTable) {
     lua.Run(R"(pieces = {"a"} string.buffer_append(pieces, 1, true, nil, "\0")
                rude = setmetatable({}, {__tostring = function() error("no", 0) end}))");
     Expect({
@@ -85,7 +85,7 @@ TEST_F(StringLibrary, Buffers) {
     });
 }
 
-TEST_F(StringLibrary, Text) {
+TEST_F(StringLibrary, TextFunctionsWorkInCharactersNotBytes) {
     Expect({
         {"string.replace('aaa', 'aa', true), string.CSFormat('{0,-4}|{1,4:N2}', 'a', 0.5), string.CSFormat('{')",
          "Truea, a   | 0.5, {"},

@@ -9,7 +9,10 @@
 #include "assets/prefabs/PrefabPoolExtensions.h"
 #include "boardview/bubble/BubbleWidget.h"
 #include "config/MBLoadAssistor.h"
+#include "config/records/MBLoader.h"
+#include "foundation/base/GameGlobal.h"
 #include "foundation/services/AudioSourceMgr.h"
+#include "foundation/services/GameDefine.h"
 #include "platform/core/Files.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
@@ -47,6 +50,10 @@ class PuzzleTest : public testing::Test {
 protected:
     PuzzleTest() {
         StartGameContent();
+        // As the program sets them.
+        Orlin::MBLoader::onStartUpLoaded = &GameDefine::OnGameStart;
+        GameGlobal::onMusicSettingChanged = &AudioSourceMgr::UpdateMusicVolume;
+        GameGlobal::onSoundSettingChanged = &AudioSourceMgr::UpdateSoundVolume;
         Orlin::MBLoadAssistor::Init();
         while (!Orlin::MBLoadAssistor::LoadCheck()) FinishLoading();
         AudioSourceMgr::Init();

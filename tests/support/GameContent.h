@@ -20,6 +20,9 @@ inline void StartGameContent() {
     Orlin::AssetBundleManager::Init();
     Orlin::AssetBundleWorker::Init();
     AssetPoolManager::Init();
+    // As the program sets them.
+    Atlas::onUse = &AssetPoolManager::RegisterUsedAtlas;
+    SpriteAnimator::playFromPool = &AssetPoolManager::PlayFromPool;
     AssetPoolSprite::Init();
     PrefabManager::Init();
 }

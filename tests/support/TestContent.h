@@ -13,6 +13,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
 #include "platform/package/PackageWriter.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/animation/SpriteAnimator.h"
 #include "platform/scene/FrameLoop.h"
 
 #include <map>
@@ -91,6 +93,9 @@ public:
     void StartWithPools() const {
         Start();
         AssetPoolManager::Init();
+        // As the program sets them.
+        Atlas::onUse = &AssetPoolManager::RegisterUsedAtlas;
+        SpriteAnimator::playFromPool = &AssetPoolManager::PlayFromPool;
         AssetPoolSprite::Init();
         PrefabManager::Init();
     }

@@ -1,7 +1,7 @@
 #include "app/saves/BrevikSave.h"
 
 #include "app/saves/Encrypt.h"
-#include "app/saves/LocalSave.h"
+#include "app/saves/SaveWriter.h"
 #include "foundation/base/FWDebugUtil.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Files.h"
@@ -9,16 +9,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <set>
-#include <thread>
 
 namespace veldrane {
 namespace {
 
 constexpr std::string_view kAsideTag = ".unreadable";
+
+// A scrambled file is not expected to parse.
+Json ParsePlain(std::string_view bytes) {
+    try {
+        return ParseJson(bytes);
+    } catch (const ClientException&) {
+        return nullptr;
+    }
+}
 
 void LogFailure(const std::exception& error) { FWDebugUtil::LogError("BrevikSave error : {0}", ExceptionText(error)); }
 
@@ -46,21 +51,7 @@ void ReportFailedSave(const std::string& cause) {
     if (LogFailedSave(cause)) K2UI2DParent::CallOnEvent(BrevikSave::kFailedEvent, cause);
 }
 
-struct Write {
-    // Empty for a file kept alone, such as the settings.
-    std::string tmpFile;
-    std::string mainFile;
-    std::string bytes;
-    // A failure of the player's progress is told to the player; one of the settings is only logged.
-    bool progress = true;
-};
-
-struct Failure {
-    std::string cause;
-    bool progress;
-};
-
-void LogFailedWrite(const Failure& failure) {
+void LogFailedWrite(const SaveWriter::Failure& failure) {
     if (failure.progress) {
         LogFailedSave(failure.cause);
     } else {
@@ -68,98 +59,13 @@ void LogFailedWrite(const Failure& failure) {
     }
 }
 
-// Writes the files that it is handed, one after another, on a thread that runs while there is one to write. Each file
-// waits for its turn once: a newer text of it replaces the one still waiting, in its place.
-class Writer {
-public:
-    Writer() = default;
-    Writer(const Writer&) = delete;
-    // At the end of the program nobody is left to tell, but a last write that failed is still logged.
-    ~Writer() {
-        Wait();
-        for (const Failure& failure : mFailures) LogFailedWrite(failure);
-    }
-
-    void Hand(Write write) {
-        std::thread ended;
-        {
-            const std::lock_guard lock(mMutex);
-            const auto same = std::ranges::find(mWaiting, write.mainFile, &Write::mainFile);
-            if (same == mWaiting.end()) {
-                mWaiting.push_back(std::move(write));
-            } else {
-                *same = std::move(write);
-            }
-            if (mBusy) return;
-            mBusy = true;
-            ended = std::move(mThread);
-            mThread = std::thread([this] { Run(); });
-        }
-        if (ended.joinable()) ended.join();
-    }
-
-    // Joins the thread too, so that a copy of the process made after it (a test's fork) has none to wait for.
-    void Wait() {
-        std::thread ended;
-        {
-            std::unique_lock lock(mMutex);
-            mIdle.wait(lock, [this] { return !mBusy; });
-            ended = std::move(mThread);
-        }
-        if (ended.joinable()) ended.join();
-    }
-
-    // Looked at every frame, so it takes no lock and allocates nothing while there is none.
-    std::vector<Failure> TakeFailures() {
-        if (!mHasFailures.load(std::memory_order_acquire)) return {};
-        const std::lock_guard lock(mMutex);
-        mHasFailures.store(false, std::memory_order_relaxed);
-        return std::exchange(mFailures, {});
-    }
-
-private:
-    void Run() {
-        std::unique_lock lock(mMutex);
-        while (!mWaiting.empty()) {
-            const Write write = std::move(mWaiting.front());
-            mWaiting.erase(mWaiting.begin());
-            lock.unlock();
-            std::optional<std::string> failure;
-            try {
-                if (write.tmpFile.empty()) {
-                    Files::Replace(write.mainFile, write.bytes);
-                } else {
-                    LocalSave::ReplaceBoth(write.tmpFile, write.mainFile, write.bytes);
-                }
-            } catch (const std::exception& error) {
-                failure = ExceptionText(error);
-            }
-            lock.lock();
-            if (failure) {
-                mFailures.push_back({std::move(*failure), write.progress});
-                mHasFailures.store(true, std::memory_order_release);
-            }
-        }
-        mBusy = false;
-        mIdle.notify_all();
-    }
-
-    std::mutex mMutex;
-    std::condition_variable mIdle;
-    std::thread mThread;
-    bool mBusy = false;
-    std::vector<Write> mWaiting;
-    std::vector<Failure> mFailures;
-    std::atomic<bool> mHasFailures = false;
-};
-
-Writer& TheWriter() {
-    static Writer writer;
+SaveWriter& TheWriter() {
+    static SaveWriter writer(&LogFailedWrite);
     return writer;
 }
 
 void ReportFailedWrites() {
-    for (const Failure& failure : TheWriter().TakeFailures()) {
+    for (const SaveWriter::Failure& failure : TheWriter().TakeFailures()) {
         if (failure.progress) {
             ReportFailedSave(failure.cause);
         } else {
@@ -168,7 +74,7 @@ void ReportFailedWrites() {
     }
 }
 
-const FrameHook kReportFailedWrites(FrameStage::Input, &ReportFailedWrites);
+const FrameTask kReportFailedWrites(FrameStage::Input, &ReportFailedWrites);
 
 }  // namespace
 
@@ -180,7 +86,7 @@ void BrevikSave::Load() {
         const std::optional<FileEntry> entry = Files::Stat(file);
         if (!entry || entry->isFolder) continue;
         try {
-            if (const Json json = LocalSave::ReadJson(file); !json.is_null()) return DeserializeOverwrite(json);
+            if (const Json json = ReadJson(file); !json.is_null()) return DeserializeOverwrite(json);
         } catch (const std::exception& error) {
             LogFailure(error);
         }
@@ -212,8 +118,23 @@ void BrevikSave::FinishWriting() {
 
 std::string BrevikSave::Serialize() const { return ToJson(*this); }
 
+bool BrevikSave::HasSaveText(const Json& json) { return json.contains(kTextKey) && !json[kTextKey].is_null(); }
+
+Json BrevikSave::ReadJson(const std::string& path) {
+    if (!Files::Exists(path)) return nullptr;
+    const std::string bytes = Files::Read(path);
+    if (Json plain = ParsePlain(bytes); HasSaveText(plain)) return plain;
+    try {
+        if (Json unscrambled = ParseJson(Orlin::Encrypt::DecryptString(bytes)); HasSaveText(unscrambled))
+            return unscrambled;
+    } catch (const ClientException& error) {
+        FWDebugUtil::LogError("ReadJson error : {0}", ExceptionText(error));
+    }
+    return nullptr;
+}
+
 void BrevikSave::DeserializeOverwrite(const Json& json) {
-    if (LocalSave::HasSaveText(json)) mFruitsGameSave = JsonValueText(json[kTextKey]);
+    if (HasSaveText(json)) mFruitsGameSave = JsonValueText(json[kTextKey]);
 }
 
 }  // namespace veldrane

@@ -19,9 +19,8 @@ public:
     // The Tmp file, or else the main one, once the writes still under way have ended. A file that holds no save is
     // moved aside, so that no save writes over it. Both log their errors and throw nothing.
     void Load() override;
-    // Scrambles the save and hands it to a thread of its own, since making a file outlast a power cut can hold the
-    // disk for longer than several frames. The writes keep their order; one that is still waiting when a newer one
-    // comes is left out. A failure is reported in the next frame, or by FinishWriting.
+    // Scrambles the save and hands it to the `SaveWriter`. A failure is reported in the next frame, or by
+    // FinishWriting.
     void Save() override;
 
     // Hands another file's new text to the same thread, which writes it after those handed before it, in place; its
@@ -33,6 +32,10 @@ public:
     static void FinishWriting();
 
     std::string Serialize() const;
+    static bool HasSaveText(const Json& json);
+    // The save in a plain or a scrambled file; null when the file is missing or holds none. Throws when it cannot be
+    // read.
+    static Json ReadJson(const std::string& path);
     // Nothing changes unless `json` has a save text.
     void DeserializeOverwrite(const Json& json);
 

@@ -16,7 +16,8 @@ void NameThisThread(std::string_view name) {
 
 }  // namespace
 
-LoaderThreads::LoaderThreads() : thread([this] { ThreadWorkProc(false); }), thread2([this] { ThreadWorkProc(true); }) {}
+LoaderThreads::LoaderThreads()
+    : mFirstReader([this] { ThreadWorkProc(false); }), mSecondReader([this] { ThreadWorkProc(true); }) {}
 
 LoaderThreads::~LoaderThreads() {
     {
@@ -24,8 +25,8 @@ LoaderThreads::~LoaderThreads() {
         mIsStop = true;
     }
     workEvent.notify_all();
-    thread.join();
-    thread2.join();
+    mFirstReader.join();
+    mSecondReader.join();
 }
 
 void LoaderThreads::Post(std::shared_ptr<DataRequest> request) {

@@ -42,8 +42,9 @@ private:
     std::mutex mMainLock;
     std::deque<std::shared_ptr<DataRequest>> mainRequests;
 
-    std::thread thread;
-    std::thread thread2;
+    std::thread mFirstReader;
+    // Reads only while EnableWork2 lets it.
+    std::thread mSecondReader;
 };
 
 }  // namespace veldrane::Orlin

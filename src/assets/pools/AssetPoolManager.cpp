@@ -35,9 +35,14 @@ void AssetPoolManager::Init() {
     mSoundsPool = AddPool<AssetPool>(TypeOf<AudioClip>());
     mTexturesPool = AddPool<AssetPool_Texture>();
     mSpritesAnimPool = AddPool<AssetPool_SpriteAnim>();
+}
 
-    Atlas::SetUseHook([](Atlas& atlas) { mTexturesPool->RegisterLazyAtlas(atlas); });
-    SpriteAnimator::SetPlayByNameHook(std::bind_front(&AssetPool_SpriteAnim::Play, mSpritesAnimPool));
+void AssetPoolManager::RegisterUsedAtlas(Atlas& atlas) {
+    if (mTexturesPool) mTexturesPool->RegisterLazyAtlas(atlas);
+}
+
+bool AssetPoolManager::PlayFromPool(SpriteAnimator& animator, std::string_view clipName, float speed) {
+    return mSpritesAnimPool && mSpritesAnimPool->Play(animator, clipName, speed);
 }
 
 void AssetPoolManager::Clear() {

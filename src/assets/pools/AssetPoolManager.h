@@ -9,6 +9,8 @@ namespace veldrane {
 
 class AssetPool_SpriteAnim;
 class AssetPool_Texture;
+class Atlas;
+class SpriteAnimator;
 
 class AssetPoolManager final : public Behaviour {
 public:
@@ -23,6 +25,10 @@ public:
     static inline AssetPool_SpriteAnim* mSpritesAnimPool = nullptr;
 
     static void Init();
+    // What `Atlas::onUse` and `SpriteAnimator::playFromPool` are set to. Before Init there is no pool: an atlas is
+    // left alone, and no clip plays.
+    static void RegisterUsedAtlas(Atlas& atlas);
+    static bool PlayFromPool(SpriteAnimator& animator, std::string_view clipName, float speed);
     // Lets go of materials, sounds and textures. Templates and animation clips stay.
     static void Clear();
     static void ResetPool();

@@ -98,7 +98,7 @@ protected:
     // Restarts the routine of that name, on a creature that is on.
     void Restart(std::string_view name, Routine routine);
     // Trades cells with a random bubble that may be replaced, in flight, and ends the spell: the sparrow's and the
-    // firefly's. The hooks run before the flight, and after it when the carrier is still there.
+    // firefly's. OnTradeStart runs before the flight, OnTradeLanded after it when the carrier is still there.
     Routine CoTradePlaces();
     virtual void OnTradeStart() {}
     virtual void OnTradeLanded() {}

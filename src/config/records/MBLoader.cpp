@@ -23,12 +23,7 @@ void MBLoader::LoadAll() {
 
 void MBLoader::PostLoad() {
     mIsForceDoReload = true;
-    for (const auto hook : Hooks()) hook();
-}
-
-std::vector<void (*)()>& MBLoader::Hooks() {
-    static std::vector<void (*)()> hooks;
-    return hooks;
+    if (onStartUpLoaded) onStartUpLoaded();
 }
 
 }  // namespace veldrane::Orlin

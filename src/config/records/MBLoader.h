@@ -1,7 +1,7 @@
 // The state of the client's tables across loads, and their reload for the debug tool.
 #pragma once
 
-#include <vector>
+#include "platform/core/Hook.h"
 
 namespace veldrane::Orlin {
 
@@ -14,17 +14,11 @@ public:
 
     // Reads every client table of the index again, at once. It does not call PostLoad.
     static void LoadAll();
-    // Ends the start-up load: later loads merge, and the hooks run.
+    // Ends the start-up load: later loads merge, and `onStartUpLoaded` runs.
     static void PostLoad();
 
-private:
-    friend struct PostLoadHook;
-    static std::vector<void (*)()>& Hooks();
-};
-
-// Has PostLoad call a function of a higher layer: `const PostLoadHook kReadDefines(&GameDefine::OnGameStart);`.
-struct PostLoadHook {
-    explicit PostLoadHook(void (*hook)()) { MBLoader::Hooks().push_back(hook); }
+    // Reads what a higher layer takes from the tables once they are loaded.
+    static inline Hook<void()> onStartUpLoaded{"Orlin::MBLoader::onStartUpLoaded"};
 };
 
 }  // namespace veldrane::Orlin

@@ -7,7 +7,12 @@
 #include "app/startup/GameApp.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleUri.h"
+#include "assets/pools/AssetPoolManager.h"
+#include "config/records/MBLoader.h"
 #include "foundation/base/FWDebugUtil.h"
+#include "foundation/base/GameGlobal.h"
+#include "foundation/services/AudioSourceMgr.h"
+#include "foundation/services/GameDefine.h"
 #include "luaapi/LuaLibraries.h"
 #include "luahost/LuaToAddonMgr.h"
 #include "luahost/frames/K2UI2DParent.h"
@@ -19,7 +24,9 @@
 #include "platform/core/FolderLock.h"
 #include "platform/core/Text.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/render/Atlas.h"
 #include "platform/render/Screen.h"
+#include "platform/render/animation/SpriteAnimator.h"
 #include "platform/scene/Bundle.h"
 #include "platform/services/phone/PhonePlugin.h"
 #include "puzzle/board/BubblesFooter.h"
@@ -103,13 +110,19 @@ void AdaptPuzzle(const PortraitMetrics& metrics) {
 
 // Every place where a lower layer has to reach a higher one, in the order of the layers. A hook left out here fails
 // silently in the game; the tests boot the client and name any that is still empty.
+// Those of the pools and the sound manager do nothing until their manager has started, as if they were empty.
 void SetHooks() {
+    Atlas::onUse = &AssetPoolManager::RegisterUsedAtlas;
+    SpriteAnimator::playFromPool = &AssetPoolManager::PlayFromPool;
+    GameGlobal::onMusicSettingChanged = &AudioSourceMgr::UpdateMusicVolume;
+    GameGlobal::onSoundSettingChanged = &AudioSourceMgr::UpdateSoundVolume;
     UJsonBaseC::writeLater = &BrevikSave::WriteLater;
     UJsonBaseC::waitForWrites = &BrevikSave::WaitForWrites;
     Orlin::AssetBundleManager::isSceneLoading = &SceneLoad::IsLoading;
     Orlin::AssetBundleUri::callActivity = [](std::string_view method, const std::string& argument) {
         PhonePlugin::Get().Call(method, {argument});
     };
+    Orlin::MBLoader::onStartUpLoaded = &GameDefine::OnGameStart;
     LuaToAddonMgr::openLibraries = [](lua_State* L) {
         for (const LuaToAddonMgr::Library library : LuaLibraries()) library(L);
     };

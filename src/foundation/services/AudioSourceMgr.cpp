@@ -30,8 +30,6 @@ void AudioSourceMgr::Describe(Type<AudioSourceMgr>& type) { type.Base<Behaviour>
 void AudioSourceMgr::Init() {
     if (mInstance) return;
     mInstance = AppRoot::CreateChild("AudioSourceMgr").AddComponent<AudioSourceMgr>();
-    GameGlobal::onMusicSettingChanged = &UpdateMusicVolume;
-    GameGlobal::onSoundSettingChanged = &UpdateSoundVolume;
 }
 
 uint32_t AudioSourceMgr::PlaySound(int id, bool loop, float fadeLength) {

@@ -16,8 +16,6 @@ constexpr int kRadishSecondsId = 529;
 constexpr int kAttackId = 530;
 constexpr uint32_t kMillisPerSecond = 1000;
 
-const Orlin::PostLoadHook kReadDefines(&GameDefine::OnGameStart);
-
 template <class Number>
 std::vector<Number> NumbersOf(int id) {
     std::vector<Number> numbers;

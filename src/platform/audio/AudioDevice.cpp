@@ -44,7 +44,7 @@ bool AudioDevice::Open() {
         return false;
     }
     Mix_AllocateChannels(kChannels);
-    static const FrameHook sync(FrameStage::Draw, &Sync);
+    static const FrameTask sync(FrameStage::Draw, &Sync);
     return gOpen = true;
 }
 

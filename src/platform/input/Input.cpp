@@ -107,7 +107,7 @@ void FeedTouch(int fingerId, Vec2 position, TouchPhase phase) {
     gTouchEvents.push_back({fingerId, position, Vec2(0), phase});
 }
 
-const FrameHook kTakeInput(FrameStage::Input, [] {
+const FrameTask kTakeInput(FrameStage::Input, [] {
     TakePile();
     TakeMouseEvents();
     TakeTouchEvents();

@@ -1,13 +1,10 @@
 #include "platform/render/Atlas.h"
 
-#include "platform/core/Hook.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Sprite.h"
 
 namespace veldrane {
 namespace {
-
-Hook<void(Atlas&)> gUseHook{"Atlas::SetUseHook"};
 
 std::string_view NameOf(const AtlasSprite& sprite) { return sprite.name; }
 
@@ -92,7 +89,7 @@ Material& Atlas::GetMaterial() {
 
 Texture* Atlas::GetTexture() {
     mLoaded = true;
-    if (gUseHook) gUseHook(*this);
+    if (onUse) onUse(*this);
     return mTexture.Get();
 }
 
@@ -106,8 +103,6 @@ void Atlas::UnloadData() {
     mLoaded = false;
     if (mTexture) mTexture->Evict();
 }
-
-void Atlas::SetUseHook(std::function<void(Atlas&)> hook) { gUseHook = std::move(hook); }
 
 void Atlas::CheckSprite(const Atlas* atlas, std::string_view name) {
     if (name.empty()) return;

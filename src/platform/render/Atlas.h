@@ -1,6 +1,7 @@
 // Named pictures cut from one texture, for widgets and renderers alike. The packer writes it.
 #pragma once
 
+#include "platform/core/Hook.h"
 #include "platform/render/Material.h"
 
 namespace veldrane {
@@ -50,8 +51,8 @@ public:
     // False, and nothing happens, while the texture is drawn.
     bool UnloadIfUndrawn();
     void UnloadData();
-    // Called on each use of any atlas.
-    static void SetUseHook(std::function<void(Atlas&)> hook);
+    // Hands each atlas that is used to the texture pool, which unloads the lazy ones that nothing shows.
+    static inline Hook<void(Atlas&)> onUse{"Atlas::onUse"};
 
 private:
     AssetRef<Texture> mTexture;

@@ -45,7 +45,7 @@ Image DrawToImage(const Frame& frame) {
     return GraphicsDevice::Get().DrawToImage(frame, Screen::Width(), Screen::Height());
 }
 
-const FrameHook kDraw(FrameStage::Draw, &DrawStage);
+const FrameTask kDraw(FrameStage::Draw, &DrawStage);
 
 }  // namespace
 

@@ -60,8 +60,8 @@ using Phase = RoutineRunner::Phase;
 constexpr double kMaxFixedBacklog = 1;
 
 struct Loop {
-    // A deque, so that a hook stays where it is while it adds another.
-    std::array<std::deque<std::function<void()>>, static_cast<size_t>(FrameStage::Draw) + 1> hooks;
+    // A deque, so that a task stays where it is while it adds another.
+    std::array<std::deque<std::function<void()>>, static_cast<size_t>(FrameStage::Draw) + 1> tasks;
     std::vector<Ref<Behaviour>> joined;
     TickList fixed{1, &Behaviour::OnFixedUpdate};
     TickList update{2, &Behaviour::OnUpdate};
@@ -102,13 +102,13 @@ void FrameLoop::Step(float seconds) {
     AsyncWork::FinishPosted();
 }
 
-void FrameLoop::AddHook(FrameStage stage, std::function<void()> hook) {
-    GetLoop().hooks[static_cast<size_t>(stage)].push_back(std::move(hook));
+void FrameLoop::AddTask(FrameStage stage, std::function<void()> task) {
+    GetLoop().tasks[static_cast<size_t>(stage)].push_back(std::move(task));
 }
 
 void FrameLoop::RunStage(FrameStage stage) {
-    const auto& hooks = GetLoop().hooks[static_cast<size_t>(stage)];
-    for (size_t i = 0; i < hooks.size(); ++i) RunGuarded(hooks[i]);
+    const auto& tasks = GetLoop().tasks[static_cast<size_t>(stage)];
+    for (size_t i = 0; i < tasks.size(); ++i) RunGuarded(tasks[i]);
 }
 
 void FrameLoop::NotifyFocus(bool focused) {

@@ -19,8 +19,10 @@ public:
     // `seconds` is how long the last frame took. A virtual clock moves on by that much.
     static void Step(float seconds = kFrameSeconds);
 
-    // For the rest of the run. Hooks of one stage run in the order they were added.
-    static void AddHook(FrameStage stage, std::function<void()> hook);
+    // For the rest of the run. The tasks of one stage run in the order they were added: those made as the program
+    // starts, in the order of their files on the link line, which puts higher layers first and orders the files
+    // of a layer by path.
+    static void AddTask(FrameStage stage, std::function<void()> task);
     // Runs a stage out of turn, as a snapshot does to bring the geometry up to date.
     static void RunStage(FrameStage stage);
 
@@ -39,9 +41,9 @@ private:
     static void Broadcast(const std::function<void(Behaviour&)>& notify);
 };
 
-// Adds a hook when the program starts: `const FrameHook kStepTweens(FrameStage::Tweens, &StepAll);`.
-struct FrameHook {
-    FrameHook(FrameStage stage, std::function<void()> hook) { FrameLoop::AddHook(stage, std::move(hook)); }
+// Adds a task to every frame when the program starts: `const FrameTask kStepTweens(FrameStage::Tweens, &StepAll);`.
+struct FrameTask {
+    FrameTask(FrameStage stage, std::function<void()> task) { FrameLoop::AddTask(stage, std::move(task)); }
 };
 
 }  // namespace veldrane

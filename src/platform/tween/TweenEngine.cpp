@@ -8,7 +8,7 @@
 namespace veldrane {
 namespace {
 
-const FrameHook kStepTweens(FrameStage::Tweens, [] { TweenEngine::Get().Step(Time::Delta()); });
+const FrameTask kStepTweens(FrameStage::Tweens, [] { TweenEngine::Get().Step(Time::Delta()); });
 
 // Entries that a node has room for from the start. The game's sequences mostly have two to four.
 constexpr size_t kSequenceRoom = 4;

@@ -17,7 +17,7 @@ int gSeenSizeVersion = 0;
 
 }  // namespace
 
-const FrameHook UiRoot::kFollowScreenSize(FrameStage::Input, &UiRoot::FollowScreenSize);
+const FrameTask UiRoot::kFollowScreenSize(FrameStage::Input, &UiRoot::FollowScreenSize);
 
 void UiRoot::Describe(Type<UiRoot>& type) {
     type.Base<Behaviour>().Field("width", &UiRoot::width).Field("height", &UiRoot::height);

@@ -32,7 +32,7 @@ private:
     static void FollowScreenSize();
     void FitScreen();
 
-    static const struct FrameHook kFollowScreenSize;
+    static const struct FrameTask kFollowScreenSize;
 };
 
 }  // namespace veldrane

@@ -56,7 +56,7 @@ Bounds ViewOfLayer(int layer) {
     return all.value_or(Bounds{Vec3(-kFarAway), Vec3(kFarAway)});
 }
 
-const FrameHook kUpdateWidgets(FrameStage::Geometry, &WidgetUpdater::Update);
+const FrameTask kUpdateWidgets(FrameStage::Geometry, &WidgetUpdater::Update);
 const DrawSource kPanels(&WidgetUpdater::Submit);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Crediting points, and the two bonuses for shots in a row that burst bubbles and that drop some too.
 #include "assets/prefabs/PrefabPoolExtensions.h"
+#include "boardview/ViewTools.h"
 #include "boardview/bubble/BubbleWidget.h"
 #include "boardview/feedback/BubbleComboHandler.h"
 #include "boardview/feedback/BubbleProgress.h"
@@ -7,7 +8,6 @@
 #include "foundation/base/CoroutineTool.h"
 #include "foundation/base/FWStringBuilder.h"
 #include "platform/core/Random.h"
-#include "platform/widgets/WidgetTools.h"
 #include "platform/widgets/text/Label.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/PuzzleSound.h"
@@ -119,17 +119,19 @@ Routine BubblePuzzle::CoDropComboAnimation(float offsetTime) {
     // they must to be seen whole.
     Ref<Fx_COMPLIMENT> banner;
     if (const auto compliment = ComplimentFor(dropCount)) banner = MakeCompliment(*compliment, kDropComplimentY);
-    const Vec3 position = InFreeView(landing, banner ? banner->Reach() : Bounds{});
+    // Until it plays, when it sees to its own return.
+    PoolLoan unplayed(banner ? &banner->GetGameObject() : nullptr);
+    const Vec3 position =
+        InFreeView(landing, banner ? banner->Reach() : Bounds{}, {RECYCLE, itemForm, kBallCount, kComboControl});
     BubbleComboHandler::Show(kGreatBoard.Get(), position, bonus);
     // The star bar comes first, so it shows this bonus only from its next update on.
     const int level = mLevelSerial;
     Credit(0);
-    if (level != mLevelSerial) {
-        if (banner) SpawnTicket(banner->GetGameObject()).Recycle();
-        co_return;
-    }
+    if (level != mLevelSerial) co_return;
     AddScore(bonus);
-    if (banner) PlayCompliment(*banner, position);
+    if (!banner) co_return;
+    unplayed.Forget();
+    PlayCompliment(*banner, position);
 }
 
 void BubblePuzzle::ShowCompliment(COMPLIMENT shape, const Vec3& position, float textY) {
@@ -146,20 +148,6 @@ void BubblePuzzle::PlayCompliment(Fx_COMPLIMENT& banner, const Vec3& position) {
     BubbleSound::Play(PuzzleSound::kCompliment);
     banner.GetTransform().SetPosition(position);
     banner.Play();
-}
-
-// The screen is 2 world units high and 2 x PixWideRatio wide about the origin. What reaches `reach` around `position`
-// keeps clear of the edges, and above the shooter and the controls at the bottom; the top edge wins over those.
-Vec3 BubblePuzzle::InFreeView(Vec3 position, const Bounds& reach) const {
-    const float halfWidth = BubblesFooter::PixWideRatio;
-    float floor = -1;
-    for (const Ref<GameObject>& control : {RECYCLE, itemForm, kBallCount, kComboControl}) {
-        if (!control || !control->ActiveInHierarchy()) continue;
-        floor = std::max(floor, WidgetTools::WorldBounds(control->GetTransform()).max.y);
-    }
-    position.x = std::max(-halfWidth - reach.min.x, std::min(position.x, halfWidth - reach.max.x));
-    position.y = std::min(std::max(position.y, floor - reach.min.y), 1 - reach.max.y);
-    return position;
 }
 
 // Midway across them, just above the lowest.

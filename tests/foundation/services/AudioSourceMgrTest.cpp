@@ -29,6 +29,9 @@ protected:
         mb_data_sound_list::GetView().Add({{{602}}, "missing"});
         GameGlobal::OnBeginScene();
         Audio::Init();
+        // As the program sets them.
+        GameGlobal::onMusicSettingChanged = &Audio::UpdateMusicVolume;
+        GameGlobal::onSoundSettingChanged = &Audio::UpdateSoundVolume;
     }
 
     test::LogCapture log;

@@ -14,6 +14,8 @@ TEST(GameDefine, ReadsItsValuesAfterTheLoadAndForgivesBadOnes) {
         mb_data_define::GetView().Add({{{id}}, value});
     }
     GameDefine::CoinsInit = 5;
+    // As the program sets it.
+    Orlin::MBLoader::onStartUpLoaded = &GameDefine::OnGameStart;
     Orlin::MBLoader::PostLoad();
     EXPECT_EQ(GameDefine::CoinsInit, 0);
     EXPECT_EQ(GameDefine::radishSpin, 2000);

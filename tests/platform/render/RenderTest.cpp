@@ -251,7 +251,7 @@ TEST_F(Render, AnUnloadedAtlasComesBackWhenItIsDrawnAgain) {
     EXPECT_EQ(atlas->LoadedTexture(), texture.Get());
 }
 
-TEST_F(Render, RawFormats) {
+TEST_F(Render, EveryRawTextureFormatDrawsItsColour) {
     using enum TextureFormat;
     using namespace std::string_view_literals;
     // The compressed block is the colour (136, 0, 0) with the smallest brightening, 2, on every pixel.

@@ -1,13 +1,9 @@
 #include "platform/render/animation/SpriteAnimator.h"
 
-#include "platform/core/Hook.h"
 #include "platform/core/Time.h"
 
 namespace veldrane {
 namespace {
-
-Hook<bool(SpriteAnimator& animator, std::string_view clipName, float speed)> gPlayByName{
-    "SpriteAnimator::SetPlayByNameHook"};
 
 const RegisteredType<Animation> kAnimationType;
 const RegisteredType<SpriteAnimator> kSpriteAnimatorType;
@@ -55,9 +51,7 @@ void SpriteAnimator::Describe(Type<SpriteAnimator>& type) {
 }
 
 bool SpriteAnimator::PlayByName(std::string_view clipName, float speed) {
-    return gPlayByName && gPlayByName(*this, clipName, speed);
+    return playFromPool && playFromPool(*this, clipName, speed);
 }
-
-void SpriteAnimator::SetPlayByNameHook(PlayByNameHook hook) { gPlayByName = std::move(hook); }
 
 }  // namespace veldrane

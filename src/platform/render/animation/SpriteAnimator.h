@@ -1,6 +1,7 @@
 // Components that play one clip at a time on their object, with no state machine.
 #pragma once
 
+#include "platform/core/Hook.h"
 #include "platform/render/animation/AnimationClip.h"
 #include "platform/scene/Behaviour.h"
 
@@ -53,13 +54,13 @@ private:
 // Flips through sprite frames on its object's SpriteRenderer, and can get its clips by name from the clip pool.
 class SpriteAnimator final : public ClipPlayer {
 public:
-    using PlayByNameHook = std::function<bool(SpriteAnimator& animator, std::string_view clipName, float speed)>;
-
     static void Describe(Type<SpriteAnimator>& type);
 
     // Now, or when the clip has loaded. False when there is no such clip, or no pool.
     bool PlayByName(std::string_view clipName, float speed = 1);
-    static void SetPlayByNameHook(PlayByNameHook hook);
+    // Finds the clip in the clip pool and plays it, or asks for it.
+    static inline Hook<bool(SpriteAnimator& animator, std::string_view clipName, float speed)> playFromPool{
+        "SpriteAnimator::playFromPool"};
     bool HaveAnimationRequest() const { return !mAniRequestsList.empty(); }
 
     int mCharID = 0;

@@ -25,7 +25,7 @@ GLint WrapOf(WrapMode wrap) {
     return wrap == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_MIRRORED_REPEAT;
 }
 
-PixelMakers& Pixels() {
+PixelMakers& MakerPool() {
     static PixelMakers makers(PixelMakers::ThreadsFor(std::thread::hardware_concurrency()));
     return makers;
 }
@@ -38,7 +38,7 @@ std::vector<Texture*>& Pending() {
 }
 GpuTextures::Budget gBudget = GpuTextures::kPlayBudget;
 
-const FrameHook kSendPrepared(FrameStage::Draw, &GpuTextures::SendPrepared);
+const FrameTask kSendPrepared(FrameStage::Draw, &GpuTextures::SendPrepared);
 
 }  // namespace
 
@@ -63,6 +63,7 @@ void GpuTextures::Bind(Texture& texture) {
 void GpuTextures::Release(Texture& texture) {
     if (texture.mUpload) {
         std::erase(Pending(), &texture);
+        texture.mUpload->Abandon();
         texture.mUpload.reset();
     }
     if (texture.mHandle != 0) glDeleteTextures(1, &texture.mHandle);
@@ -75,7 +76,7 @@ void GpuTextures::Prepare(Texture& texture, std::string_view largestLevel, std::
         largestLevel.empty() ? texture.PixelSource() : texture.PixelSourceOf(largestLevel, std::move(owner));
     if (!source) return;
     texture.mUpload = std::make_shared<PreparedUpload>();
-    Pixels().Post(texture.mUpload, std::move(source));
+    MakerPool().Post(texture.mUpload, std::move(source));
     Pending().push_back(&texture);
 }
 
@@ -111,7 +112,7 @@ void GpuTextures::WaitUntilMade() {
 
 bool GpuTextures::SendRows(Texture& texture, Clock::time_point until) {
     PreparedUpload& upload = *texture.mUpload;
-    if (!upload.IsMade()) Pixels().MakeNow(texture.mUpload);
+    if (!upload.IsMade()) MakerPool().MakeNow(texture.mUpload);
     upload.WaitUntilMade();
     if (upload.rowsSent < 0) {
         if (!upload.failure.empty() || upload.pixels.IsEmpty()) {

@@ -19,6 +19,16 @@ void PreparedUpload::WaitUntilMade() {
     madeSignal.wait(guard, [this] { return made; });
 }
 
+void PreparedUpload::Abandon() {
+    const std::lock_guard guard(lock);
+    abandoned = true;
+}
+
+bool PreparedUpload::IsAbandoned() {
+    const std::lock_guard guard(lock);
+    return abandoned;
+}
+
 PixelMakers::PixelMakers(int threads) : mThreadCount(std::max(1, threads)) {}
 
 PixelMakers::~PixelMakers() {
@@ -53,7 +63,7 @@ void PixelMakers::MakeNow(const std::shared_ptr<PreparedUpload>& upload) {
         job = std::move(*queued);
         mJobs.erase(queued);
     }
-    Make(*job.upload, job.source, false);
+    Make(*job.upload, job.source);
 }
 
 void PixelMakers::Run() {
@@ -66,14 +76,14 @@ void PixelMakers::Run() {
             job = std::move(mJobs.front());
             mJobs.pop_front();
         }
-        Make(*job.upload, job.source, job.upload.use_count() == 1);
+        Make(*job.upload, job.source);
     }
 }
 
-void PixelMakers::Make(PreparedUpload& upload, const std::function<Image()>& source, bool abandoned) {
+void PixelMakers::Make(PreparedUpload& upload, const std::function<Image()>& source) {
     Image pixels;
     std::string failure;
-    if (!abandoned) {
+    if (!upload.IsAbandoned()) {
         try {
             pixels = Premultiplied(source());
         } catch (const std::exception& error) {

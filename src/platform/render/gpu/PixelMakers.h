@@ -26,11 +26,15 @@ struct PreparedUpload {
     bool made = false;
     Image pixels;
     std::string failure;
+    // Set by the texture's owner when the texture goes before its pixels are made: none are made then.
+    bool abandoned = false;
     // Of the main thread: how many rows the device has, or -1 before it has storage for them.
     int rowsSent = -1;
 
     bool IsMade();
     void WaitUntilMade();
+    void Abandon();
+    bool IsAbandoned();
 };
 
 class PixelMakers {
@@ -59,8 +63,8 @@ private:
     };
 
     void Run();
-    // A texture that went away meanwhile is made nothing of.
-    static void Make(PreparedUpload& upload, const std::function<Image()>& source, bool abandoned);
+    // An abandoned texture is made nothing of.
+    static void Make(PreparedUpload& upload, const std::function<Image()>& source);
 
     const int mThreadCount;
     std::mutex mLock;

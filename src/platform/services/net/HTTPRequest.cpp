@@ -152,7 +152,7 @@ void HTTPTransfers::CheckTimeouts(HTTPRequest& request) {
 
 namespace {
 
-const FrameHook kPollTransfers(FrameStage::Input, [] { HTTPTransfers::Get().Poll(); });
+const FrameTask kPollTransfers(FrameStage::Input, [] { HTTPTransfers::Get().Poll(); });
 
 }  // namespace
 

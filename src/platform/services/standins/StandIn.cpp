@@ -51,7 +51,7 @@ void DeliverDue() {
     answers = std::move(later);
 }
 
-const FrameHook kDeliverAnswers(FrameStage::Input, &DeliverDue);
+const FrameTask kDeliverAnswers(FrameStage::Input, &DeliverDue);
 
 }  // namespace
 

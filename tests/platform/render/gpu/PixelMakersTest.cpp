@@ -80,10 +80,11 @@ TEST(PixelMakers, APictureDrawnNowWaitsOnlyForItself) {
     makers.Post(alsoHeld, gate->Held(kBlue));
     ASSERT_TRUE(gate->WaitFor([](const Gate& g) { return g.inside == 2; }));
 
-    auto gone = std::make_shared<PreparedUpload>();
-    const std::weak_ptr<PreparedUpload> goneWhenDone = gone;
+    // Its job still holds it, and so may anyone else.
+    const auto gone = std::make_shared<PreparedUpload>();
     const auto goneReads = std::make_shared<std::atomic<int>>(0);
-    makers.Post(std::move(gone), [goneReads] { return ++*goneReads, Image(1, 1); });
+    makers.Post(gone, [goneReads] { return ++*goneReads, Image(1, 1); });
+    gone->Abandon();
     const auto drawn = std::make_shared<PreparedUpload>();
     std::thread::id madeOn;
     makers.Post(drawn, [&madeOn] { return madeOn = std::this_thread::get_id(), Image(1, 1, kRed); });
@@ -98,11 +99,9 @@ TEST(PixelMakers, APictureDrawnNowWaitsOnlyForItself) {
     gate->Change([](Gate& g) { g.open = true; });
     held->WaitUntilMade();
     EXPECT_EQ(held->pixels.Pixel(0, 0), kBlue);
-    for (int round = 0; !goneWhenDone.expired(); ++round) {
-        ASSERT_LT(round, 3000) << "the threads never reached the picture that went away";
-        std::this_thread::sleep_for(1ms);
-    }
+    gone->WaitUntilMade();
     EXPECT_EQ(*goneReads, 0);
+    EXPECT_TRUE(gone->pixels.IsEmpty());
 }
 
 }  // namespace

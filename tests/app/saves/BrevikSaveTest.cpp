@@ -1,21 +1,13 @@
 #include "app/saves/BrevikSave.h"
 #include "app/saves/Encrypt.h"
-#include "app/saves/LocalSave.h"
-#include "foundation/base/GameGlobal.h"
-#include "foundation/base/settings/JsonGamePrefs.h"
+#include "app/saves/SaveFiles.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Files.h"
-#include "platform/scene/FrameLoop.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"
-#include "support/LuaHost.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <cstdio>
-#include <semaphore>
-#include <thread>
 
 namespace veldrane::test {
 namespace {
@@ -29,39 +21,7 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
-std::string Main() { return BrevikSave::GetInstance().mConfigUri; }
-std::string Tmp() { return BrevikSave::GetInstance().mConfigTmpUri; }
-
-// What the next start would read.
-std::string ReadAsNewRun() {
-    BrevikSave save;
-    save.Read();
-    return save.mFruitsGameSave;
-}
-
-// As the scripts save, and then until it is written and any failure reported.
-void Save(std::string text) {
-    LocalSave::DoFruitsGameSave(std::move(text));
-    BrevikSave::FinishWriting();
-}
-
-TEST(LevelSave, EveryKeyClassRoundTripsEveryCharacter) {
-    std::string text;
-    for (int c = 1; c < 0x80; ++c) text += static_cast<char>(c);
-    text += "\0é漢字🎈"s;
-    std::set<int> keyClasses;
-    for (int round = 0; round < 64; ++round) {
-        const std::string bytes = Orlin::Encrypt::EncryptString(text);
-        ASSERT_EQ(bytes.size(), text.size() + 1);
-        keyClasses.insert(bytes[0] & 3);
-        EXPECT_EQ(Orlin::Encrypt::DecryptString(bytes), text);
-    }
-    EXPECT_EQ(keyClasses.size(), 4u);
-    EXPECT_EQ(Orlin::Encrypt::EncryptString(""), "");
-    EXPECT_EQ(Orlin::Encrypt::DecryptString("\x01"), "");
-}
-
-TEST(LevelSave, SavesRoundTripThroughBothFiles) {
+TEST(BrevikSave, SavesRoundTripThroughBothFiles) {
     LogCapture log;
     // Players' devices hold these names.
     EXPECT_EQ(Main(), UJsonBaseC::ConfigDir() + "BrevikSave.db");
@@ -80,7 +40,7 @@ TEST(LevelSave, SavesRoundTripThroughBothFiles) {
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
-TEST(LevelSave, TheTmpFileCountsOnlyWhenItHoldsASave) {
+TEST(BrevikSave, TheTmpFileCountsOnlyWhenItHoldsASave) {
     LogCapture log;
     Files::MakeFolder(UJsonBaseC::ConfigDir());
     const std::string good = Orlin::Encrypt::EncryptString(R"({"LevelSave":"tmp"})");
@@ -118,23 +78,7 @@ TEST(LevelSave, TheTmpFileCountsOnlyWhenItHoldsASave) {
     EXPECT_EQ(ReadAsNewRun(), "");
 }
 
-struct Cut {
-    bool tmpFile;
-    WriteStep step;
-};
-constexpr Cut kCuts[] = {
-    {true, WriteStep::Write},  {true, WriteStep::Flush},  {true, WriteStep::Rename},
-    {false, WriteStep::Write}, {false, WriteStep::Flush}, {false, WriteStep::Rename},
-};
-
-void CutSaveAt(const Cut& cut, const std::function<void()>& action) {
-    const std::string target = cut.tmpFile ? Tmp() : Main();
-    Files::SetWriteProbe([target, step = cut.step, action](const std::string& file, WriteStep at) {
-        if (file == target && at == step) action();
-    });
-}
-
-TEST(LevelSave, AKilledSaveLeavesTheOldOrTheNewOne) {
+TEST(BrevikSave, AKilledSaveLeavesTheOldOrTheNewOne) {
     GTEST_FLAG_SET(death_test_style, "fast");
     for (const bool tornMain : {false, true}) {
         for (const Cut& cut : kCuts) {
@@ -154,7 +98,7 @@ TEST(LevelSave, AKilledSaveLeavesTheOldOrTheNewOne) {
     }
 }
 
-TEST(LevelSave, AFailedSaveIsLoggedAndLeavesTheOldOrTheNewOne) {
+TEST(BrevikSave, AFailedSaveIsLoggedAndLeavesTheOldOrTheNewOne) {
     LogCapture log;
     int failure = 0;
     for (const bool tornMain : {false, true}) {
@@ -174,7 +118,7 @@ TEST(LevelSave, AFailedSaveIsLoggedAndLeavesTheOldOrTheNewOne) {
     }
 }
 
-TEST(LevelSave, AFailedSaveIsLoggedOnceForEachCauseAndThePlayerIsToldOnce) {
+TEST(BrevikSave, AFailedSaveIsLoggedOnceForEachCauseAndThePlayerIsToldOnce) {
     LogCapture log;
     std::vector<std::string> told;
     K2UI2DParent::eventObserver = [&told](std::string_view name, std::span<const LuaValue>) {
@@ -204,102 +148,8 @@ TEST(LevelSave, AFailedSaveIsLoggedOnceForEachCauseAndThePlayerIsToldOnce) {
     K2UI2DParent::eventObserver = nullptr;
 }
 
-// Making a file outlast a power cut can hold the disk for longer than several frames, and a save may come every frame.
-TEST(LevelSave, NoSaveWaitsForTheDiskAndTheNewestIsTheOneWritten) {
-    LogCapture log;
-    Save("old");
-    std::binary_semaphore reached(0), released(0);
-    int writes = 0;
-    Files::SetWriteProbe([&](const std::string& file, WriteStep step) {
-        if (file != Tmp() || step != WriteStep::Flush) return;
-        ++writes;
-        reached.release();
-        EXPECT_TRUE(released.try_acquire_for(std::chrono::seconds(5))) << "a save waited for the disk";
-    });
-    LocalSave::DoFruitsGameSave("first");
-    ASSERT_TRUE(reached.try_acquire_for(std::chrono::seconds(5)));
-    for (const char* text : {"second", "third", "newest"}) LocalSave::DoFruitsGameSave(text);
-    released.release();
-    ASSERT_TRUE(reached.try_acquire_for(std::chrono::seconds(5)));
-    released.release();
-    BrevikSave::WaitForWrites();
-    Files::SetWriteProbe({});
-    // The one under way, then the newest; those between were never written.
-    EXPECT_EQ(writes, 2);
-    EXPECT_EQ(ReadAsNewRun(), "newest");
-    EXPECT_EQ(BrevikSave::GetInstance().mFruitsGameSave, "newest");
-
-    // A failure on the writing thread is told in the next frame, by the thread that runs the scripts.
-    CutSaveAt({false, WriteStep::Write}, [] { Fail("no space left on the device"); });
-    LocalSave::DoFruitsGameSave("lost");
-    BrevikSave::WaitForWrites();
-    EXPECT_THAT(log.TakeErrors(), IsEmpty());
-    FrameLoop::Step();
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no space left on the device")));
-    Files::SetWriteProbe({});
-
-    // A program that ends, the scripts' os.exit included, ends once the last save is in its files.
-    GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(
-        {
-            Files::SetWriteProbe(
-                [](const std::string&, WriteStep) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
-            LocalSave::DoFruitsGameSave("last");
-            std::exit(0);
-        },
-        testing::ExitedWithCode(0), "");
-    EXPECT_EQ(ReadAsNewRun(), "last");
-
-    // The last save of a run fails as the program ends: there is no next frame to tell of it, but it is logged.
-    EXPECT_EXIT(
-        {
-            FWDebugUtil::SetSink([](LogType, std::string_view line) {
-                std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-            });
-            CutSaveAt({false, WriteStep::Write}, [] { Fail("the disk went away"); });
-            LocalSave::DoFruitsGameSave("lost at the end");
-            std::exit(0);
-        },
-        testing::ExitedWithCode(0), "BrevikSave error : .*the disk went away");
-}
-
-// A switch in the settings writes its file on the thread that writes the progress, as start-up has it, so that the tap
-// never waits for the disk; a save that comes while it waits does not take its place, and whoever reads the file
-// afterwards finds the switch in it.
-TEST(LevelSave, TheSettingsAreWrittenBesideTheProgressAndReadAsWritten) {
-    UJsonBaseC::writeLater = &BrevikSave::WriteLater;
-    UJsonBaseC::waitForWrites = &BrevikSave::WaitForWrites;
-    GameGlobal::OnBeginScene();
-    GameGlobal::SetMusicEnable(true);
-    Save("old");
-    const std::string settings = JsonGamePrefs::GetInstance().mConfigUri;
-    std::binary_semaphore reached(0), released(0);
-    int writes = 0;
-    Files::SetWriteProbe([&](const std::string& file, WriteStep step) {
-        if (file != Tmp() || step != WriteStep::Flush || ++writes > 1) return;
-        reached.release();
-        EXPECT_TRUE(released.try_acquire_for(std::chrono::seconds(5))) << "the switch waited for the disk";
-    });
-    LocalSave::DoFruitsGameSave("first");
-    ASSERT_TRUE(reached.try_acquire_for(std::chrono::seconds(5)));
-    GameGlobal::SetMusicEnable(false);
-    EXPECT_THAT(Files::Read(settings), HasSubstr(R"("mEnableMusic":true)")) << "written in the frame";
-    LocalSave::DoFruitsGameSave("newest");
-    released.release();
-    JsonGamePrefs reader;
-    reader.Read();
-    EXPECT_FALSE(reader.mEnableMusic);
-    EXPECT_EQ(ReadAsNewRun(), "newest");
-
-    Files::SetWriteProbe({});
-    GameGlobal::SetMusicEnable(true);
-    BrevikSave::WaitForWrites();
-    UJsonBaseC::writeLater = nullptr;
-    UJsonBaseC::waitForWrites = nullptr;
-}
-
 // Both files damaged: the game starts as new, and its first save would write over all that is left of the progress.
-TEST(LevelSave, ADamagedSaveIsKeptAsideAndNeverWrittenOver) {
+TEST(BrevikSave, ADamagedSaveIsKeptAsideAndNeverWrittenOver) {
     LogCapture log;
     Save("good");
     const std::string whole = Files::Read(Main());
@@ -339,7 +189,7 @@ TEST(LevelSave, ADamagedSaveIsKeptAsideAndNeverWrittenOver) {
 }
 
 // No save is anywhere near the bound of a record file: one past it is damaged, even when it would parse.
-TEST(LevelSave, AHugeSaveIsSetAsideUnread) {
+TEST(BrevikSave, AHugeSaveIsSetAsideUnread) {
     LogCapture log;
     const std::string padded = R"({"LevelSave":"padded"})" + std::string(Files::kMaxRecordBytes, ' ');
     Save("old");
@@ -363,27 +213,6 @@ TEST(LevelSave, AHugeSaveIsSetAsideUnread) {
         EXPECT_THAT(errors, Contains(AllOf(StartsWith("BrevikSave error : " + file), HasSubstr(".unreadable-1"))));
     Save("new");
     EXPECT_EQ(ReadAsNewRun(), "new");
-}
-
-TEST(LevelSave, TheScriptsLibrary) {
-    LuaHost lua({LocalSave::Register});
-    const struct {
-        const char* call;
-        const char* result;
-    } cases[] = {
-        {"LocalSave.GetFruitsGameSave()", "false"},
-        {"LocalSave.SyncLoadDataStream('{\"LevelSave\":\"synced\"}')", "true"},
-        {"LocalSave.GetFruitsGameSave()", "true, synced"},
-        {"LocalSave.SyncLoadDataStream('{\"other\":1}')", "true"},
-        {"LocalSave.SyncLoadDataStream('not json')", "false"},
-        {"LocalSave.SyncLoadDataStream('')", "false"},
-        {"LocalSave.GetFruitsGameSave()", "true, synced"},
-        {"LocalSave.GetUpLoadStream()", R"({"LevelSave":"synced"})"},
-        {"LocalSave.FruitsGameSaveToJson('stored')", ""},
-    };
-    for (const auto& [call, result] : cases) EXPECT_EQ(lua.Eval(call), result) << call;
-    // Only memory changes on a sync; the handed-over text is written.
-    EXPECT_EQ(ReadAsNewRun(), "stored");
 }
 
 }  // namespace
