@@ -1,8 +1,8 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/FrameLoop.h"
 #include "support/Engine.h"
-#include "ui/widgets/scroll/K7UIScrollEndless.h"
-#include "ui/widgets/scroll/K7UIScrollView.h"
+#include "ui/scroll/K7UIScrollEndless.h"
+#include "ui/scroll/K7UIScrollView.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "assets/AssetBundleUri.h"
 
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Application.h"
 #include "platform/core/ClientSettings.h"
 #include "platform/core/Files.h"

@@ -2,8 +2,8 @@
 
 #include "assets/AssetBundleManager.h"
 #include "config/text/Parser.h"
-#include "foundation/base/AppRoot.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/AppRoot.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/Unicode.h"

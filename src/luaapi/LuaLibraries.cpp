@@ -2,7 +2,6 @@
 
 #include "app/saves/LocalSave.h"
 #include "config/lua/LuaToMB.h"
-#include "foundation/services/NumUnit.h"
 #include "luaapi/constants/LuaToVarnok.h"
 #include "luaapi/frames/LuaToWdgt.h"
 #include "luaapi/frames/LuaToWidgets.h"
@@ -14,13 +13,14 @@
 #include "luahost/libraries/LuaToCString.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/level/BubbleGlobal.h"
+#include "screens/luckyspin/LuckySpinPopupHandler.h"
+#include "screens/map/BallAnimationHandler.h"
+#include "screens/map/BlockFlowHandler.h"
+#include "screens/map/BubbleLINE.h"
+#include "screens/store/BubbleStoreHandler.h"
+#include "services/NumUnit.h"
 #include "tools/editor/BubbleCreatorScene.h"
-#include "ui/screens/luckyspin/LuckySpinPopupHandler.h"
-#include "ui/screens/map/BallAnimationHandler.h"
-#include "ui/screens/map/BlockFlowHandler.h"
-#include "ui/screens/map/BubbleLINE.h"
-#include "ui/screens/store/BubbleStoreHandler.h"
-#include "ui/widgets/buttons/WdgtPopupAnimation.h"
+#include "ui/buttons/WdgtPopupAnimation.h"
 
 namespace veldrane {
 

@@ -1,9 +1,9 @@
 #include "luahost/LuaToAddonMgr.h"
 
 #include "assets/AssetBundleManager.h"
-#include "foundation/base/AppRoot.h"
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/TinyPerf.h"
+#include "foundation/AppRoot.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/TinyPerf.h"
 #include "luahost/LuaRgsHelper.h"
 #include "luahost/addons/LuaToLoadAddon.h"
 #include "luahost/objects/GenericMembers.h"

@@ -4,9 +4,8 @@
 #include "boardview/feedback/BubbleComboHandler.h"
 #include "boardview/feedback/BubbleProgress.h"
 #include "boardview/feedback/Fx_COMPLIMENT.h"
-#include "foundation/base/CoroutineTool.h"
-#include "foundation/base/touch/TouchInputProvider.h"
-#include "foundation/services/GameDefine.h"
+#include "foundation/CoroutineTool.h"
+#include "foundation/touch/TouchInputProvider.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/render/Camera.h"
@@ -14,8 +13,9 @@
 #include "platform/widgets/controls/EventCamera.h"
 #include "platform/widgets/text/Label.h"
 #include "puzzle/PuzzleSound.h"
-#include "ui/widgets/animation/FingerChangeShine.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "services/GameDefine.h"
+#include "ui/animation/FingerChangeShine.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

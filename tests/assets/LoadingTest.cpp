@@ -1,6 +1,6 @@
 #include "assets/loading/DataRequest.h"
 #include "assets/loading/RequestCache.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Bundle.h"
 #include "support/Engine.h"

@@ -1,5 +1,5 @@
 #include "assets/prefabs/PrefabRef.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "platform/render/renderers/Mesh.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"

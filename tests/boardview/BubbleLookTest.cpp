@@ -3,7 +3,7 @@
 #include "boardview/decorations/ColorMineHandler.h"
 #include "boardview/decorations/IceCubeBubbleHandler.h"
 #include "platform/widgets/SpriteWidget.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane::test {
 namespace {

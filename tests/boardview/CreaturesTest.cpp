@@ -5,12 +5,12 @@
 #include "boardview/creatures/SnakeAIHandler.h"
 #include "boardview/creatures/TreeDemonAIHandler.h"
 #include "boardview/creatures/WormAIHandler.h"
-#include "foundation/services/GameDefine.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/controls/Slider.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/board/BubblePool.h"
 #include "puzzle/board/CrossBoard.h"
+#include "services/GameDefine.h"
 
 namespace veldrane::test {
 namespace {

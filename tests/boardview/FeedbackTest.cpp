@@ -6,7 +6,7 @@
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/text/Label.h"
 #include "puzzle/rules/ComboPopScore.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "luahost/ticks/GlobalTimer.h"
 #include "luahost/ticks/Rotate2DComponent.h"
 #include "luahost/ticks/ScriptComponents.h"

@@ -2,7 +2,7 @@
 // platform layer link without the game's log.
 #pragma once
 
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 
 #include <utility>
 #include <vector>

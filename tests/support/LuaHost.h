@@ -2,7 +2,7 @@
 // the tests of lower layers link without the host.
 #pragma once
 
-#include "foundation/base/AppRoot.h"
+#include "foundation/AppRoot.h"
 #include "luahost/LuaRgsHelper.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/luabridge/LuaState.h"

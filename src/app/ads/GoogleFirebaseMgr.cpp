@@ -2,7 +2,7 @@
 
 #include "app/plugin/iap.h"
 #include "assets/AssetBundleUri.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Error.h"
 #include "platform/core/Json.h"
 #include "platform/services/phone/PhonePlugin.h"

@@ -2,8 +2,8 @@
 
 #include "app/ads/GoogleAdMobMgr.h"
 #include "app/plugin/iap.h"
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/GameGlobal.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Text.h"
 #include "platform/services/phone/PhonePlugin.h"

@@ -2,7 +2,7 @@
 
 #include "app/device/qv_zlib.h"
 #include "app/plugin/iap.h"
-#include "foundation/base/codes/Digests.h"
+#include "foundation/codes/Digests.h"
 #include "platform/core/Application.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"

@@ -1,5 +1,5 @@
 #include "app/device/qv_gameware.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Error.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"

@@ -1,6 +1,6 @@
 #include "app/idle/msger.h"
 
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Error.h"
 #include "platform/core/Time.h"
 #include "platform/core/Unicode.h"

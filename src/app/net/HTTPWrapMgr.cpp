@@ -1,7 +1,7 @@
 #include "app/net/HTTPWrapMgr.h"
 
 #include "app/startup/GameApp.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 
 namespace veldrane::Orlin {
 namespace {

@@ -2,7 +2,7 @@
 // application's root.
 #pragma once
 
-#include "foundation/base/AppRoot.h"
+#include "foundation/AppRoot.h"
 
 namespace veldrane {
 

@@ -2,7 +2,7 @@
 
 #include "app/saves/Encrypt.h"
 #include "app/saves/SaveWriter.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Files.h"
 #include "platform/scene/FrameLoop.h"

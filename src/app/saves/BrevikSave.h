@@ -1,7 +1,7 @@
 // The player's progress: one text that only the scripts understand, kept in two scrambled files of the settings folder.
 #pragma once
 
-#include "foundation/base/settings/UJsonBase.h"
+#include "foundation/settings/UJsonBase.h"
 
 namespace veldrane {
 

@@ -1,6 +1,6 @@
 #include "app/saves/Encrypt.h"
 
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Random.h"
 #include "platform/core/Unicode.h"
 

@@ -1,7 +1,7 @@
 #include "app/saves/LocalSave.h"
 
 #include "app/saves/BrevikSave.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/LuaRgsHelper.h"
 #include "platform/core/Json.h"
 

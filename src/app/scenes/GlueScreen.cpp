@@ -1,7 +1,7 @@
 #include "app/scenes/GlueScreen.h"
 
 #include "assets/AssetBundleManager.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "luahost/frames/LuaCSFrame.h"
 #include "platform/widgets/UiRoot.h"

@@ -1,7 +1,7 @@
 #include "app/scenes/Scene1.h"
 
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/services/AudioSourceMgr.h"
+#include "foundation/FWDebugUtil.h"
+#include "services/AudioSourceMgr.h"
 
 namespace veldrane {
 

@@ -1,7 +1,7 @@
 #include "app/scenes/SceneDataTool.h"
 
 #include "assets/AssetBundleManager.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,9 +8,9 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/pools/AssetPoolManager.h"
 #include "assets/prefabs/PrefabManager.h"
-#include "foundation/base/CoroutineTool.h"
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/TinyPerf.h"
+#include "foundation/CoroutineTool.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/TinyPerf.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/EngineLog.h"
 

@@ -2,7 +2,7 @@
 // hangs under its object.
 #pragma once
 
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "platform/core/Hook.h"
 #include "platform/scene/Behaviour.h"
 

@@ -8,12 +8,12 @@
 #include "assets/prefabs/PrefabManager.h"
 #include "config/MBLoadAssistor.h"
 #include "config/MBLocalization.h"
-#include "foundation/base/CoroutineTool.h"
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/touch/TouchInputProvider.h"
-#include "foundation/services/AudioSourceMgr.h"
+#include "foundation/CoroutineTool.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/touch/TouchInputProvider.h"
 #include "luahost/LuaRgsHelper.h"
-#include "ui/widgets/GameResident.h"
+#include "services/AudioSourceMgr.h"
+#include "ui/GameResident.h"
 
 namespace veldrane {
 

@@ -3,7 +3,7 @@
 #include "app/startup/GameAppVers.h"
 #include "app/updater/GameUpdater.h"
 #include "assets/AssetBundleUri.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/binding/Registration.h"
 #include "platform/device/Preferences.h"
 

@@ -5,7 +5,7 @@
 #include "assets/loading/BundleRequest.h"
 #include "assets/prefabs/MaterialRef.h"
 #include "assets/prefabs/PrefabRef.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Text.h"
 
 #include <algorithm>

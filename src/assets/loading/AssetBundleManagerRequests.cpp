@@ -4,9 +4,9 @@
 #include "assets/loading/BundleRequest.h"
 #include "assets/loading/DataRequest.h"
 #include "assets/loading/RequestCache.h"
-#include "foundation/base/CoroutineTool.h"
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/CoroutineTool.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/GameGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 

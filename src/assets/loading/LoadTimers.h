@@ -2,7 +2,7 @@
 #pragma once
 
 #include "assets/AssetBundleUri.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Time.h"
 
 namespace veldrane::Orlin {

@@ -1,7 +1,7 @@
 // The manager's side of packages: opening them, entering their names, and making textures of their files.
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleUri.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/render/Texture.h"
 
 namespace veldrane::Orlin {

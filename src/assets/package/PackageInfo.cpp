@@ -1,6 +1,6 @@
 #include "assets/package/PackageInfo.h"
 
-#include "foundation/base/UTF8.h"
+#include "foundation/UTF8.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleUri.h"
 #include "assets/table/UpdateFiles.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Text.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/pools/TexturePackerSprite.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Time.h"
 
 #include <algorithm>

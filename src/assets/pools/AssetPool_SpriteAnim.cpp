@@ -1,7 +1,7 @@
 #include "assets/pools/AssetPool_SpriteAnim.h"
 
 #include "assets/AssetBundleManager.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "assets/pools/AssetPool_Texture.h"
 
 #include "assets/AssetBundleManager.h"
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/GameGlobal.h"
 #include "platform/core/Time.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/Graphics.h"

@@ -1,7 +1,7 @@
 #include "assets/prefabs/MaterialRef.h"
 
 #include "assets/AssetBundleManager.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 
 namespace veldrane {
 namespace {

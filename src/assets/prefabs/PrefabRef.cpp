@@ -1,7 +1,7 @@
 #include "assets/prefabs/PrefabRef.h"
 
 #include "assets/AssetBundleManager.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/render/animation/Animator.h"
 #include "platform/render/animation/SpriteAnimator.h"
 #include "platform/render/renderers/Mesh.h"

@@ -2,7 +2,7 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleUri.h"
 #include "assets/loading/LoadTimers.h"
-#include "foundation/base/UTF8.h"
+#include "foundation/UTF8.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "platform/core/Unicode.h"

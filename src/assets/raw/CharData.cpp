@@ -1,6 +1,6 @@
 #include "assets/raw/CharData.h"
 
-#include "foundation/base/UTF8.h"
+#include "foundation/UTF8.h"
 
 namespace veldrane::Orlin {
 

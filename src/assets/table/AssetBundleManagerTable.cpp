@@ -3,7 +3,7 @@
 #include "assets/AssetBundleUri.h"
 #include "assets/AssetBundleWorker.h"
 #include "assets/table/Qom3ContextStruct.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"

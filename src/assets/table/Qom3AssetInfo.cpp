@@ -4,7 +4,7 @@
 #include "assets/prefabs/MeshRef.h"
 #include "assets/prefabs/PrefabRef.h"
 #include "assets/table/AssetNameComparer.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/render/renderers/Mesh.h"
 
 namespace veldrane::Orlin {

@@ -2,7 +2,7 @@
 
 #include "assets/AssetBundleUri.h"
 #include "assets/table/UpdateFiles.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "platform/core/Unicode.h"

@@ -1,7 +1,7 @@
 #include "assets/table/UpdateFiles.h"
 
 #include "assets/AssetBundleUri.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/ClientSettings.h"
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"

@@ -1,7 +1,7 @@
 #include "boardview/bubble/BubbleSound.h"
 
 #include "boardview/ViewTools.h"
-#include "foundation/services/AudioSourceMgr.h"
+#include "services/AudioSourceMgr.h"
 
 namespace veldrane {
 namespace {

@@ -1,6 +1,6 @@
 #include "boardview/bubble/BubbleSprite.h"
 
-#include "foundation/base/GCOptimize.h"
+#include "foundation/GCOptimize.h"
 
 namespace veldrane {
 namespace {

@@ -10,7 +10,7 @@
 #include "puzzle/board/BubblesFooter.h"
 #include "puzzle/board/CrossBoard.h"
 #include "puzzle/level/BubbleScore.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

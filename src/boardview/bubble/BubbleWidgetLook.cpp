@@ -14,14 +14,14 @@
 #include "boardview/decorations/WaterBalloonHandler.h"
 #include "boardview/decorations/WingBalloonHandler.h"
 #include "boardview/particles/FlowParticleHandler.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/render/animation/Animator.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/board/BubblesFooter.h"
 #include "puzzle/board/CrossBoard.h"
-#include "ui/widgets/animation/TwxExtension.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "ui/animation/TwxExtension.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane {
 namespace {

@@ -6,7 +6,7 @@
 #include "boardview/creatures/EntityAIHandler.h"
 #include "boardview/decorations/WingBalloonHandler.h"
 #include "boardview/effects/MatchAnimationHandler.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "platform/core/Time.h"
 #include "platform/render/animation/Animator.h"
 #include "platform/tween/Tweens.h"

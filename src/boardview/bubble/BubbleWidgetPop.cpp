@@ -4,7 +4,7 @@
 #include "boardview/creatures/EntityAIHandler.h"
 #include "boardview/effects/MatchAnimationHandler.h"
 #include "boardview/feedback/BubbleComboHandler.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "puzzle/board/CrossBoard.h"

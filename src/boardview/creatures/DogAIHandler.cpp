@@ -3,14 +3,14 @@
 #include "boardview/ViewTools.h"
 #include "boardview/bubble/BubbleSound.h"
 #include "boardview/bubble/BubbleWidget.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/SpriteAnimation.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/board/CrossBoard.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

@@ -6,7 +6,7 @@
 #include "boardview/decorations/SpikePinkHandler.h"
 #include "boardview/effects/BurningHandler.h"
 #include "config/records/MBRecords.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
@@ -15,7 +15,7 @@
 #include "platform/widgets/controls/Slider.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/board/CrossBoard.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "boardview/creatures/EntityAIHandler.h"
-#include "foundation/base/SharedList.h"
+#include "foundation/SharedList.h"
 
 namespace veldrane {
 

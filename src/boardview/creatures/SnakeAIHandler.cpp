@@ -9,7 +9,7 @@
 #include "platform/widgets/SpriteWidget.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/board/CrossBoard.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

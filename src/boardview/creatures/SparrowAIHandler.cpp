@@ -3,7 +3,7 @@
 #include "boardview/ViewTools.h"
 #include "boardview/bubble/BubbleSound.h"
 #include "boardview/bubble/BubbleWidget.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/SpriteAnimation.h"
 #include "platform/widgets/SpriteWidget.h"

@@ -3,16 +3,16 @@
 #include "boardview/ViewTools.h"
 #include "boardview/bubble/BubbleSound.h"
 #include "boardview/bubble/BubbleWidget.h"
-#include "foundation/base/CoroutineTool.h"
-#include "foundation/services/GameDefine.h"
+#include "foundation/CoroutineTool.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/core/Random.h"
 #include "platform/widgets/SpriteAnimation.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/board/CrossBoard.h"
-#include "ui/widgets/animation/TwxExtension.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "services/GameDefine.h"
+#include "ui/animation/TwxExtension.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "boardview/ViewTools.h"
 #include "boardview/bubble/BubbleWidget.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "platform/core/Random.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/tween/Tweens.h"

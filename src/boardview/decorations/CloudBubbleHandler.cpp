@@ -2,10 +2,10 @@
 
 #include "boardview/ViewTools.h"
 #include "boardview/bubble/BubbleSprite.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/widgets/SpriteWidget.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

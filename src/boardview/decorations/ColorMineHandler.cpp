@@ -4,7 +4,7 @@
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/core/Time.h"
 #include "platform/widgets/SpriteWidget.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

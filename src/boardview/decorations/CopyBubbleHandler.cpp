@@ -1,7 +1,7 @@
 #include "boardview/decorations/CopyBubbleHandler.h"
 
 #include "boardview/ViewTools.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/widgets/SpriteAnimation.h"
 #include "platform/widgets/SpriteWidget.h"

@@ -4,7 +4,7 @@
 #include "boardview/bubble/BubbleSprite.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "puzzle/board/BubblesFooter.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane {
 namespace {

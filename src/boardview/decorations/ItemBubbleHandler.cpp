@@ -1,10 +1,10 @@
 #include "boardview/decorations/ItemBubbleHandler.h"
 
 #include "boardview/ViewTools.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/widgets/SpriteWidget.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "boardview/ViewTools.h"
 #include "boardview/decorations/SpikePinkHandler.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/widgets/SpriteAnimation.h"
 #include "platform/widgets/SpriteWidget.h"

@@ -2,12 +2,12 @@
 
 #include "boardview/ViewTools.h"
 #include "boardview/bubble/BubbleSound.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/widgets/SpriteAnimation.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "puzzle/board/CrossBoard.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

@@ -1,7 +1,7 @@
 #include "boardview/effects/ColorBottleCrashHandler.h"
 
 #include "boardview/ViewTools.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/render/renderers/ParticleSystem.h"
 #include "platform/tween/Tweens.h"

@@ -1,6 +1,6 @@
 #include "boardview/effects/OneShotEffect.h"
 
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 
 namespace veldrane {
 namespace {

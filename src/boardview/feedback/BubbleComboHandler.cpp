@@ -2,10 +2,10 @@
 
 #include "assets/AssetBundleManager.h"
 #include "boardview/ViewTools.h"
-#include "foundation/base/GCOptimize.h"
+#include "foundation/GCOptimize.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/widgets/text/Label.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

@@ -4,13 +4,13 @@
 #include "boardview/bubble/BubbleSound.h"
 #include "boardview/feedback/Fx_CoinRouteeHandler.h"
 #include "boardview/particles/FlowParticleHandler.h"
-#include "foundation/base/FPMath.h"
+#include "foundation/FPMath.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/widgets/Widget.h"
 #include "platform/widgets/controls/Slider.h"
 #include "puzzle/rules/ComboPopScore.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

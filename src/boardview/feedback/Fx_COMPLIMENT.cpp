@@ -4,8 +4,8 @@
 #include "boardview/bubble/BubbleSprite.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/widgets/WidgetTools.h"
-#include "ui/widgets/animation/TwxExtension.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "ui/animation/TwxExtension.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane {
 namespace {

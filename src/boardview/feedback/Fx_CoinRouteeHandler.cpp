@@ -2,7 +2,7 @@
 
 #include "boardview/ViewTools.h"
 #include "boardview/particles/FlowParticleHandler.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

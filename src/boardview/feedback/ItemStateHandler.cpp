@@ -1,7 +1,7 @@
 #include "boardview/feedback/ItemStateHandler.h"
 
 #include "boardview/bubble/BubbleSprite.h"
-#include "foundation/base/GCOptimize.h"
+#include "foundation/GCOptimize.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/text/Label.h"

@@ -2,9 +2,9 @@
 
 #include "boardview/ViewTools.h"
 #include "boardview/bubble/BubbleSound.h"
-#include "foundation/base/CoroutineTool.h"
-#include "ui/widgets/animation/TwxExtension.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "foundation/CoroutineTool.h"
+#include "ui/animation/TwxExtension.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane {
 namespace {

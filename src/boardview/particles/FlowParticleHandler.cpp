@@ -2,7 +2,7 @@
 
 #include "boardview/ViewTools.h"
 #include "platform/render/renderers/ParticleSystem.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

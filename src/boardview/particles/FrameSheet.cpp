@@ -1,7 +1,7 @@
 #include "boardview/particles/FrameSheet.h"
 
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/GameGlobal.h"
 #include "platform/core/Time.h"
 #include "platform/render/renderers/Renderer.h"
 

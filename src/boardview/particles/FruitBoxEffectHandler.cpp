@@ -7,7 +7,7 @@
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/board/BubblesFooter.h"
 #include "puzzle/board/CrossBoard.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

@@ -5,7 +5,7 @@
 #include "config/text/CellNumbers.h"
 #include "config/text/RawConfig.h"
 #include "config/text/RawTable.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 
 #include <bit>
 

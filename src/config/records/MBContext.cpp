@@ -5,7 +5,7 @@
 #include "config/records/MBView.h"
 #include "config/text/CellNumbers.h"
 #include "config/text/RawConfig.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/Unicode.h"
 

@@ -1,6 +1,6 @@
 #include "config/text/Parser.h"
 
-#include "foundation/base/UTF8.h"
+#include "foundation/UTF8.h"
 #include "platform/core/Text.h"
 
 namespace veldrane::Orlin::Excel {

@@ -2,8 +2,8 @@
 
 #include "assets/AssetBundleManager.h"
 #include "config/text/RawConfig.h"
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/UTF8.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/UTF8.h"
 
 namespace veldrane::Orlin::Excel {
 

@@ -3,7 +3,7 @@
 #include "assets/AssetBundleManager.h"
 #include "config/text/RawConfig.h"
 #include "config/text/RawTable.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 
 namespace veldrane::Orlin::Excel {
 

@@ -1,6 +1,6 @@
 #include "desktop/main/FrameTimes.h"
 
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Files.h"
 #include "platform/device/Window.h"
 

@@ -3,13 +3,13 @@
 #include "app/startup/GameAppVers.h"
 #include "assets/AssetBundleUri.h"
 #include "config/MBLocalization.h"
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/GameGlobal.h"
-#include "foundation/services/GameDefine.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/GameGlobal.h"
 #include "platform/core/Json.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/render/Image.h"
 #include "platform/render/Screen.h"
+#include "services/GameDefine.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "luaapi/events/WdgtScriptListener.h"
 #include "platform/widgets/WidgetTools.h"
-#include "ui/widgets/dragdrop/DragDropItem.h"
+#include "ui/dragdrop/DragDropItem.h"
 
 namespace veldrane {
 namespace {

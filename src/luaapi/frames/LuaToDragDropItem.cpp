@@ -1,8 +1,8 @@
 #include "luaapi/events/LuaToScriptObject.h"
 #include "luaapi/frames/LuaToWidgets.h"
 #include "luaapi/objects/LuaToGameObject.h"
-#include "ui/widgets/buttons/WdgtJellyButton.h"
-#include "ui/widgets/dragdrop/DragDropItem.h"
+#include "ui/buttons/WdgtJellyButton.h"
+#include "ui/dragdrop/DragDropItem.h"
 
 namespace veldrane::Wdgt::ToLua {
 namespace {

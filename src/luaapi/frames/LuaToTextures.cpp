@@ -1,12 +1,12 @@
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/GameGlobal.h"
 #include "luaapi/frames/LuaToWidgets.h"
 #include "luaapi/objects/LuaToGameObject.h"
 #include "platform/render/Atlas.h"
 #include "platform/widgets/SpriteWidget.h"
-#include "ui/widgets/textures/WdgtHttpTexture.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
-#include "ui/widgets/textures/WdgtShaderMgr.h"
+#include "ui/textures/WdgtHttpTexture.h"
+#include "ui/textures/WdgtLazyTexture.h"
+#include "ui/textures/WdgtShaderMgr.h"
 
 namespace veldrane::Wdgt::ToLua {
 namespace {

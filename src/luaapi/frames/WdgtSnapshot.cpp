@@ -1,4 +1,4 @@
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "luaapi/frames/LuaToWdgt.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Files.h"

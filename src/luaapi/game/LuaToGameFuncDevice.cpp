@@ -1,12 +1,12 @@
 #include "app/device/qv_gameware.h"
 #include "app/plugin/iap.h"
 #include "config/MBLocalization.h"
-#include "foundation/base/TinyPerf.h"
-#include "foundation/base/codes/Digests.h"
+#include "foundation/TinyPerf.h"
+#include "foundation/codes/Digests.h"
 #include "luaapi/game/LuaToGameFunc.h"
 #include "luahost/LuaRgsHelper.h"
 #include "luahost/ticks/GlobalTimer.h"
-#include "ui/widgets/names/TidyAutoNamed.h"
+#include "ui/names/TidyAutoNamed.h"
 
 #include <cmath>
 

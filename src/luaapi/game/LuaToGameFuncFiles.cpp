@@ -2,7 +2,7 @@
 // Scripts are trusted with paths: nothing here keeps them inside the folder.
 #include "app/saves/Encrypt.h"
 #include "assets/AssetBundleUri.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luaapi/game/LuaToGameFunc.h"
 #include "luahost/LuaRgsHelper.h"
 #include "platform/core/Files.h"

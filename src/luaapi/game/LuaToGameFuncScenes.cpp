@@ -1,7 +1,7 @@
 #include "app/scenes/GlueScreen.h"
 #include "app/scenes/SceneLoad.h"
 #include "app/startup/CameraFade.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luaapi/game/GameFuncArguments.h"
 #include "luaapi/game/LuaToGameFunc.h"
 #include "luahost/LuaRgsHelper.h"

@@ -5,7 +5,7 @@
 #include "app/startup/GameAppVers.h"
 #include "assets/AssetBundleUri.h"
 #include "config/MBLocalization.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luaapi/game/LuaToGameFunc.h"
 #include "luahost/LuaRgsHelper.h"
 #include "luahost/frames/K2UI2DParent.h"

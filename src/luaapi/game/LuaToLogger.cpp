@@ -1,5 +1,5 @@
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/TinyPerf.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/TinyPerf.h"
 #include "luaapi/game/LuaToGameFunc.h"
 #include "luahost/LuaRgsHelper.h"
 

@@ -1,7 +1,7 @@
 #include "luaapi/objects/InteractableComponent.h"
 
 #include "platform/render/Collider.h"
-#include "ui/widgets/buttons/WdgtJellyButton.h"
+#include "ui/buttons/WdgtJellyButton.h"
 
 namespace veldrane {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/text/Label.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane {
 namespace {

@@ -2,8 +2,8 @@
 #include "luaapi/objects/LuaToGameObject.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetTools.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
-#include "ui/widgets/textures/WdgtShaderMgr.h"
+#include "ui/textures/WdgtLazyTexture.h"
+#include "ui/textures/WdgtShaderMgr.h"
 
 namespace veldrane {
 namespace {

@@ -1,10 +1,10 @@
 #include "luaapi/scroll/LuaToScroll.h"
 
-#include "ui/widgets/scroll/K7SVSettings.h"
-#include "ui/widgets/scroll/K7UIScrollEndless.h"
-#include "ui/widgets/scroll/K7UIScrollObjects.h"
-#include "ui/widgets/scroll/K7UIScrollView.h"
-#include "ui/widgets/scroll/ScrollSurface.h"
+#include "ui/scroll/K7SVSettings.h"
+#include "ui/scroll/K7UIScrollEndless.h"
+#include "ui/scroll/K7UIScrollObjects.h"
+#include "ui/scroll/K7UIScrollView.h"
+#include "ui/scroll/ScrollSurface.h"
 
 namespace veldrane {
 namespace {

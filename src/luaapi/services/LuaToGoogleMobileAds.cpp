@@ -2,7 +2,7 @@
 
 #include "app/ads/GoogleAdMobMgr.h"
 #include "app/ads/GoogleMobileAdsComponent.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/LuaRgsHelper.h"
 #include "platform/core/ClientSettings.h"
 #include "platform/services/phone/PhonePlugin.h"

@@ -1,10 +1,10 @@
 #include "luaapi/services/LuaToPlaySound.h"
 
 #include "config/records/MBRecords.h"
-#include "foundation/base/GameGlobal.h"
-#include "foundation/services/AudioSourceMgr.h"
+#include "foundation/GameGlobal.h"
 #include "luahost/LuaRgsHelper.h"
 #include "platform/audio/AudioSource.h"
+#include "services/AudioSourceMgr.h"
 
 namespace veldrane::GameMod {
 namespace {

@@ -1,6 +1,6 @@
 #include "luaapi/services/ServiceFunctions.h"
 
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "luaapi/services/LuaToGoogleMobileAds.h"
 #include "luaapi/services/LuaToHttpRequest.h"
 #include "luaapi/services/LuaToPlaySound.h"

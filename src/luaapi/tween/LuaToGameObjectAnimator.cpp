@@ -1,4 +1,4 @@
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luaapi/objects/LuaToGameObject.h"
 #include "luaapi/tween/LuaToGameObjectTween.h"
 #include "platform/render/animation/Animator.h"

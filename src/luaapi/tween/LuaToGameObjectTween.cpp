@@ -8,10 +8,10 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScaleTween.h"
 #include "platform/widgets/SpriteAnimation.h"
-#include "ui/widgets/animation/AnimatePudding.h"
-#include "ui/widgets/animation/AnimateUpDown.h"
-#include "ui/widgets/animation/TwxExtension.h"
-#include "ui/widgets/textures/WdgtFlowTexture.h"
+#include "ui/animation/AnimatePudding.h"
+#include "ui/animation/AnimateUpDown.h"
+#include "ui/animation/TwxExtension.h"
+#include "ui/textures/WdgtFlowTexture.h"
 
 namespace veldrane {
 namespace {

@@ -1,7 +1,7 @@
 #include "luahost/addons/LuaToAddon.h"
 
 #include "assets/AssetBundleManager.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Json.h"
 
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
 // The Lua host's calls of addon functions by name.
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/LuaToAddonMgr.h"
 #include "luahost/binding/Converters.h"
 

@@ -1,6 +1,6 @@
 // The Lua host's loading of addons.
 #include "assets/AssetBundleManager.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/LuaToAddonMgr.h"
 #include "platform/core/Time.h"
 #include "platform/luabridge/LuaState.h"

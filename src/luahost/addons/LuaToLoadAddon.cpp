@@ -1,7 +1,7 @@
 #include "luahost/addons/LuaToLoadAddon.h"
 
 #include "assets/AssetBundleManager.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/LuaToAddonMgr.h"
 #include "platform/core/Time.h"
 

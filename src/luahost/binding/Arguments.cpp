@@ -1,6 +1,6 @@
 #include "luahost/binding/Arguments.h"
 
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 
 namespace veldrane::LuaRgsHelper {
 namespace {

@@ -1,6 +1,6 @@
 #include "luahost/binding/Converters.h"
 
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/binding/Arguments.h"
 #include "platform/core/Text.h"
 

@@ -1,7 +1,7 @@
 #include "luahost/frames/K2UI2DParent.h"
 
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/SharedList.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/SharedList.h"
 #include "luahost/frames/LuaCSFrame.h"
 #include "platform/core/StringMap.h"
 #include "platform/core/Time.h"

@@ -1,6 +1,6 @@
 #include "luahost/frames/LuaToVariables.h"
 
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/binding/Converters.h"
 #include "platform/widgets/controls/InputField.h"
 #include "platform/widgets/controls/Slider.h"

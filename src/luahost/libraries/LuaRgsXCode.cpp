@@ -1,6 +1,6 @@
 #include "luahost/libraries/LuaRgsXCode.h"
 
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/binding/LuaRgsTableX.h"
 #include "platform/core/Text.h"
 

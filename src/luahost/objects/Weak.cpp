@@ -1,7 +1,7 @@
 #include "luahost/objects/Weak.h"
 
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/GameGlobal.h"
 #include "luahost/objects/GenericMembers.h"
 #include "platform/luabridge/ClassMetatable.h"
 

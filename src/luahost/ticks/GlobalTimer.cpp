@@ -1,7 +1,7 @@
 #include "luahost/ticks/GlobalTimer.h"
 
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/TinyPerf.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/TinyPerf.h"
 #include "luahost/binding/Calls.h"
 #include "platform/luabridge/LuaState.h"
 

@@ -1,6 +1,6 @@
 #include "luahost/ticks/ScriptComponents.h"
 
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "luahost/binding/Calls.h"
 
 namespace veldrane::GameMod {

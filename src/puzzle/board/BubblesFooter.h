@@ -2,7 +2,7 @@
 // The order of each set is part of the rules: it decides between equal candidates.
 #pragma once
 
-#include "foundation/base/SharedList.h"
+#include "foundation/SharedList.h"
 #include "puzzle/board/Coordinate.h"
 
 namespace veldrane {

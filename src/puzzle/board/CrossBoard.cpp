@@ -2,7 +2,7 @@
 #include "puzzle/board/CrossBoard.h"
 
 #include "boardview/bubble/BubbleWidget.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/Random.h"
 #include "puzzle/BubblePuzzle.h"

@@ -2,12 +2,12 @@
 #include "assets/AssetBundleManager.h"
 #include "boardview/bubble/BubbleWidget.h"
 #include "boardview/creatures/EntityAIHandler.h"
-#include "foundation/services/GameDefine.h"
 #include "platform/render/Atlas.h"
 #include "platform/widgets/SpriteAnimation.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "platform/widgets/controls/Slider.h"
 #include "puzzle/BubblePuzzle.h"
+#include "services/GameDefine.h"
 
 namespace veldrane {
 namespace {

@@ -3,9 +3,9 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Widget.h"
 #include "puzzle/board/CrossBoard.h"
-#include "ui/widgets/scroll/K7UIScrollObjects.h"
-#include "ui/widgets/scroll/K7UIScrollView.h"
-#include "ui/widgets/stickers/StretchedSticker.h"
+#include "ui/scroll/K7UIScrollObjects.h"
+#include "ui/scroll/K7UIScrollView.h"
+#include "ui/stickers/StretchedSticker.h"
 
 namespace veldrane {
 namespace {

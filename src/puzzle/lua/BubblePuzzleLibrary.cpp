@@ -5,8 +5,8 @@
 #include "platform/widgets/text/Font.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/tutorial/FingerTutorial.h"
-#include "ui/widgets/GameResident.h"
-#include "ui/widgets/animation/WdgtDigitalRoll.h"
+#include "ui/GameResident.h"
+#include "ui/animation/WdgtDigitalRoll.h"
 
 namespace veldrane {
 namespace {

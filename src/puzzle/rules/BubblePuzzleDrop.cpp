@@ -1,7 +1,7 @@
 // What no longer hangs from an anchor leaves the board: bubbles fall, wings and creatures fly to free cells, and
 // collectables fly to their counters.
 #include "boardview/bubble/BubbleWidget.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "platform/core/Random.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/PuzzleSound.h"

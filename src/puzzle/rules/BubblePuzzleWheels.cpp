@@ -1,6 +1,6 @@
 // Rotary wheels turn the ring of cells around them on a timer of their own, also in the middle of a turn.
 #include "boardview/bubble/BubbleWidget.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/SpriteWidget.h"
 #include "puzzle/BubblePuzzle.h"

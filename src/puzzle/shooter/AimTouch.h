@@ -1,7 +1,7 @@
 // The finger that aims. It follows one touch from its start to its end; the puzzle controller reads it every frame.
 #pragma once
 
-#include "foundation/base/touch/ITouchEvent.h"
+#include "foundation/touch/ITouchEvent.h"
 #include "platform/core/Maths.h"
 
 namespace veldrane {

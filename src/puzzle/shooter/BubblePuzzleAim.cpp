@@ -1,14 +1,14 @@
 // From the finger to the aim, and from its lift to the shot.
 #include "boardview/bubble/BubbleWidget.h"
-#include "foundation/base/FPMath.h"
+#include "foundation/FPMath.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Panel.h"
 #include "puzzle/BubblePuzzle.h"
-#include "ui/widgets/animation/AnimateUpDown.h"
-#include "ui/widgets/animation/FingerChangeShine.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "ui/animation/AnimateUpDown.h"
+#include "ui/animation/FingerChangeShine.h"
+#include "ui/animation/TwxExtension.h"
 
 #include <utility>
 

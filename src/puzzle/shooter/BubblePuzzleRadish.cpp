@@ -1,13 +1,13 @@
 // The radish award: after a run of misses a small board opens and offers a booster, which the scripts then grant.
-#include "foundation/base/CoroutineTool.h"
-#include "foundation/services/GameDefine.h"
+#include "foundation/CoroutineTool.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/animation/Animator.h"
 #include "puzzle/BubblePuzzle.h"
-#include "ui/widgets/animation/TwxExtension.h"
+#include "services/GameDefine.h"
+#include "ui/animation/TwxExtension.h"
 
 namespace veldrane {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/widgets/SpriteWidget.h"
 #include "puzzle/board/BubblesFooter.h"
 #include "puzzle/level/BubbleKinds.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane {
 namespace {

@@ -2,14 +2,14 @@
 #include "boardview/bubble/BubbleWidget.h"
 #include "boardview/effects/ClearAnimationHandler.h"
 #include "boardview/feedback/BubbleProgress.h"
-#include "foundation/base/CoroutineTool.h"
+#include "foundation/CoroutineTool.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/PuzzleSound.h"
 #include "puzzle/board/BubblePool.h"
-#include "ui/widgets/animation/TwxExtension.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "ui/animation/TwxExtension.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane {
 namespace {

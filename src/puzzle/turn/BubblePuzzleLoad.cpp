@@ -2,7 +2,6 @@
 #include "assets/prefabs/PrefabPoolExtensions.h"
 #include "boardview/effects/EffectWarmUp.h"
 #include "boardview/feedback/BubbleProgress.h"
-#include "foundation/services/GameDefine.h"
 #include "platform/core/Time.h"
 #include "platform/render/renderers/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
@@ -10,6 +9,7 @@
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/board/BubblePool.h"
 #include "puzzle/level/BubbleGlobal.h"
+#include "services/GameDefine.h"
 
 namespace veldrane {
 namespace {

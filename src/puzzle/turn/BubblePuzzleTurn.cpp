@@ -1,14 +1,14 @@
 // The routine that steps the turn machine, the scroll at a turn's end, the fail and the continue.
 #include "boardview/bubble/BubbleWidget.h"
-#include "foundation/base/CoroutineTool.h"
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/base/GameGlobal.h"
-#include "foundation/services/AudioSourceMgr.h"
+#include "foundation/CoroutineTool.h"
+#include "foundation/FWDebugUtil.h"
+#include "foundation/GameGlobal.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Panel.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/PuzzleSound.h"
+#include "services/AudioSourceMgr.h"
 
 namespace veldrane {
 namespace {

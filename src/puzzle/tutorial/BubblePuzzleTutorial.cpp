@@ -1,7 +1,7 @@
 // The controller's side of the tutorial: it announces a step, the scripts start it on their overlay, and the player's
 // tap completes it.
 #include "boardview/bubble/BubbleWidget.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "puzzle/BubblePuzzle.h"
 #include "puzzle/PuzzleSound.h"

@@ -1,13 +1,13 @@
 #include "puzzle/tutorial/FingerTutorial.h"
 
 #include "config/MBLocalization.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/controls/EventListener.h"
 #include "puzzle/BubblePuzzle.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane {
 namespace {

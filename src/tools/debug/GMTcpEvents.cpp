@@ -1,7 +1,7 @@
 #include "tools/debug/GMTcpEvents.h"
 
 #include "config/records/MBLoader.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "luahost/LuaToAddonMgr.h"
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"

@@ -1,7 +1,7 @@
 #include "tools/debug/LowMemoryManager.h"
 
 #include "assets/AssetBundleManager.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/LuaToAddonMgr.h"
 #include "platform/core/Time.h"
 #include "platform/device/SystemInfo.h"

@@ -1,7 +1,7 @@
 #include "tools/debug/TcpClient.h"
 
-#include "foundation/base/AppRoot.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/AppRoot.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Application.h"
 #include "platform/core/ClientSettings.h"
 #include "platform/core/Files.h"

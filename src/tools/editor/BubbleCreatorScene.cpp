@@ -16,7 +16,7 @@
 #include "platform/widgets/controls/Toggle.h"
 #include "puzzle/board/CrossBoard.h"
 #include "puzzle/level/BubbleGlobal.h"
-#include "ui/widgets/stickers/StretchedSticker.h"
+#include "ui/stickers/StretchedSticker.h"
 
 namespace veldrane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "assets/prefabs/PrefabPoolExtensions.h"
 #include "puzzle/board/BubblesFooter.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane {
 namespace {

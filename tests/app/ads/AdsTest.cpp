@@ -3,7 +3,7 @@
 #include "app/ads/GoogleGDPRMgr.h"
 #include "app/ads/GoogleMobileAdsComponent.h"
 #include "app/plugin/iap.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "platform/core/ClientSettings.h"
 #include "platform/services/phone/PhonePlugin.h"
 #include "platform/services/standins/StandIn.h"

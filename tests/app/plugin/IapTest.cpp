@@ -1,7 +1,7 @@
 #include "app/ads/GoogleAdMobMgr.h"
 #include "app/device/qv_gameware.h"
 #include "app/plugin/iap.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "platform/core/ClientSettings.h"
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"

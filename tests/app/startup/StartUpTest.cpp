@@ -1,6 +1,6 @@
 #include "app/startup/GameApp.h"
 #include "app/startup/GameAppLoad.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "luahost/LuaRgsHelper.h"
 #include "platform/package/PackageWriter.h"
 #include "support/Engine.h"

@@ -2,7 +2,7 @@
 #include "app/startup/GameAppVers.h"
 #include "app/updater/GameUpdater.h"
 #include "assets/AssetBundleUri.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "platform/core/ClientSettings.h"
 #include "platform/core/Text.h"
 #include "platform/device/Preferences.h"

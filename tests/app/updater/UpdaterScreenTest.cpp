@@ -1,7 +1,7 @@
 #include "app/startup/GameApp.h"
 #include "app/updater/GameUpdater.h"
 #include "assets/AssetBundleUri.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "platform/package/PackageWriter.h"
 #include "platform/widgets/controls/Slider.h"
 #include "platform/widgets/text/Label.h"

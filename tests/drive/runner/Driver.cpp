@@ -3,8 +3,7 @@
 #include "app/saves/BrevikSave.h"
 #include "assets/AssetBundleWorker.h"
 #include "drive/runner/DriveLibrary.h"
-#include "foundation/base/FWDebugUtil.h"
-#include "foundation/services/AudioSourceMgr.h"
+#include "foundation/FWDebugUtil.h"
 #include "luahost/LuaToAddonMgr.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/EngineLog.h"
@@ -16,6 +15,7 @@
 #include "platform/render/gpu/GpuTextures.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/services/net/HTTPRequest.h"
+#include "services/AudioSourceMgr.h"
 
 #include <cstdlib>
 #include <filesystem>

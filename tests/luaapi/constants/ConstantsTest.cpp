@@ -1,6 +1,6 @@
 #include "app/startup/GameAppVers.h"
 #include "assets/AssetBundleUri.h"
-#include "foundation/base/GameGlobal.h"
+#include "foundation/GameGlobal.h"
 #include "luaapi/constants/LuaToVarnok.h"
 #include "platform/core/Application.h"
 #include "support/Engine.h"

@@ -1,8 +1,8 @@
 #include "luaapi/events/LuaToScriptObject.h"
 #include "luaapi/events/WdgtScriptListener.h"
 #include "luaapi/objects/ObjectScene.h"
-#include "ui/widgets/dragdrop/DragDropItem.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "ui/dragdrop/DragDropItem.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/widgets/controls/EventCamera.h"
 #include "support/LuaHost.h"
-#include "ui/widgets/UiScene.h"
+#include "ui/UiScene.h"
 
 namespace veldrane::test {
 

@@ -10,8 +10,8 @@
 #include "platform/widgets/text/Label.h"
 #include "platform/widgets/text/Typewriter.h"
 #include "support/LogCapture.h"
-#include "ui/widgets/dragdrop/DragDropItem.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
+#include "ui/dragdrop/DragDropItem.h"
+#include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane::test {
 namespace {

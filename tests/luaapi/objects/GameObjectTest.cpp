@@ -4,9 +4,9 @@
 #include "platform/input/Input.h"
 #include "platform/render/Collider.h"
 #include "platform/widgets/Panel.h"
-#include "ui/widgets/buttons/WdgtJellyButton.h"
-#include "ui/widgets/textures/WdgtLazyTexture.h"
-#include "ui/widgets/textures/WdgtShaderMgr.h"
+#include "ui/buttons/WdgtJellyButton.h"
+#include "ui/textures/WdgtLazyTexture.h"
+#include "ui/textures/WdgtShaderMgr.h"
 
 namespace veldrane::test {
 namespace {

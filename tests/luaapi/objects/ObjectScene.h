@@ -3,7 +3,7 @@
 
 #include "luaapi/objects/LuaToGameObject.h"
 #include "support/LuaHost.h"
-#include "ui/widgets/UiScene.h"
+#include "ui/UiScene.h"
 
 namespace veldrane::test {
 

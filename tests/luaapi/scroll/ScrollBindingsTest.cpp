@@ -1,8 +1,8 @@
 #include "luaapi/objects/ObjectScene.h"
 #include "luaapi/scroll/LuaToScroll.h"
-#include "ui/widgets/scroll/K7UIScrollEndless.h"
-#include "ui/widgets/scroll/K7UIScrollObjects.h"
-#include "ui/widgets/scroll/K7UIScrollView.h"
+#include "ui/scroll/K7UIScrollEndless.h"
+#include "ui/scroll/K7UIScrollObjects.h"
+#include "ui/scroll/K7UIScrollView.h"
 
 #include <fmt/ranges.h>
 

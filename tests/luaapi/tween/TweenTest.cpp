@@ -9,8 +9,8 @@
 #include "support/LogCapture.h"
 #include "support/LuaHost.h"
 #include "support/TestContent.h"
-#include "ui/widgets/animation/AnimatePudding.h"
-#include "ui/widgets/animation/AnimateUpDown.h"
+#include "ui/animation/AnimatePudding.h"
+#include "ui/animation/AnimateUpDown.h"
 
 namespace veldrane {
 namespace {

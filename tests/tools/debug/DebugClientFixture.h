@@ -1,8 +1,8 @@
 // A debug client on the application's root object, wired to the game's log as the program wires it.
 #pragma once
 
-#include "foundation/base/AppRoot.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/AppRoot.h"
+#include "foundation/FWDebugUtil.h"
 #include "tools/debug/Peer.h"
 #include "tools/debug/TcpClient.h"
 

@@ -1,5 +1,5 @@
-#include "foundation/base/AppRoot.h"
-#include "foundation/base/FWDebugUtil.h"
+#include "foundation/AppRoot.h"
+#include "foundation/FWDebugUtil.h"
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
 #include "platform/device/SystemInfo.h"

@@ -1,0 +1,47 @@
+#include "luahost/LuaRgsHelper.h"
+#include "screens/luckyspin/LuckySpinPopupHandler.h"
+
+namespace veldrane {
+namespace {
+
+using namespace LuaRgsHelper;
+
+// Each takes the popup, or a component on it, and does nothing without the handler.
+template <void (LuckySpinPopupHandler::*Action)()>
+int OnPopup(lua_State*) {
+    if (auto* popup = Get<LuckySpinPopupHandler>(1)) (popup->*Action)();
+    return 0;
+}
+
+// (popup, secondChance): anything but a boolean is a first chance.
+int ClickLuckySpinState(lua_State*) {
+    if (auto* popup = Get<LuckySpinPopupHandler>(1)) {
+        popup->SetLuckySpinState();
+        popup->SetIsSecondChance(IsType<bool>(2) && Get<bool>(2));
+    }
+    return 0;
+}
+
+// (popup): the item id and the count of the prize that the round has drawn, before its wheel has landed, so that a
+// script can save it together with the price; nothing before a round.
+int GetForceReward(lua_State*) {
+    const auto* popup = Get<LuckySpinPopupHandler>(1);
+    if (!popup || popup->ForceReward() < 0) return 0;
+    return Put(popup->ItemId(popup->ForceReward()), popup->ItemCount(popup->ForceReward()));
+}
+
+constexpr LuaBinding kLuckySpinPopup[] = {
+    {"ClickEnterPopup", OnPopup<&LuckySpinPopupHandler::OnEnterPopup>},
+    {"ClickStop", OnPopup<&LuckySpinPopupHandler::ClickStop>},
+    {"ClickClaim", OnPopup<&LuckySpinPopupHandler::ClickClaim>},
+    {"ClickClosePopup", OnPopup<&LuckySpinPopupHandler::ClickClosePopup>},
+    {"ClickLuckySpinState", ClickLuckySpinState},
+    {"SetSpinOneMore", OnPopup<&LuckySpinPopupHandler::SetSpinOneMore>},
+    {"GetForceReward", GetForceReward},
+};
+
+}  // namespace
+
+void LuckySpinPopupHandler::Register(lua_State*) { RegisterModule(libName, kLuckySpinPopup); }
+
+}  // namespace veldrane
