@@ -77,7 +77,8 @@ TEST_F(LevelClearTest, TheRecordedShotsClearEveryLevel) {
                 Start(level, number, clears.LevelSeed(number, retry));
                 std::vector<BlockPoint> played;
                 const std::optional<int> fired = PlayOut(Player::Skilled, unused, &played);
-                isCleared = fired.has_value();
+                // A clear on the last shot spares none, and no star scores can hold it to the rule: play on.
+                isCleared = fired.has_value() && *fired < level.boardCondition.moveCount;
                 shotsFired = fired.value_or(static_cast<int>(played.size()));
                 if (isCleared) {
                     clears.levels[number] = {retry, played};
