@@ -387,55 +387,105 @@ void ReportPerFrame(benchmark::State& state, std::string_view name, double total
     state.counters[std::string(name)] = total / static_cast<double>(state.iterations());
 }
 
+// The title drawn for a moment before a tap, as a player sees it before tapping, so that the device's first drawing in
+// the process (its programs, and the driver's code for them) is not counted as the load's.
+void DrawTitle() {
+    constexpr int kTitleFrames = 10;
+    for (int frame = 0; frame < kTitleFrames; ++frame) {
+        FrameLoop::Step();
+        Orlin::AssetBundleWorker::WaitForReads();
+    }
+}
+
+// Until the condition holds, with a limit of a minute of frames; untimed.
+void StepUntil(std::string_view condition, std::string_view failure) {
+    constexpr int kLimitFrames = 60 * 60;
+    for (int frame = 0; !LuaIsTrue(condition); ++frame) {
+        if (frame == kLimitFrames) Fail("{}", failure);
+        FrameLoop::Step();
+        Orlin::AssetBundleWorker::WaitForReads();
+    }
+}
+
+// The frames of a screen's load, from the tap that starts it to the screen being ready, each timed: the largest time of
+// the main thread in one of them, which it was, and the largest by the clock.
+class LoadFrames {
+public:
+    void Note(Seconds frame, Seconds processor) {
+        ++mFrames;
+        if (processor > mWorstProcessor) {
+            mWorstProcessor = processor;
+            mWorstAt = mFrames;
+        }
+        mWorst = std::max(mWorst, frame);
+    }
+    // One frame, timed; the loader threads' reads are waited for after it, outside its time.
+    void Step() {
+        const auto start = SteadyClock::now();
+        const Seconds processorStart = ThreadProcessorTime();
+        FrameLoop::Step();
+        Note(SteadyClock::now() - start, ThreadProcessorTime() - processorStart);
+        Orlin::AssetBundleWorker::WaitForReads();
+    }
+    // Until the condition holds, then that many frames more.
+    void StepUntil(std::string_view condition, std::string_view failure, int framesAfter) {
+        constexpr int kLimitFrames = 60 * 60;
+        for (int frame = 0; !LuaIsTrue(condition); ++frame) {
+            if (frame == kLimitFrames) Fail("{}", failure);
+            Step();
+        }
+        for (int frame = 0; frame < framesAfter; ++frame) Step();
+    }
+
+    // `prefix` + worst_main_ms, worst_ms, worst_at (counted from 1) and frames.
+    void Report(benchmark::State& state, const std::string& prefix) const {
+        state.counters[prefix + "worst_main_ms"] = mWorstProcessor.count() * 1e3;
+        state.counters[prefix + "worst_ms"] = mWorst.count() * 1e3;
+        state.counters[prefix + "worst_at"] = mWorstAt;
+        state.counters[prefix + "frames"] = mFrames;
+    }
+
+private:
+    Seconds mWorstProcessor{0}, mWorst{0};
+    int mFrames = 0, mWorstAt = 0;
+};
+
+// Set by the benchmarks that need a process in which the client has only shown its title.
+bool gLeftTheTitle = false;
+
+bool OnlyTitleShown(benchmark::State& state, const char* skipped) {
+    if (!gLeftTheTitle && LuaIsTrue("Nav.Current() == 'login'")) {
+        gLeftTheTitle = true;
+        return true;
+    }
+    state.SkipWithError(skipped);
+    return false;
+}
+
 // The worst frame of a level's start, drawn, from the play screen's first frame to the first frames of aiming,
 // against the bare loop's drawing of that frame's picture. It needs a process in which the play screen has not opened
 // yet, so it comes first. `first_ms` and `first_cpu_ms` are the play screen's first frame, whichever frame was the
 // worst. The screen's loading is timed apart: `load_worst_main_ms` is the main thread's largest time in one frame
 // from the tap to the level being playable, the loading's own frames included.
 void LevelStart(benchmark::State& state) {
-    if (!GameIsUp(state)) return;
-    if (!LuaIsTrue("Nav.Current() == 'login'")) {
-        state.SkipWithError("the play screen has been open in this process: run LevelStart first");
+    if (!GameIsUp(state) ||
+        !OnlyTitleShown(state, "another screen has been open in this process: run LevelStart first"))
         return;
-    }
     constexpr int kLimitFrames = 60 * 60;
     constexpr int kAimFrames = 20;
-    constexpr int kTitleFrames = 10;
     const Drawing drawing;
-    // The title is drawn for a moment before the tap, as a player sees it before tapping, so that the device's first
-    // drawing in the process (its programs, and the driver's code for them) is not counted as the level's.
-    for (int frame = 0; frame < kTitleFrames; ++frame) {
-        FrameLoop::Step();
-        Orlin::AssetBundleWorker::WaitForReads();
-    }
+    DrawTitle();
     WorstFrame frames;
-    // Every frame from the tap to the level being playable, the screen's loading included: the largest time of the
-    // main thread in one of them, and by the clock.
-    Seconds loadWorstProcessor{0}, loadWorst{0};
-    int loadFrames = 0, loadWorstAt = 0;
-    const auto noteLoadFrame = [&](Seconds frame, Seconds processor) {
-        ++loadFrames;
-        if (processor > loadWorstProcessor) {
-            loadWorstProcessor = processor;
-            loadWorstAt = loadFrames;
-        }
-        loadWorst = std::max(loadWorst, frame);
-    };
+    // Every frame from the tap to the level being playable, the screen's loading included.
+    LoadFrames load;
     for ([[maybe_unused]] auto iteration : state) {
         RunLua("Nav.Play(1, { index = 101, bomb = 0, rocket = 0, rainbow = 0, keys = 0 })");
-        for (int frame = 0; !LuaIsTrue("Nav.Current() == 'play'"); ++frame) {
-            if (frame == kLimitFrames) Fail("the play screen did not open");
-            const auto start = SteadyClock::now();
-            const Seconds processorStart = ThreadProcessorTime();
-            FrameLoop::Step();
-            noteLoadFrame(SteadyClock::now() - start, ThreadProcessorTime() - processorStart);
-            Orlin::AssetBundleWorker::WaitForReads();
-        }
+        load.StepUntil("Nav.Current() == 'play'", "the play screen did not open", 0);
         for (int frame = 0; !LuaIsTrue("drive.puzzleReady()"); ++frame) {
             if (frame == kLimitFrames) Fail("the level did not become playable");
             if (LuaIsTrue("drive.tutorialSpot()")) Fail("a tutorial opened");
             frames.Step(frame == 0 ? &StepLevelStartFrame : nullptr);
-            noteLoadFrame(frames.Last(), frames.LastProcessor());
+            load.Note(frames.Last(), frames.LastProcessor());
         }
         const Vec2 spot = AimSpot("75");
         InputFeed::TouchDown(kFinger, spot);
@@ -452,12 +502,40 @@ void LevelStart(benchmark::State& state) {
     frames.Report(state);
     state.counters["first_ms"] = frames.First().count() * 1e3;
     state.counters["first_cpu_ms"] = frames.FirstProcessor().count() * 1e3;
-    state.counters["load_worst_main_ms"] = loadWorstProcessor.count() * 1e3;
-    state.counters["load_worst_ms"] = loadWorst.count() * 1e3;
-    state.counters["load_worst_at"] = loadWorstAt;
-    state.counters["load_frames"] = loadFrames;
+    load.Report(state, "load_");
 }
 BENCHMARK(LevelStart)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The map's and the title's loads, timed as a level's start is: the largest time of the main thread in one frame from
+// the tap to the screen's first second, the loading's own frames included. From the title's Play to the map
+// (`map_`), from a level left to the map (`map_return_`), and from the map's back to the title (`title_`). It needs a
+// process in which the client has only shown its title.
+void MapStart(benchmark::State& state) {
+    if (!GameIsUp(state) || !OnlyTitleShown(state, "another screen has been open in this process: run MapStart alone"))
+        return;
+    // The screen's first second, in which it fades in.
+    constexpr int kOpenedFrames = 60;
+    const Drawing drawing;
+    DrawTitle();
+    LoadFrames toMap, backToMap, toTitle;
+    for ([[maybe_unused]] auto iteration : state) {
+        // What the title's Play does.
+        RunLua("Nav.Go('map')");
+        toMap.StepUntil("Nav.Current() == 'map'", "the map did not open", kOpenedFrames);
+        RunLua("Nav.Play(1, { index = 101, bomb = 0, rocket = 0, rainbow = 0, keys = 0 })");
+        StepUntil("drive.puzzleReady()", "the level did not become playable");
+        // What leaving a level does.
+        RunLua("Nav.Go('map')");
+        backToMap.StepUntil("Nav.Current() == 'map'", "the map did not open again", kOpenedFrames);
+        // What the map's back does.
+        RunLua("Nav.Go('login')");
+        toTitle.StepUntil("Nav.Current() == 'login'", "the title did not open", kOpenedFrames);
+    }
+    toMap.Report(state, "map_");
+    backToMap.Report(state, "map_return_");
+    toTitle.Report(state, "title_");
+}
+BENCHMARK(MapStart)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A frame of a full board while the player aims, drawn, against the bare loop; with the draw calls and our heap
 // allocations in it.

@@ -139,6 +139,14 @@ public:
     // Whether LoadAsyncBoost loads it on the main thread, at once: anything but a package's own data and pictures,
     // which the loader threads read.
     static bool BoostLoadsAtOnce(std::string_view file);
+    // What loading it at once reads on the main thread, in bytes: the size of its file in its package, and 0 when that
+    // is not known (a built-in resource, an asset of a loose bundle) or it is loaded already.
+    static int64_t AtOnceBytes(std::string_view file);
+    // Has a loader thread open a package's bundle and read and check its entries, so that a load at once of the name
+    // that follows only decodes them. Null when there is nothing to read ahead: no bundle of a package, one that lies
+    // compressed in it, or one loaded already. What was read and not loaded goes with DropReadAheads.
+    static RequestPtr ReadAhead(std::string_view file);
+    static void DropReadAheads() { ReadAheads().clear(); }
     static bool CheckAsyncRequest(std::string_view uri);
     static int RequestCount();
     // True until the application has started; the budgets of a frame are large meanwhile.
@@ -171,6 +179,7 @@ public:
 private:
     friend class AssetBundleWorker;
     friend class BundleRequest;
+    friend class BundleRead_Request;
     friend class Qom3ContextStruct;
 
     static bool DoInit();
@@ -206,6 +215,9 @@ private:
     static void UpdateValueCache();
 
     static inline bool mForceInit1st = false;
+    // The bundles that loader threads have read ahead, until a load at once takes them. Never freed, since a scene's
+    // load that the end of the process cuts short lets go of them while the statics end.
+    static std::unordered_map<const Qom3AssetInfo*, std::shared_ptr<Bundle>>& ReadAheads();
     static inline std::optional<AssetTable> mPkgAssetInfosDic;
     // The records of the build, sorted by name.
     static inline std::vector<const Qom3AssetInfo*> mResAssetInfos;

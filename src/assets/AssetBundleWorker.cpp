@@ -74,6 +74,10 @@ RequestPtr AssetBundleWorker::PostBundleRequest(std::shared_ptr<BundleRequest> r
     return request;
 }
 
+void AssetBundleWorker::PostRead(std::shared_ptr<DataRequest> request) {
+    mInstance->mThreads->Post(std::move(request));
+}
+
 RequestPtr AssetBundleWorker::PostDataRequest(std::shared_ptr<DataRequest> request) {
     mInstance->activeRequests[request->mAssetInfo] = request;
     mInstance->mThreads->Post(request);
@@ -93,7 +97,10 @@ void AssetBundleWorker::DoUpdateMain() {
     for (int taken = 0; taken < budget; ++taken) {
         const std::shared_ptr<DataRequest> request = mThreads->TakeFinished();
         if (!request) return;
-        activeRequests.erase(request->mAssetInfo);
+        if (const auto active = activeRequests.find(request->mAssetInfo);
+            active != activeRequests.end() && active->second == request) {
+            activeRequests.erase(active);
+        }
         request->Complete();
     }
 }

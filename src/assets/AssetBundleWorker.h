@@ -39,6 +39,8 @@ private:
     static RequestPtr FindRequest(const Qom3AssetInfo& assetInfo);
     static RequestPtr PostBundleRequest(std::shared_ptr<BundleRequest> request);
     static RequestPtr PostDataRequest(std::shared_ptr<DataRequest> request);
+    // A read for the manager's own use, which no one asking for the name shares.
+    static void PostRead(std::shared_ptr<DataRequest> request);
 
     Routine WorkUpdateProc();
     void DoUpdateMain();

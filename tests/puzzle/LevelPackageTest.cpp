@@ -69,6 +69,31 @@ TEST_F(LevelPackageTest, LevelNumbersFromOneAreValidAndAnEmptyPackageTakesZero) 
     log.TakeErrors();
 }
 
+// Parsed on a thread of its own, and taken by the load of its name alone.
+TEST_F(LevelPackageTest, APreloadedPackageLoadsAsTheSameNameReadAtOnce) {
+    lua.Run(R"(BubbleGlobal.PreloadPackage("mixed"))");
+    EXPECT_TRUE(BubbleGlobal::GetLevels().empty());
+    lua.Run(R"(BubbleGlobal.LoadPackage("mixed"))");
+    ASSERT_EQ(BubbleGlobal::GetLevels().size(), 3u);
+    EXPECT_EQ(BubbleGlobal::GetLevels()[2].num, 2);
+    EXPECT_THAT(BubbleGlobal::GetLevels()[0].bubbles,
+                ElementsAre(BubbleData::Bubble{3, 0, 13, 0}, BubbleData::Bubble{4, 1, 99, 0}));
+
+    // A malformed one raises its error at the load, and the loaded package stays.
+    lua.Run(R"(BubbleGlobal.PreloadPackage("cut"))");
+    EXPECT_THAT(lua.Eval(R"(BubbleGlobal.LoadPackage("cut"))"), testing::StartsWith("error: "));
+    EXPECT_EQ(BubbleGlobal::GetLevels().size(), 3u);
+    EXPECT_EQ(BubbleGlobal::mPackageName, "mixed");
+
+    // One preloaded under another name is not what loads.
+    lua.Run(R"(BubbleGlobal.PreloadPackage("broken"))");
+    lua.Run(R"(BubbleGlobal.LoadPackage("none"))");
+    EXPECT_TRUE(BubbleGlobal::GetLevels().empty());
+    lua.Run(R"(BubbleGlobal.LoadPackage("mixed"))");
+    EXPECT_EQ(BubbleGlobal::GetLevels().size(), 3u);
+    log.TakeErrors();
+}
+
 TEST_F(LevelPackageTest, AMalformedPackageIsALuaErrorAndTheLoadedOneStays) {
     lua.Run(R"(BubbleGlobal.LoadPackage("mixed"))");
     for (const std::string_view name : {"broken", "cut"}) {

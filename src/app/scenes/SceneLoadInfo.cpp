@@ -22,8 +22,10 @@ namespace {
 using Orlin::AssetBundleManager;
 
 constexpr WaitForEndOfFrame kEndOfFrame = CoroutineTool::waitForEndOfFrame;
-// The asset step's budget for one frame, in milliseconds.
-constexpr int tickLimit = 50;
+// What the asset step loads at once on the main thread in one frame, in bytes read: a frame's share of the load's work,
+// counted in bytes rather than time, so that a load takes the same frames in every run and on every machine. One
+// larger than this has a frame of its own.
+constexpr int64_t kAtOnceBytesPerFrame = 256 * 1024;
 constexpr size_t kMaxRequestsInFlight = 40;
 
 bool IsPending(const Orlin::RequestPtr& request) { return request && !request->IsDone(); }
@@ -74,6 +76,8 @@ void SceneLoadInfo::Clear() {
     for (const Orlin::RequestPtr& request : std::exchange(mRequestQueue, {})) {
         if (request) request->Release();
     }
+    for (const auto& [name, request] : std::exchange(mReadAheads, {})) request->Release();
+    AssetBundleManager::DropReadAheads();
 }
 
 float SceneLoadInfo::Progress() const { return Clamp01(Lerp(mPrevProgress, mNextProgress, mStepProgress)); }
@@ -129,6 +133,12 @@ Routine SceneLoadInfo::LoadAssetCallback() {
     std::vector<std::string> atOnce;
     for (std::string& name : mCachePrefabNames)
         (AssetBundleManager::BoostLoadsAtOnce(name) ? atOnce : inBackground).push_back(std::move(name));
+    // Those too large for a frame's budget have their bundles read and checked on the loader threads meanwhile, so that
+    // loading them at once only decodes.
+    for (const std::string& name : atOnce) {
+        if (AssetBundleManager::AtOnceBytes(name) <= kAtOnceBytesPerFrame) continue;
+        if (Orlin::RequestPtr read = AssetBundleManager::ReadAhead(name)) mReadAheads.emplace(name, std::move(read));
+    }
     mCachePrefabNames = std::move(inBackground);
     mCachePrefabNames.insert(mCachePrefabNames.end(), atOnce.begin(), atOnce.end());
     const size_t count = mCachePrefabNames.size();
@@ -150,19 +160,24 @@ void SceneLoadInfo::LoadAtOnce() {
 }
 
 size_t SceneLoadInfo::PostAndTake(size_t loadIndex) {
-    const auto isOverBudget = [start = GameApp::GetTickCount()] { return GameApp::GetTickCount() - start > tickLimit; };
+    int64_t spent = 0;
     const size_t count = mCachePrefabNames.size();
     while (loadIndex < count) {
         while (mRequestQueue.size() < kMaxRequestsInFlight && loadIndex + mRequestQueue.size() < count) {
             const std::string& name = mCachePrefabNames[loadIndex + mRequestQueue.size()];
-            // One that loads at once waits until what was asked for before it has loaded, since it may name it.
-            if (AssetBundleManager::BoostLoadsAtOnce(name) && std::ranges::any_of(mRequestQueue, IsPending)) break;
+            if (AssetBundleManager::BoostLoadsAtOnce(name)) {
+                // It waits until what was asked for before it has loaded, since it may name it, and for its read.
+                if (std::ranges::any_of(mRequestQueue, IsPending)) break;
+                if (const auto read = mReadAheads.find(name); read != mReadAheads.end() && !read->second->IsDone())
+                    break;
+                const int64_t bytes = AssetBundleManager::AtOnceBytes(name);
+                if (spent > 0 && spent + bytes > kAtOnceBytesPerFrame) break;
+                spent += bytes;
+            }
             mRequestQueue.push_back(AssetBundleManager::LoadAsyncBoost(name));
-            if (isOverBudget()) break;
         }
-        if (mRequestQueue.front() && !mRequestQueue.front()->IsDone()) break;
+        if (mRequestQueue.empty() || (mRequestQueue.front() && !mRequestQueue.front()->IsDone())) break;
         Take(mCachePrefabNames[loadIndex++]);
-        if (isOverBudget()) break;
     }
     return loadIndex;
 }

@@ -66,6 +66,8 @@ private:
     StringMap<Orlin::LoadedAsset> mCacheDic;
     // A request that could not be made is null.
     std::deque<Orlin::RequestPtr> mRequestQueue;
+    // The reads of the bundles that load at once, by name.
+    StringMap<Orlin::RequestPtr> mReadAheads;
 };
 
 }  // namespace veldrane

@@ -101,7 +101,14 @@ AssetRef<Object> AssetBundleManager::LoadEmbeddedBundle(Qom3AssetInfo& assetInfo
             assetInfo.name, package.fileUri, package.offset, assetInfo.mFileData);
         return nullptr;
     }
-    if (const std::shared_ptr<Bundle> bundle = Bundle::Open(package.fileUri, *offset)) {
+    std::shared_ptr<Bundle> bundle;
+    if (const auto readAhead = ReadAheads().find(&assetInfo); readAhead != ReadAheads().end()) {
+        bundle = std::move(readAhead->second);
+        ReadAheads().erase(readAhead);
+    } else {
+        bundle = Bundle::Open(package.fileUri, *offset);
+    }
+    if (bundle) {
         OnAssetBundleLoad(assetInfo);
         const ScopeExit unload([&] {
             bundle->Unload(false);

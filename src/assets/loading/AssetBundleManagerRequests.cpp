@@ -109,6 +109,33 @@ bool AssetBundleManager::BoostLoadsAtOnce(std::string_view file) {
     return record->mSourceType != SourceType::Package || record->mFileType == Qom3FileType::AssetBundle;
 }
 
+int64_t AssetBundleManager::AtOnceBytes(std::string_view file) {
+    const Qom3AssetInfo* record = FindAssetInfo(file);
+    if (!record || record->GetValidAsset() || record->mSourceType != SourceType::Package) return 0;
+    return PackageOf(*record).Size(record->mFileData).value_or(0);
+}
+
+std::unordered_map<const Qom3AssetInfo*, std::shared_ptr<Bundle>>& AssetBundleManager::ReadAheads() {
+    static auto* const bundles = new std::unordered_map<const Qom3AssetInfo*, std::shared_ptr<Bundle>>;
+    return *bundles;
+}
+
+RequestPtr AssetBundleManager::ReadAhead(std::string_view file) {
+    Qom3AssetInfo* record = FindAssetInfo(file);
+    if (!record || record->GetValidAsset() || record->mSourceType != SourceType::Package ||
+        record->mFileType != Qom3FileType::AssetBundle || !AssetBundleWorker::mInstance) {
+        return nullptr;
+    }
+    const PackageInfo& package = PackageOf(*record);
+    const std::optional<int64_t> offset = package.InPlaceOffset(record->mFileData);
+    if (!offset) return nullptr;
+    const std::shared_ptr<BundleRead_Request> request = RequestCache<BundleRead_Request>::GetRequest(*record);
+    request->mFileUri = package.fileUri;
+    request->mOffset = *offset;
+    AssetBundleWorker::PostRead(request);
+    return request;
+}
+
 bool AssetBundleManager::CheckAsyncRequest(std::string_view uri) {
     const Qom3AssetInfo* record = FindAssetInfo(uri);
     return record && AssetBundleWorker::FindRequest(*record);

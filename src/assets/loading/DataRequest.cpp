@@ -3,7 +3,9 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/loading/LoadTimers.h"
 #include "assets/loading/RequestCache.h"
+#include "platform/core/ZipArchive.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Bundle.h"
 
 namespace veldrane::Orlin {
 
@@ -36,5 +38,28 @@ LoadedAsset Texture2D_Request::OnMain(RawData content) {
 }
 
 void Texture2D_Request::OnDispose() { RequestCache<Texture2D_Request>::PutRequest(*this); }
+
+void BundleRead_Request::OnWork() {
+    // Quietly: a bundle that cannot be opened here is opened again by the load, which tells why.
+    try {
+        mBundle = std::make_shared<Bundle>(std::make_shared<ZipArchive>(
+            ZipArchive::OpenSized(FileRange::Open(mFileUri), static_cast<uint64_t>(mOffset))));
+        mBundle->ReadAhead();
+    } catch (const ClientException&) {
+        mBundle.reset();
+    }
+}
+
+void BundleRead_Request::Complete() {
+    if (mBundle) AssetBundleManager::ReadAheads()[mAssetInfo] = std::exchange(mBundle, nullptr);
+    mIsDone = true;
+}
+
+void BundleRead_Request::Clear() {
+    DataRequest::Clear();
+    mBundle.reset();
+}
+
+void BundleRead_Request::OnDispose() { RequestCache<BundleRead_Request>::PutRequest(*this); }
 
 }  // namespace veldrane::Orlin

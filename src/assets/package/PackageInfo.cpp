@@ -30,6 +30,12 @@ RawData PackageInfo::Read(PkgTools::PkgHandle handle, int32_t file) {
     return size < 0 ? RawData() : RawData(PkgBuffer(buffer), size);
 }
 
+std::optional<int64_t> PackageInfo::Size(int32_t file) const {
+    const int32_t size = PkgFunctions::getFileSize(handle, file);
+    if (size < 0) return std::nullopt;
+    return size;
+}
+
 std::optional<int64_t> PackageInfo::InPlaceOffset(int32_t file) const {
     const int32_t inPackage = PkgFunctions::getRawFileInfo(handle, file);
     if (inPackage <= 0) return std::nullopt;

@@ -17,6 +17,8 @@ struct PackageInfo {
     // The same by the package's handle, for a reader that may outlive this record: once the package is closed, it
     // reads nothing.
     static RawData Read(PkgTools::PkgHandle handle, int32_t file);
+    // Of the file's content, in bytes; none when the package has no such file.
+    std::optional<int64_t> Size(int32_t file) const;
     // Where the file lies in `fileUri`; none when it is compressed.
     std::optional<int64_t> InPlaceOffset(int32_t file) const;
 

@@ -36,6 +36,8 @@ struct Bundle::Item {
     const ZipEntry* entry = nullptr;
     Ref<Object> asset;
     bool loading = false;
+    // What ReadAhead read and checked, until it is loaded.
+    std::optional<std::string> bytes;
 };
 
 std::shared_ptr<Bundle> Bundle::Open(const std::string& path, uint64_t offset) {
@@ -86,10 +88,21 @@ AsyncOperation<std::vector<AssetRef<Object>>> Bundle::LoadAllAsync() {
     return AsyncOperation<std::vector<AssetRef<Object>>>([self = shared_from_this()] { return self->LoadAll(); });
 }
 
+void Bundle::ReadAhead() {
+    for (Item& item : mItems) {
+        try {
+            if (item.entry) item.bytes = mArchive->Read(*item.entry);
+        } catch (const ClientException&) {
+            item.bytes.reset();
+        }
+    }
+}
+
 void Bundle::Unload(bool destroyLoadedAssets) {
     mArchive.reset();
     for (Item& item : mItems) {
         item.entry = nullptr;
+        item.bytes.reset();
         if (destroyLoadedAssets) DestroyNow(item.asset.Get());
     }
 }
@@ -115,7 +128,8 @@ AssetRef<Object> Bundle::Load(Item& item) {
         // The resolver answers with plain pointers, so what it found is held until the asset holds it.
         std::vector<AssetRef<Object>> found;
         const auto resolve = [&](std::string_view other) { return found.emplace_back(Resolve(other)).Get(); };
-        item.asset = Assets::Decode(name, mArchive->Read(*item.entry), resolve).Weak();
+        std::string bytes = item.bytes ? *std::exchange(item.bytes, std::nullopt) : mArchive->Read(*item.entry);
+        item.asset = Assets::Decode(name, std::move(bytes), resolve).Weak();
     } catch (const ClientException& error) {
         EngineLog::Error(fmt::format("cannot load {}", error.what()));
     }

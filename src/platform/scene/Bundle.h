@@ -36,6 +36,10 @@ public:
     AsyncOperation<AssetRef<Object>> LoadAsync(std::string name);
     AsyncOperation<std::vector<AssetRef<Object>>> LoadAllAsync();
 
+    // Reads and checks every entry now, on whatever thread opened the bundle, before anyone loads from it: the loads
+    // then decode what was read. An entry that fails is read again, and its failure told, when it is loaded.
+    void ReadAhead();
+
     // Closes the file: later loads give none.
     void Unload(bool destroyLoadedAssets);
 

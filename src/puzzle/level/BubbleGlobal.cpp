@@ -3,6 +3,8 @@
 #include "assets/AssetBundleManager.h"
 #include "platform/core/Text.h"
 
+#include <future>
+
 namespace veldrane {
 
 void BubbleGlobal::PreparePackage() {
@@ -18,11 +20,29 @@ bool BubbleGlobal::IsValidPackage(std::string_view packageName) {
     return Orlin::AssetBundleManager::Exists(PackageAssetName(packageName));
 }
 
+namespace {
+
+std::vector<BubbleData::LEVEL> ParsePackage(const std::optional<std::string>& text) {
+    return text ? BubbleData::Json::Deserialize(*text) : std::vector<BubbleData::LEVEL>();
+}
+
+std::optional<std::string> PackageText(std::string_view packageName) {
+    return Orlin::AssetBundleManager::ABLoadText(BubbleGlobal::PackageAssetName(packageName), ".json");
+}
+
+}  // namespace
+
 void BubbleGlobal::LoadPackage(std::string_view packageName) {
-    const std::optional<std::string> text =
-        Orlin::AssetBundleManager::ABLoadText(PackageAssetName(packageName), ".json");
-    SetLevels(text ? BubbleData::Json::Deserialize(*text) : std::vector<BubbleData::LEVEL>());
+    std::optional<PendingPackage> pending = std::exchange(mPending, std::nullopt);
+    // A parse that threw throws here, as one made now would.
+    SetLevels(pending && pending->name == packageName ? pending->levels.get() : ParsePackage(PackageText(packageName)));
     mPackageName = packageName;
+}
+
+void BubbleGlobal::PreloadPackage(std::string_view packageName) {
+    const bool loaded = mPackageName == packageName && mPackage.GetCount() > 0;
+    if (loaded || (mPending && mPending->name == packageName)) return;
+    mPending.emplace(std::string(packageName), std::async(std::launch::async, ParsePackage, PackageText(packageName)));
 }
 
 void BubbleGlobal::SetLevels(std::vector<BubbleData::LEVEL> levels) {

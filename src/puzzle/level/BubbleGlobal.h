@@ -4,6 +4,8 @@
 
 #include "puzzle/level/BubbleData.h"
 
+#include <future>
+
 struct lua_State;
 
 namespace veldrane {
@@ -37,11 +39,22 @@ public:
     static bool IsValidPackage(std::string_view packageName);
     // A missing package loads as an empty one. A malformed one throws, and the loaded package stays.
     static void LoadPackage(std::string_view packageName);
+    // Reads the package's text now and parses it on a thread of its own, for the next LoadPackage of that name, which
+    // then only waits for what is left of the parse: a screen that will load a package asks for it as its load begins.
+    // Nothing happens when that package is loaded with levels already, or is being parsed.
+    static void PreloadPackage(std::string_view packageName);
     // Replaces the package's levels and numbers them.
     static void SetLevels(std::vector<BubbleData::LEVEL> levels);
     static const std::vector<BubbleData::LEVEL>& GetLevels() { return mPackage.levels; }
     // By a number from 1. An empty package accepts 0.
     static bool IsValidLevel(int number);
+
+private:
+    struct PendingPackage {
+        std::string name;
+        std::future<std::vector<BubbleData::LEVEL>> levels;
+    };
+    static inline std::optional<PendingPackage> mPending;
 };
 
 }  // namespace veldrane

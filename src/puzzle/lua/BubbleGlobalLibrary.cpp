@@ -21,6 +21,7 @@ constexpr LuaBinding kBubbleGlobal[] = {
     {"IsValidPackage", Bound<&BubbleGlobal::IsValidPackage>},
     {"CreatePackage", Bound<&BubbleGlobal::PreparePackage>},
     {"LoadPackage", Bound<&BubbleGlobal::LoadPackage>},
+    {"PreloadPackage", Bound<&BubbleGlobal::PreloadPackage>},
     {"SetBombItemCount", Store<BubbleGlobal::BombItemCount>},
     {"SetRocketItemCount", Store<BubbleGlobal::RocketItemCount>},
     {"SetRainbowItemCount", Store<BubbleGlobal::RainbowItemCount>},

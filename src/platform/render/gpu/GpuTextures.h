@@ -18,7 +18,7 @@ public:
     using Budget = std::chrono::microseconds;
     // What a frame of play may spend sending prepared textures, and what a frame may while a screen loads.
     static constexpr Budget kPlayBudget{1000};
-    static constexpr Budget kLoadingBudget{12000};
+    static constexpr Budget kLoadingBudget{3000};
 
     // To the active texture unit, after sending whatever the device lacks of it.
     static void Bind(Texture& texture);

@@ -5,7 +5,8 @@
 namespace veldrane {
 
 Image Premultiplied(Image image) {
-    for (Color32& pixel : image.Pixels()) pixel = pixel.Premultiplied();
+    // The clear pixels apart, the most of a glyph atlas's rows: what scaling them would give, at once.
+    for (Color32& pixel : image.Pixels()) pixel = pixel.a == 0 ? Color32{0, 0, 0, 0} : pixel.Premultiplied();
     return image;
 }
 

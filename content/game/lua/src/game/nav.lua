@@ -6,8 +6,12 @@ _G.Nav = Nav
 -- With this configuration the client itself opens the title frame, addons/glue/GlueScreen.
 local WITH_TITLE, WITHOUT_TITLE = 11000, 0
 
+-- The level package that the play screen loads (ui/play.lua).
+local PLAY_PACKAGE = "NOVICE"
+
 -- A scene's preload is what its screen draws from its first frame, loaded with the scene so that no frame waits for
--- it, and kept until the next scene has loaded, so that what both draw is not thrown away and read again.
+-- it, and kept until the next scene has loaded, so that what both draw is not thrown away and read again. Its
+-- prepare starts, as its load begins, what its frame needs when it opens.
 local SCENES = {
     login = { music = "music-map", preload = { "addons/atlas/UI", "addons/atlas/BOARD" } },
     map = { frame = "Map", music = "music-map", back = "login", preload = {
@@ -16,7 +20,7 @@ local SCENES = {
         -- The road of each page and the cloud over the last, which the pages otherwise read in the map's first frame.
         "png/ANAG-PA01", "png/ANAG-PA02", "png/ANAG-PA03", "png/COME-SOON",
     } },
-    play = { frame = "Play", music = "music-play", preload = {
+    play = { frame = "Play", music = "music-play", prepare = function() BubbleGlobal.PreloadPackage(PLAY_PACKAGE) end, preload = {
         "addons/frames/Play", "addons/atlas/UI", "addons/atlas/BOARD", "addons/atlas/FX", "addons/atlas/JUICES-sheet",
         "addons/atlas/FRUITS-sheet", "addons/textures/backgrounds/MEADOW", "addons/textures/LAUNCHER",
         "addons/textures/SWAP-RING", "addons/atlas/JUICES", "addons/atlas/FRUITS", "Sounds/music-play",
@@ -40,6 +44,7 @@ local current, destination, arguments
 local function load(scene, fade, ...)
     destination, arguments = scene, { n = select("#", ...), ... }
     for _, name in ipairs(SCENES[scene].preload or {}) do Varnok.SceneLoad_Preload(name) end
+    if SCENES[scene].prepare then SCENES[scene].prepare() end
     Varnok.LoadScene(scene, fade, SCENES[scene].frame and WITHOUT_TITLE or WITH_TITLE)
 end
 
