@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include "platform/core/EngineLog.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/scene/Behaviour.h"
 
 #include <array>
@@ -39,10 +40,30 @@ void Transform::SetParent(Transform* parent, KeepPose keep) {
 
     const bool wasActive = object.ActiveInHierarchy();
     object.RefreshActive();
-    if (!wasActive) return;
-    object.ForEachBehaviour(false, [](Behaviour& behaviour) {
-        if (behaviour.IsActiveAndEnabled()) RunGuarded([&] { behaviour.OnParentChanged(); });
-    });
+    if (wasActive) TellParentChanged();
+}
+
+void Transform::TellParentChanged() {
+    // Of the behaviours below, in the order of a walk of the tree, those whose type hears of a new parent; taken
+    // before any of them is told, since they may change the tree. Nested calls stack their lists in one, which soon
+    // stops growing.
+    static auto& told = *new std::vector<Ref<Behaviour>>;
+    const size_t first = told.size();
+    const ScopeExit drop([first] { told.resize(first); });
+    const auto collect = [](const auto& self, const GameObject& object) -> void {
+        for (Component* component : object.Components()) {
+            if (component->GetType().FrameCallbacks().parentChanged)
+                told.emplace_back(static_cast<Behaviour*>(component));
+        }
+        for (const Transform* child : object.GetTransform().Children()) {
+            if (child->GetGameObject().ActiveSelf()) self(self, child->GetGameObject());
+        }
+    };
+    collect(collect, GetGameObject());
+    for (size_t i = first, end = told.size(); i < end; ++i) {
+        Behaviour* behaviour = told[i].Get();
+        if (behaviour && behaviour->IsActiveAndEnabled()) RunGuarded([&] { behaviour->OnParentChanged(); });
+    }
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

@@ -71,6 +71,8 @@ private:
     void Link(Transform* parent);
     void Unlink();
     void MarkStale();
+    // Tells the live behaviours below, itself included, that it has a new parent.
+    void TellParentChanged();
     void UpdateWorldMatrix() const;
 
     Vec3 mLocalPosition{0};

@@ -16,13 +16,12 @@ void DrawCall::Append(Widget& widget) {
     widget.mFirstVertex = mVertices.size();
     mWidgets.emplace_back(widget);
     mVertices.resize(mVertices.size() + widget.mGeometry.size());
-    Place(widget);
+    Place(widget, widget.FinalAlpha());
 }
 
-void DrawCall::Place(Widget& widget) {
+void DrawCall::Place(Widget& widget, float finalAlpha) {
     const Mat4& world = widget.GetTransform().WorldMatrix();
     const Vec3 right(world[0]), up(world[1]), origin(world[3]);
-    const float finalAlpha = widget.FinalAlpha();
     const bool premultiplied = widget.PremultipliedAlpha();
 
     Vertex* target = mVertices.data() + widget.mFirstVertex;
