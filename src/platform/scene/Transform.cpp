@@ -5,6 +5,7 @@
 #include "platform/scene/Behaviour.h"
 
 #include <array>
+#include <cstring>
 
 namespace veldrane {
 namespace {
@@ -187,7 +188,11 @@ void Transform::MarkStale() {
 }
 
 Mat4 Transform::LocalMatrix() const {
-    Mat4 local = glm::mat4_cast(mLocalRotation);
+    // Most transforms do not turn. The identity's matrix is the one that the cast makes of it, to the bit; a rotation
+    // that only compares equal to it, with a negative zero, goes through the cast.
+    static const Quat kNoTurn(1, 0, 0, 0);
+    const bool turns = std::memcmp(&mLocalRotation, &kNoTurn, sizeof kNoTurn) != 0;
+    Mat4 local = turns ? glm::mat4_cast(mLocalRotation) : Mat4(1);
     for (int axis = 0; axis < 3; ++axis) local[axis] *= mLocalScale[axis];
     local[3] = Vec4(mLocalPosition, 1);
     return local;
