@@ -136,21 +136,61 @@ Mat4 Transform::InverseWorldMatrix() const {
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     // From the root down, one object at a time. Most transforms of a tree neither turn nor scale, and leaving out what
     // would not change the point is faster.
-    const auto intoLocal = [](const Transform& transform, Vec3 point) {
-        point -= transform.mLocalPosition;
-        if (transform.mLocalRotation != Quat(1, 0, 0, 0)) point = glm::conjugate(transform.mLocalRotation) * point;
-        if (transform.mLocalScale != Vec3(1)) point *= Reciprocal(transform.mLocalScale);
+    struct Step {
+        Vec3 position;
+        Quat unturn;
+        Vec3 unscale;
+        bool turns;
+        bool scales;
+    };
+    // The steps of the last transform asked, which a screen asks many times in a row as things move under it. They
+    // hold while its stamp does, since any change above it makes it stale and stamps it anew.
+    struct Chain {
+        const Transform* owner = nullptr;
+        uint64_t stamp = 0;
+        size_t count = 0;
+        std::array<Step, 16> steps;
+    };
+    static Chain chain;
+    const auto run = [&world](const Chain& from) {
+        Vec3 point = world;
+        for (size_t i = 0; i < from.count; ++i) {
+            const Step& step = from.steps[i];
+            point -= step.position;
+            if (step.turns) point = step.unturn * point;
+            if (step.scales) point *= step.unscale;
+        }
         return point;
     };
+    if (chain.owner == this && chain.stamp == mStamp && !mStale) return run(chain);
+
     // The objects above are held in a list rather than on the stack of calls, which took most of the time; a tree
     // deeper than the list goes on from the deepest object that it could not hold.
     std::array<const Transform*, 16> below;
     size_t count = 0;
     const Transform* top = this;
     for (; top && count < below.size(); top = top->mParent) below[count++] = top;
-    Vec3 point = top ? top->InverseTransformPoint(world) : world;
-    while (count > 0) point = intoLocal(*below[--count], point);
-    return point;
+    if (top) {
+        Vec3 point = top->InverseTransformPoint(world);
+        while (count > 0) {
+            const Transform& transform = *below[--count];
+            point -= transform.mLocalPosition;
+            if (transform.mLocalRotation != Quat(1, 0, 0, 0)) point = glm::conjugate(transform.mLocalRotation) * point;
+            if (transform.mLocalScale != Vec3(1)) point *= Reciprocal(transform.mLocalScale);
+        }
+        return point;
+    }
+    Chain made{.owner = mStale ? nullptr : this, .stamp = mStamp, .count = count};
+    for (size_t i = 0; i < count; ++i) {
+        const Transform& transform = *below[count - 1 - i];
+        made.steps[i] = {.position = transform.mLocalPosition,
+                         .unturn = glm::conjugate(transform.mLocalRotation),
+                         .unscale = Reciprocal(transform.mLocalScale),
+                         .turns = transform.mLocalRotation != Quat(1, 0, 0, 0),
+                         .scales = transform.mLocalScale != Vec3(1)};
+    }
+    if (made.owner) chain = made;
+    return run(made);
 }
 
 void Transform::CheckDestroyable() const {
@@ -179,8 +219,14 @@ void Transform::Unlink() {
     mParent = nullptr;
 }
 
+uint64_t Transform::NextStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void Transform::MarkStale() {
     if (std::exchange(mStale, true)) return;
+    mStamp = NextStamp();
     for (Behaviour* watcher : mWatchers) {
         if (watcher->IsActiveAndEnabled()) watcher->OnTransformChanged();
     }

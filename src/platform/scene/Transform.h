@@ -70,6 +70,7 @@ private:
     static std::vector<Transform*>& SceneRoots();
     void Link(Transform* parent);
     void Unlink();
+    static uint64_t NextStamp();
     void MarkStale();
     // Tells the live behaviours below, itself included, that it has a new parent.
     void TellParentChanged();
@@ -87,6 +88,9 @@ private:
     mutable Vec3 mWorldScale{1};
     // Whatever lies below a stale transform is stale too.
     mutable bool mStale = true;
+    // New whenever it goes stale, and never that of another transform: what was worked out from the transforms above
+    // it holds while it is not stale and its stamp is the same.
+    uint64_t mStamp = NextStamp();
 };
 
 }  // namespace veldrane
