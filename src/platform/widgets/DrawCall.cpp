@@ -3,6 +3,8 @@
 #include "platform/core/EngineLog.h"
 #include "platform/widgets/WidgetUpdater.h"
 
+#include <cstring>
+
 namespace veldrane {
 
 void DrawCall::Reset(const Widget::Look& look) {
@@ -25,11 +27,19 @@ void DrawCall::Place(Widget& widget, float finalAlpha) {
     const bool premultiplied = widget.PremultipliedAlpha();
 
     Vertex* target = mVertices.data() + widget.mFirstVertex;
+    // The corners of a quad mostly share their colour, which then comes out the same.
+    Color last;
+    Color32 lastOut;
+    bool known = false;
     for (const WidgetVertex& vertex : widget.mGeometry) {
-        const float alpha = vertex.color.a * finalAlpha;
-        const Color color = premultiplied ? vertex.color * Color{alpha, alpha, alpha} : vertex.color;
-        *target++ = {origin + right * vertex.position.x + up * vertex.position.y, vertex.uv,
-                     Color32::From(color.WithAlpha(alpha))};
+        if (!known || std::memcmp(&vertex.color, &last, sizeof last) != 0) {
+            const float alpha = vertex.color.a * finalAlpha;
+            const Color color = premultiplied ? vertex.color * Color{alpha, alpha, alpha} : vertex.color;
+            last = vertex.color;
+            lastOut = Color32::From(color.WithAlpha(alpha));
+            known = true;
+        }
+        *target++ = {origin + right * vertex.position.x + up * vertex.position.y, vertex.uv, lastOut};
     }
 }
 

@@ -26,12 +26,14 @@ Node* EnabledOn(const Transform& transform) {
 // The first widget of the object if it is enabled, or else its first panel if that is: EnabledOn<Widget> and then
 // EnabledOn<Panel>, in one pass over the components.
 UiNode* EnabledWidgetOrPanelOn(const Transform& transform) {
+    const TypeInfo& nodeType = TypeOf<UiNode>();
     const TypeInfo& widgetType = TypeOf<Widget>();
     const TypeInfo& panelType = TypeOf<Panel>();
     bool widgetSeen = false;
     Panel* panel = nullptr;
     for (Component* component : transform.GetGameObject().Components()) {
         const TypeInfo& type = component->GetType();
+        if (!type.IsA(nodeType)) continue;
         if (!widgetSeen && type.IsA(widgetType)) {
             auto* widget = static_cast<Widget*>(component);
             if (widget->IsEnabled()) return widget;
