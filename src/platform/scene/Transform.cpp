@@ -234,21 +234,50 @@ void Transform::MarkStale() {
 }
 
 Mat4 Transform::LocalMatrix() const {
-    // Most transforms do not turn. The identity's matrix is the one that the cast makes of it, to the bit; a rotation
-    // that only compares equal to it, with a negative zero, goes through the cast.
-    static const Quat kNoTurn(1, 0, 0, 0);
-    const bool turns = std::memcmp(&mLocalRotation, &kNoTurn, sizeof kNoTurn) != 0;
-    Mat4 local = turns ? glm::mat4_cast(mLocalRotation) : Mat4(1);
+    // Most transforms do not turn. The identity's matrix is the one that the cast makes of it, to the bit.
+    Mat4 local = TurnsLocally() ? glm::mat4_cast(mLocalRotation) : Mat4(1);
     for (int axis = 0; axis < 3; ++axis) local[axis] *= mLocalScale[axis];
     local[3] = Vec4(mLocalPosition, 1);
     return local;
 }
 
+bool Transform::TurnsLocally() const {
+    // To the bit: a rotation that only compares equal to the identity, with a negative zero, counts as a turn.
+    static const Quat kNoTurn(1, 0, 0, 0);
+    return std::memcmp(&mLocalRotation, &kNoTurn, sizeof kNoTurn) != 0;
+}
+
+// Whether a child that only moves, neither turning nor scaling, may take the parent's columns of turn and scale and
+// its rotation as they are: its product adds zeros to them, which changes no finite value but a negative zero.
+bool Transform::PassesOnItsTurn() const {
+    std::array<uint32_t, 16> matrix;
+    std::array<uint32_t, 4> rotation;
+    std::memcpy(matrix.data(), &mWorld, sizeof matrix);
+    std::memcpy(rotation.data(), &mWorldRotation, sizeof rotation);
+    constexpr uint32_t kExponent = 0x7f800000, kNegativeZero = 0x80000000;
+    bool passes = true;
+    for (size_t i = 0; i < matrix.size(); ++i) {
+        passes &= (matrix[i] & kExponent) != kExponent && (i >= 12 || matrix[i] != kNegativeZero);
+    }
+    for (const uint32_t value : rotation) passes &= (value & kExponent) != kExponent && value != kNegativeZero;
+    return passes;
+}
+
 void Transform::UpdateWorldMatrix() const {
     if (mParent) {
-        mWorld = mParent->WorldMatrix() * LocalMatrix();
-        mWorldRotation = mParent->Rotation() * mLocalRotation;
-        mWorldScale = mParent->WorldScale() * mLocalScale;
+        const Mat4& above = mParent->WorldMatrix();
+        if (!TurnsLocally() && mLocalScale == Vec3(1) && mParent->PassesOnItsTurn()) {
+            // The product with the local matrix, to the bit, without the work that cannot change it: the place is
+            // summed in the product's own order, and the parent's rotation times none is itself.
+            mWorld = above;
+            mWorld[3] =
+                above[0] * mLocalPosition.x + above[1] * mLocalPosition.y + above[2] * mLocalPosition.z + above[3];
+            mWorldRotation = mParent->mWorldRotation;
+        } else {
+            mWorld = above * LocalMatrix();
+            mWorldRotation = mParent->mWorldRotation * mLocalRotation;
+        }
+        mWorldScale = mParent->mWorldScale * mLocalScale;
     } else {
         mWorld = LocalMatrix();
         mWorldRotation = mLocalRotation;

@@ -75,6 +75,9 @@ private:
     // Tells the live behaviours below, itself included, that it has a new parent.
     void TellParentChanged();
     void UpdateWorldMatrix() const;
+    bool TurnsLocally() const;
+    // Of a transform whose world pose is up to date.
+    bool PassesOnItsTurn() const;
 
     Vec3 mLocalPosition{0};
     Quat mLocalRotation{1, 0, 0, 0};

@@ -4,6 +4,8 @@
 #include "platform/scene/FrameLoop.h"
 #include "support/Engine.h"
 
+#include <cstring>
+
 namespace veldrane {
 namespace {
 
@@ -303,6 +305,30 @@ TEST(Scene, APointIntoATreeFollowsEachChangeAboveIt) {
         (void)bottom.WorldMatrix();
         const Vec3 expected(bottom.InverseWorldMatrix() * Vec4(world, 1));
         EXPECT_TRUE(NearlyEqual(bottom.InverseTransformPoint(world), expected));
+    }
+}
+
+// A child's world pose is its parent's times its own, to the bit, whatever either is: a mirrored parent has negative
+// zeros, which the child's zeros added to them would turn positive.
+TEST(Scene, AWorldPoseIsTheProductOfThePosesToTheBit) {
+    const char* const parents[] = {R"({"position": [10, -3], "scale": 0.5})",
+                                   R"({"position": [1, 2], "rotation": 30, "scale": [2, 3]})",
+                                   R"({"position": [5, 5], "scale": [-1, 1]})", R"({"rotation": -90})",
+                                   R"({"position": [4, 0], "rotation": 180})"};
+    const char* const children[] = {R"({"position": [7, 0.25]})", R"({"position": [-1, 5], "rotation": 90})",
+                                    R"({"position": [3, 0], "scale": [1, -2]})", "{}"};
+    for (const char* parentPose : parents) {
+        for (const char* childPose : children) {
+            SCOPED_TRACE(fmt::format("{} under {}", childPose, parentPose));
+            Transform& parent = test::Spawn(parentPose).GetTransform();
+            Transform& child = test::Spawn(childPose).GetTransform();
+            child.SetParent(&parent, KeepPose::Local);
+            const Mat4 world = parent.WorldMatrix() * child.LocalMatrix();
+            const Quat rotation = parent.Rotation() * child.LocalRotation();
+            EXPECT_EQ(std::memcmp(&child.WorldMatrix(), &world, sizeof world), 0);
+            const Quat childRotation = child.Rotation();
+            EXPECT_EQ(std::memcmp(&childRotation, &rotation, sizeof rotation), 0);
+        }
     }
 }
 
