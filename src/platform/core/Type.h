@@ -47,7 +47,7 @@ public:
 
     // Names must be literals. A field that is not described is not copied by Instantiate either.
     template <class Value, class Owner>
-    Type& Field(std::string_view name, Value Owner::*member) {
+    Type& Field(std::string_view name, Value Owner::* member) {
         mInfo.mFields.push_back(
             {name, &CodecOf<Value>(), [member](void* owner) -> void* { return &(FromOwner(owner).*member); }});
         return *this;
@@ -80,9 +80,8 @@ private:
             mInfo.mCallbacks.update = !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; };
             mInfo.mCallbacks.lateUpdate = !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; };
             mInfo.mCallbacks.fixedUpdate = !requires { requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>; };
-            mInfo.mCallbacks.parentChanged = !requires {
-                requires std::same_as<decltype(&T::OnParentChanged), Inherited>;
-            };
+            mInfo.mCallbacks.parentChanged =
+                !requires { requires std::same_as<decltype(&T::OnParentChanged), Inherited>; };
         }
         T::Describe(*this);
     }

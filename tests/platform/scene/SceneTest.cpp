@@ -270,31 +270,13 @@ TEST(Scene, APointIntoATreeFollowsEachChangeAboveIt) {
     beside.SetParent(&middle, KeepPose::Local);
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"nothing", [] {}},
-        {"top moved",
-         [&] {
-             top.SetLocalPosition({-4, 1, 0});
-         }},
-        {"middle turned",
-         [&] {
-             middle.SetLocalEulerAngles({0, 0, 45});
-         }},
-        {"middle scaled",
-         [&] {
-             middle.SetLocalScale({3, 0.5f, 1});
-         }},
+        {"top moved", [&] { top.SetLocalPosition({-4, 1, 0}); }},
+        {"middle turned", [&] { middle.SetLocalEulerAngles({0, 0, 45}); }},
+        {"middle scaled", [&] { middle.SetLocalScale({3, 0.5f, 1}); }},
         {"middle put under another", [&] { middle.SetParent(&other, KeepPose::Local); }},
-        {"the other moved",
-         [&] {
-             other.SetLocalPosition({6, -2, 0});
-         }},
-        {"a transform beside asked in between",
-         [&] {
-             beside.InverseTransformPoint({1, 1, 0});
-         }},
-        {"bottom itself moved",
-         [&] {
-             bottom.SetLocalPosition({0, -2, 0});
-         }},
+        {"the other moved", [&] { other.SetLocalPosition({6, -2, 0}); }},
+        {"a transform beside asked in between", [&] { beside.InverseTransformPoint({1, 1, 0}); }},
+        {"bottom itself moved", [&] { bottom.SetLocalPosition({0, -2, 0}); }},
     };
     const Vec3 world{3, -8, 0};
     for (const auto& [name, change] : changes) {
