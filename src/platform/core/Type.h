@@ -80,6 +80,8 @@ private:
             mInfo.mCallbacks.update = !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; };
             mInfo.mCallbacks.lateUpdate = !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; };
             mInfo.mCallbacks.fixedUpdate = !requires { requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>; };
+            mInfo.mCallbacks.parentChanged =
+                !requires { requires std::same_as<decltype(&T::OnParentChanged), Inherited>; };
         }
         T::Describe(*this);
     }

@@ -104,6 +104,9 @@ void TypeInfo::SetName(const char* mangledName) {
 
 void TypeInfo::Inherit(const TypeInfo& base) {
     mBase = &base;
+    mBases = base.mBases;
+    mBases.push_back(&base);
+    mDepth = mBases.size();
     mFields.insert(mFields.begin(), base.mFields.begin(), base.mFields.end());
     mMethods.insert(mMethods.begin(), base.mMethods.begin(), base.mMethods.end());
     mCallbacks.order = base.mCallbacks.order;

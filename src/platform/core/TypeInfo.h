@@ -69,10 +69,10 @@ public:
     // As scripts know it: "Gmx.SpriteRenderer", "Orlin.RawAsset", "CrossBoard".
     const std::string& FullName() const { return mFullName; }
     const TypeInfo* Base() const { return mBase; }
+    // In constant time: it is asked for every component that a search by type passes.
     bool IsA(const TypeInfo& other) const {
-        const TypeInfo* type = this;
-        while (type && type != &other) type = type->mBase;
-        return type != nullptr;
+        if (&other == this) return true;
+        return other.mDepth < mDepth && mBases[other.mDepth] == &other;
     }
 
     // Those of the base classes come first.
@@ -86,6 +86,8 @@ public:
     // Which of the per-frame callbacks a behaviour of this type overrides.
     struct Callbacks {
         bool update = false, lateUpdate = false, fixedUpdate = false;
+        // OnParentChanged: a move tells only the behaviours that hear it.
+        bool parentChanged = false;
         int order = 0;
     };
     const Callbacks& FrameCallbacks() const { return mCallbacks; }
@@ -109,6 +111,9 @@ private:
     std::string mName;
     std::string mFullName;
     const TypeInfo* mBase = nullptr;
+    // Its bases from the root down, itself left out; the depth is their number.
+    std::vector<const TypeInfo*> mBases;
+    size_t mDepth = 0;
     std::vector<FieldInfo> mFields;
     std::vector<MethodInfo> mMethods;
     Object& (*mCreate)() = nullptr;

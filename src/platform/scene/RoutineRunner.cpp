@@ -96,15 +96,18 @@ bool RunToNextWait(RunningRoutine& routine) {
 // A new entry in the table, from the spares when there is one.
 RunningRoutine& Admit(RoutineHandle handle) {
     Runner& runner = GetRunner();
-    if (runner.spare.empty() || runner.routines.contains(handle.id)) {
-        RunningRoutine& running = runner.routines[handle.id] = {};
-        running.stack.reserve(kNestingRoom);
-        return running;
+    if (!runner.spare.empty()) {
+        RoutineTable::node_type node = std::move(runner.spare.back());
+        runner.spare.pop_back();
+        node.key() = handle.id;
+        auto added = runner.routines.insert(std::move(node));
+        if (added.inserted) return added.position->second;
+        // The id has an entry already, which is used afresh below; the spare goes back.
+        runner.spare.push_back(std::move(added.node));
     }
-    RoutineTable::node_type node = std::move(runner.spare.back());
-    runner.spare.pop_back();
-    node.key() = handle.id;
-    return runner.routines.insert(std::move(node)).position->second;
+    RunningRoutine& running = runner.routines[handle.id] = {};
+    running.stack.reserve(kNestingRoom);
+    return running;
 }
 
 // Gives back who waited for it.

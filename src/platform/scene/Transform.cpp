@@ -1,9 +1,11 @@
 #include "platform/scene/Transform.h"
 
 #include "platform/core/EngineLog.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/scene/Behaviour.h"
 
 #include <array>
+#include <cstring>
 
 namespace veldrane {
 namespace {
@@ -39,10 +41,30 @@ void Transform::SetParent(Transform* parent, KeepPose keep) {
 
     const bool wasActive = object.ActiveInHierarchy();
     object.RefreshActive();
-    if (!wasActive) return;
-    object.ForEachBehaviour(false, [](Behaviour& behaviour) {
-        if (behaviour.IsActiveAndEnabled()) RunGuarded([&] { behaviour.OnParentChanged(); });
-    });
+    if (wasActive) TellParentChanged();
+}
+
+void Transform::TellParentChanged() {
+    // Of the behaviours below, in the order of a walk of the tree, those whose type hears of a new parent; taken
+    // before any of them is told, since they may change the tree. Nested calls stack their lists in one, which soon
+    // stops growing.
+    static auto& told = *new std::vector<Ref<Behaviour>>;
+    const size_t first = told.size();
+    const ScopeExit drop([first] { told.resize(first); });
+    const auto collect = [](const auto& self, const GameObject& object) -> void {
+        for (Component* component : object.Components()) {
+            if (component->GetType().FrameCallbacks().parentChanged)
+                told.emplace_back(static_cast<Behaviour*>(component));
+        }
+        for (const Transform* child : object.GetTransform().Children()) {
+            if (child->GetGameObject().ActiveSelf()) self(self, child->GetGameObject());
+        }
+    };
+    collect(collect, GetGameObject());
+    for (size_t i = first, end = told.size(); i < end; ++i) {
+        Behaviour* behaviour = told[i].Get();
+        if (behaviour && behaviour->IsActiveAndEnabled()) RunGuarded([&] { behaviour->OnParentChanged(); });
+    }
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -114,21 +136,61 @@ Mat4 Transform::InverseWorldMatrix() const {
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     // From the root down, one object at a time. Most transforms of a tree neither turn nor scale, and leaving out what
     // would not change the point is faster.
-    const auto intoLocal = [](const Transform& transform, Vec3 point) {
-        point -= transform.mLocalPosition;
-        if (transform.mLocalRotation != Quat(1, 0, 0, 0)) point = glm::conjugate(transform.mLocalRotation) * point;
-        if (transform.mLocalScale != Vec3(1)) point *= Reciprocal(transform.mLocalScale);
+    struct Step {
+        Vec3 position;
+        Quat unturn;
+        Vec3 unscale;
+        bool turns;
+        bool scales;
+    };
+    // The steps of the last transform asked, which a screen asks many times in a row as things move under it. They
+    // hold while its stamp does, since any change above it makes it stale and stamps it anew.
+    struct Chain {
+        const Transform* owner = nullptr;
+        uint64_t stamp = 0;
+        size_t count = 0;
+        std::array<Step, 16> steps;
+    };
+    static Chain chain;
+    const auto run = [&world](const Chain& from) {
+        Vec3 point = world;
+        for (size_t i = 0; i < from.count; ++i) {
+            const Step& step = from.steps[i];
+            point -= step.position;
+            if (step.turns) point = step.unturn * point;
+            if (step.scales) point *= step.unscale;
+        }
         return point;
     };
+    if (chain.owner == this && chain.stamp == mStamp && !mStale) return run(chain);
+
     // The objects above are held in a list rather than on the stack of calls, which took most of the time; a tree
     // deeper than the list goes on from the deepest object that it could not hold.
     std::array<const Transform*, 16> below;
     size_t count = 0;
     const Transform* top = this;
     for (; top && count < below.size(); top = top->mParent) below[count++] = top;
-    Vec3 point = top ? top->InverseTransformPoint(world) : world;
-    while (count > 0) point = intoLocal(*below[--count], point);
-    return point;
+    if (top) {
+        Vec3 point = top->InverseTransformPoint(world);
+        while (count > 0) {
+            const Transform& transform = *below[--count];
+            point -= transform.mLocalPosition;
+            if (transform.mLocalRotation != Quat(1, 0, 0, 0)) point = glm::conjugate(transform.mLocalRotation) * point;
+            if (transform.mLocalScale != Vec3(1)) point *= Reciprocal(transform.mLocalScale);
+        }
+        return point;
+    }
+    Chain made{.owner = mStale ? nullptr : this, .stamp = mStamp, .count = count};
+    for (size_t i = 0; i < count; ++i) {
+        const Transform& transform = *below[count - 1 - i];
+        made.steps[i] = {.position = transform.mLocalPosition,
+                         .unturn = glm::conjugate(transform.mLocalRotation),
+                         .unscale = Reciprocal(transform.mLocalScale),
+                         .turns = transform.mLocalRotation != Quat(1, 0, 0, 0),
+                         .scales = transform.mLocalScale != Vec3(1)};
+    }
+    if (made.owner) chain = made;
+    return run(made);
 }
 
 void Transform::CheckDestroyable() const {
@@ -157,8 +219,14 @@ void Transform::Unlink() {
     mParent = nullptr;
 }
 
+uint64_t Transform::NextStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void Transform::MarkStale() {
     if (std::exchange(mStale, true)) return;
+    mStamp = NextStamp();
     for (Behaviour* watcher : mWatchers) {
         if (watcher->IsActiveAndEnabled()) watcher->OnTransformChanged();
     }
@@ -166,17 +234,50 @@ void Transform::MarkStale() {
 }
 
 Mat4 Transform::LocalMatrix() const {
-    Mat4 local = glm::mat4_cast(mLocalRotation);
+    // Most transforms do not turn. The identity's matrix is the one that the cast makes of it, to the bit.
+    Mat4 local = TurnsLocally() ? glm::mat4_cast(mLocalRotation) : Mat4(1);
     for (int axis = 0; axis < 3; ++axis) local[axis] *= mLocalScale[axis];
     local[3] = Vec4(mLocalPosition, 1);
     return local;
 }
 
+bool Transform::TurnsLocally() const {
+    // To the bit: a rotation that only compares equal to the identity, with a negative zero, counts as a turn.
+    static const Quat kNoTurn(1, 0, 0, 0);
+    return std::memcmp(&mLocalRotation, &kNoTurn, sizeof kNoTurn) != 0;
+}
+
+// Whether a child that only moves, neither turning nor scaling, may take the parent's columns of turn and scale and
+// its rotation as they are: its product adds zeros to them, which changes no finite value but a negative zero.
+bool Transform::PassesOnItsTurn() const {
+    std::array<uint32_t, 16> matrix;
+    std::array<uint32_t, 4> rotation;
+    std::memcpy(matrix.data(), &mWorld, sizeof matrix);
+    std::memcpy(rotation.data(), &mWorldRotation, sizeof rotation);
+    constexpr uint32_t kExponent = 0x7f800000, kNegativeZero = 0x80000000;
+    bool passes = true;
+    for (size_t i = 0; i < matrix.size(); ++i) {
+        passes &= (matrix[i] & kExponent) != kExponent && (i >= 12 || matrix[i] != kNegativeZero);
+    }
+    for (const uint32_t value : rotation) passes &= (value & kExponent) != kExponent && value != kNegativeZero;
+    return passes;
+}
+
 void Transform::UpdateWorldMatrix() const {
     if (mParent) {
-        mWorld = mParent->WorldMatrix() * LocalMatrix();
-        mWorldRotation = mParent->Rotation() * mLocalRotation;
-        mWorldScale = mParent->WorldScale() * mLocalScale;
+        const Mat4& above = mParent->WorldMatrix();
+        if (!TurnsLocally() && mLocalScale == Vec3(1) && mParent->PassesOnItsTurn()) {
+            // The product with the local matrix, to the bit, without the work that cannot change it: the place is
+            // summed in the product's own order, and the parent's rotation times none is itself.
+            mWorld = above;
+            mWorld[3] =
+                above[0] * mLocalPosition.x + above[1] * mLocalPosition.y + above[2] * mLocalPosition.z + above[3];
+            mWorldRotation = mParent->mWorldRotation;
+        } else {
+            mWorld = above * LocalMatrix();
+            mWorldRotation = mParent->mWorldRotation * mLocalRotation;
+        }
+        mWorldScale = mParent->mWorldScale * mLocalScale;
     } else {
         mWorld = LocalMatrix();
         mWorldRotation = mLocalRotation;

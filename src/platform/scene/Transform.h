@@ -70,8 +70,14 @@ private:
     static std::vector<Transform*>& SceneRoots();
     void Link(Transform* parent);
     void Unlink();
+    static uint64_t NextStamp();
     void MarkStale();
+    // Tells the live behaviours below, itself included, that it has a new parent.
+    void TellParentChanged();
     void UpdateWorldMatrix() const;
+    bool TurnsLocally() const;
+    // Of a transform whose world pose is up to date.
+    bool PassesOnItsTurn() const;
 
     Vec3 mLocalPosition{0};
     Quat mLocalRotation{1, 0, 0, 0};
@@ -85,6 +91,9 @@ private:
     mutable Vec3 mWorldScale{1};
     // Whatever lies below a stale transform is stale too.
     mutable bool mStale = true;
+    // New whenever it goes stale, and never that of another transform: what was worked out from the transforms above
+    // it holds while it is not stale and its stamp is the same.
+    uint64_t mStamp = NextStamp();
 };
 
 }  // namespace veldrane

@@ -136,11 +136,8 @@ void TweenEngine::KillAll() {
     for (TweenNode& node : mRunning) End(node);
 }
 
-int TweenEngine::ForEachMatch(TweenKey key, const std::function<void(TweenNode&)>& action) {
-    const auto first = std::ssize(mMatches);
-    mIndex.ForEach(key, [this](TweenNode& node) { mMatches.push_back(&node); });
-    // Most keys have nothing filed under them; with no action taken nothing ends, so there is nothing to release.
-    if (std::ssize(mMatches) == first) return 0;
+int TweenEngine::ActOnMatches(size_t firstMatch, const std::function<void(TweenNode&)>& action) {
+    const auto first = static_cast<ptrdiff_t>(firstMatch);
     const Busy busy(*this);
     std::ranges::sort(mMatches.begin() + first, mMatches.end(), {}, &TweenNode::serial);
     mMatches.erase(std::unique(mMatches.begin() + first, mMatches.end()), mMatches.end());

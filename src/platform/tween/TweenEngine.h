@@ -26,7 +26,13 @@ public:
     void KillAll();
 
     // Over the tweens that match now, oldest first, except those that an earlier action has ended. Gives their number.
-    int ForEachMatch(TweenKey key, const std::function<void(TweenNode&)>& action);
+    template <class Action>
+    int ForEachMatch(TweenKey key, const Action& action) {
+        const size_t first = mMatches.size();
+        mIndex.ForEach(key, [this](TweenNode& node) { mMatches.push_back(&node); });
+        // Most keys have nothing filed under them; with no action taken nothing ends, so there is nothing to release.
+        return mMatches.size() == first ? 0 : ActOnMatches(first, action);
+    }
     int AliveCount() const { return mAliveCount; }
 
 private:
@@ -38,6 +44,8 @@ private:
     void Play(TweenNode& node, double time, InnerCallbacks inner);
     void End(TweenNode& node);
     void ReleaseEnded();
+    // Over the matches from `first` on, which it takes off the stack.
+    int ActOnMatches(size_t first, const std::function<void(TweenNode&)>& action);
 
     std::list<TweenNode> mRunning;
     std::list<TweenNode> mMembers;

@@ -3,6 +3,8 @@
 #include "platform/core/EngineLog.h"
 #include "platform/widgets/WidgetUpdater.h"
 
+#include <cstring>
+
 namespace veldrane {
 
 void DrawCall::Reset(const Widget::Look& look) {
@@ -16,21 +18,28 @@ void DrawCall::Append(Widget& widget) {
     widget.mFirstVertex = mVertices.size();
     mWidgets.emplace_back(widget);
     mVertices.resize(mVertices.size() + widget.mGeometry.size());
-    Place(widget);
+    Place(widget, widget.FinalAlpha());
 }
 
-void DrawCall::Place(Widget& widget) {
+void DrawCall::Place(Widget& widget, float finalAlpha) {
     const Mat4& world = widget.GetTransform().WorldMatrix();
     const Vec3 right(world[0]), up(world[1]), origin(world[3]);
-    const float finalAlpha = widget.FinalAlpha();
     const bool premultiplied = widget.PremultipliedAlpha();
 
     Vertex* target = mVertices.data() + widget.mFirstVertex;
+    // The corners of a quad mostly share their colour, which then comes out the same.
+    Color last;
+    Color32 lastOut;
+    bool known = false;
     for (const WidgetVertex& vertex : widget.mGeometry) {
-        const float alpha = vertex.color.a * finalAlpha;
-        const Color color = premultiplied ? vertex.color * Color{alpha, alpha, alpha} : vertex.color;
-        *target++ = {origin + right * vertex.position.x + up * vertex.position.y, vertex.uv,
-                     Color32::From(color.WithAlpha(alpha))};
+        if (!known || std::memcmp(&vertex.color, &last, sizeof last) != 0) {
+            const float alpha = vertex.color.a * finalAlpha;
+            const Color color = premultiplied ? vertex.color * Color{alpha, alpha, alpha} : vertex.color;
+            last = vertex.color;
+            lastOut = Color32::From(color.WithAlpha(alpha));
+            known = true;
+        }
+        *target++ = {origin + right * vertex.position.x + up * vertex.position.y, vertex.uv, lastOut};
     }
 }
 

@@ -20,8 +20,8 @@ private:
 
     void Reset(const Widget::Look& look);
     void Append(Widget& widget);
-    // Writes a member's vertices again. Their number must be the same.
-    void Place(Widget& widget);
+    // Writes a member's vertices again, at its final alpha. Their number must be the same.
+    void Place(Widget& widget, float finalAlpha);
     void CheckTexture();
     void Submit(DrawList& list, DrawItem item);
 

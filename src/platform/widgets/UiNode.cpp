@@ -23,6 +23,28 @@ Node* EnabledOn(const Transform& transform) {
     return node && node->IsEnabled() ? node : nullptr;
 }
 
+// The first widget of the object if it is enabled, or else its first panel if that is: EnabledOn<Widget> and then
+// EnabledOn<Panel>, in one pass over the components.
+UiNode* EnabledWidgetOrPanelOn(const Transform& transform) {
+    const TypeInfo& nodeType = TypeOf<UiNode>();
+    const TypeInfo& widgetType = TypeOf<Widget>();
+    const TypeInfo& panelType = TypeOf<Panel>();
+    bool widgetSeen = false;
+    Panel* panel = nullptr;
+    for (Component* component : transform.GetGameObject().Components()) {
+        const TypeInfo& type = component->GetType();
+        if (!type.IsA(nodeType)) continue;
+        if (!widgetSeen && type.IsA(widgetType)) {
+            auto* widget = static_cast<Widget*>(component);
+            if (widget->IsEnabled()) return widget;
+            widgetSeen = true;
+        } else if (!panel && type.IsA(panelType)) {
+            panel = static_cast<Panel*>(component);
+        }
+    }
+    return panel && panel->IsEnabled() ? panel : nullptr;
+}
+
 // The last search upwards for a node, by the objects it passed: from any of them up, it finds the same. Many widgets
 // that move under one layer in a frame search from it alike. Whatever would change the answer is heard by the live
 // nodes below it (a new parent, a node switched on or off), so the search holds until the next such change.
@@ -114,8 +136,7 @@ UiNode* UiNode::SearchAbove() const {
             return remembered;
         }
         if (search.count < LastSearch::kLevels) search.from[search.count++] = parent;
-        found = EnabledOn<Widget>(*parent);
-        if (!found) found = EnabledOn<Panel>(*parent);
+        found = EnabledWidgetOrPanelOn(*parent);
     }
     if (live) {
         search.found = found;

@@ -242,17 +242,22 @@ void Widget::UpdateGeometry() {
     Panel* panel = GetPanel();
     if (!panel) return;
 
-    if (!IsInView(*panel) || FinalAlpha() < kMinVisibleAlpha) {
+    float finalAlpha = 0;
+    if (!IsInView(*panel) || (finalAlpha = FinalAlpha()) < kMinVisibleAlpha) {
         // Its texture may be unloaded while it is out of sight.
         mNeedsFill = true;
         panel->SetDrawn(*this, false);
         return;
     }
-    if (std::exchange(mNeedsFill, false)) Fill();
+    if (std::exchange(mNeedsFill, false)) {
+        Fill();
+        // A fill runs the widget's own code, which may have changed an alpha.
+        finalAlpha = FinalAlpha();
+    }
     if (mPanel != panel) return;
 
     panel->SetDrawn(*this, !mGeometry.empty());
-    if (mDrawCall && !panel->mNeedsRebatch) mDrawCall->Place(*this);
+    if (mDrawCall && !panel->mNeedsRebatch) mDrawCall->Place(*this, finalAlpha);
 }
 
 // Reading the world matrix is also what asks for the next OnTransformChanged.

@@ -140,8 +140,9 @@ float BubblePuzzle::StartFall(const LooseBubbles::Fall& fall, float delay) {
 
     const Vec3 world = bubble.GetTransform().Position();
     // Moving keeps the world pose, and tells the widgets below that their panel may have changed.
-    for (const Ref<BubbleWidget>& part : {fall.cover, fall.creator, fall.bubble}) {
-        if (part) part->GetTransform().SetParent(&layer);
+    const std::array<const Ref<BubbleWidget>*, 3> parts{&fall.cover, &fall.creator, &fall.bubble};
+    for (const Ref<BubbleWidget>* part : parts) {
+        if (BubbleWidget* widget = part->Get()) widget->GetTransform().SetParent(&layer);
     }
     // Where the move put it in the layer's space.
     const Vec3 start = bubble.GetTransform().LocalPosition();
@@ -152,11 +153,12 @@ float BubblePuzzle::StartFall(const LooseBubbles::Fall& fall, float delay) {
     mComboScore.dropComboPositions.push_back(DrawBonusPosition(world.x, layer.Position()));
     mComboScore.dropScore += bubble.mDropScore;
 
-    for (const Ref<BubbleWidget>& part : {fall.cover, fall.creator, fall.bubble}) {
-        if (!part) continue;
+    for (const Ref<BubbleWidget>* part : parts) {
+        BubbleWidget* widget = part->Get();
+        if (!widget) continue;
         StartFlight(
-            mDropCoroutines, *part,
-            part->CoAnimationDrop(delay, fallTime, start, end, Then<&BubblePuzzle::CoDropBubbleCompleteFunc>()));
+            mDropCoroutines, *widget,
+            widget->CoAnimationDrop(delay, fallTime, start, end, Then<&BubblePuzzle::CoDropBubbleCompleteFunc>()));
     }
     return fallTime;
 }

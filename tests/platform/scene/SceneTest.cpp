@@ -4,6 +4,8 @@
 #include "platform/scene/FrameLoop.h"
 #include "support/Engine.h"
 
+#include <cstring>
+
 namespace veldrane {
 namespace {
 
@@ -47,6 +49,16 @@ private:
     }
 };
 const RegisteredType<Probe> kProbeType;
+
+// Notes each new parent of its object or of one above it.
+class Mover : public Behaviour {
+public:
+    static void Describe(Type<Mover>& type) { type.Base<Behaviour>(); }
+
+private:
+    void OnParentChanged() override { gTrace.push_back(Name() + " moved"); }
+};
+const RegisteredType<Mover> kMoverType;
 
 Probe& MakeProbe(const char* name, Transform* parent = nullptr) {
     Probe& probe = GameObject::Create(name, parent).AddComponent<Probe>();
@@ -204,6 +216,101 @@ TEST(Scene, APointIntoADeepTreeComesBackWhereItWas) {
         }
         const Vec3 local{0.5f, 2, 0};
         EXPECT_TRUE(NearlyEqual(bottom->InverseTransformPoint(Vec3(bottom->WorldMatrix() * Vec4(local, 1))), local));
+    }
+}
+
+// Those that do not hear of a move are passed over; what is off or disabled, or lies below what is off, is not told.
+TEST(Scene, AMoveTellsTheLiveBehavioursBelowItThatHearOfIt) {
+    GameObject& top = GameObject::Create("top");
+    top.AddComponent<Probe>();
+    top.AddComponent<Mover>();
+    GameObject& a = GameObject::Create("a", &top.GetTransform());
+    a.AddComponent<Mover>();
+    GameObject& off = GameObject::Create("off", &a.GetTransform());
+    GameObject::Create("belowOff", &off.GetTransform()).AddComponent<Mover>();
+    off.AddComponent<Mover>();
+    off.SetActive(false);
+    GameObject::Create("disabled", &top.GetTransform()).AddComponent<Mover>().SetEnabled(false);
+    GameObject::Create("last", &top.GetTransform()).AddComponent<Mover>();
+    Transform& elsewhere = GameObject::Create("elsewhere").GetTransform();
+    gTrace.clear();
+
+    top.GetTransform().SetParent(&elsewhere);
+    EXPECT_THAT(TakeTrace(), ElementsAre("top moved", "a moved", "last moved"));
+    top.GetTransform().SetParent(&elsewhere);
+    a.GetTransform().SetParent(&elsewhere, KeepPose::Local);
+    EXPECT_THAT(TakeTrace(), ElementsAre("a moved"));
+    top.SetActive(false);
+    TakeTrace();
+    top.GetTransform().SetParent(nullptr);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+}
+
+TEST(Scene, ATypeIsEachOfItsBasesAndNothingElse) {
+    const TypeInfo& probe = TypeOf<Probe>();
+    for (const TypeInfo* base : {&probe, &TypeOf<Behaviour>(), &TypeOf<Component>(), &TypeOf<Object>()}) {
+        EXPECT_TRUE(probe.IsA(*base)) << base->Name();
+    }
+    EXPECT_FALSE(probe.IsA(TypeOf<Mover>()));
+    EXPECT_FALSE(probe.IsA(TypeOf<Transform>()));
+    EXPECT_FALSE(TypeOf<Behaviour>().IsA(probe));
+    EXPECT_FALSE(TypeOf<Object>().IsA(TypeOf<Component>()));
+}
+
+// What a transform remembers of the way into its space, from one question to the next, must give way to any change
+// above it: each row changes something and then asks again, with the world pose read in between, as a frame would.
+TEST(Scene, APointIntoATreeFollowsEachChangeAboveIt) {
+    Transform& top = test::Spawn(R"({"position": [10, 0], "rotation": 90, "scale": 2})").GetTransform();
+    Transform& middle = test::Spawn(R"({"position": [0, 3], "scale": [1, 4]})").GetTransform();
+    Transform& bottom = test::Spawn(R"({"position": [1, 0]})").GetTransform();
+    Transform& other = test::Spawn(R"({"position": [-5, 7], "rotation": 30})").GetTransform();
+    Transform& beside = test::Spawn(R"({"position": [2, 2]})").GetTransform();
+    middle.SetParent(&top, KeepPose::Local);
+    bottom.SetParent(&middle, KeepPose::Local);
+    beside.SetParent(&middle, KeepPose::Local);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"top moved", [&] { top.SetLocalPosition({-4, 1, 0}); }},
+        {"middle turned", [&] { middle.SetLocalEulerAngles({0, 0, 45}); }},
+        {"middle scaled", [&] { middle.SetLocalScale({3, 0.5f, 1}); }},
+        {"middle put under another", [&] { middle.SetParent(&other, KeepPose::Local); }},
+        {"the other moved", [&] { other.SetLocalPosition({6, -2, 0}); }},
+        {"a transform beside asked in between", [&] { beside.InverseTransformPoint({1, 1, 0}); }},
+        {"bottom itself moved", [&] { bottom.SetLocalPosition({0, -2, 0}); }},
+    };
+    const Vec3 world{3, -8, 0};
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        (void)bottom.WorldMatrix();
+        (void)bottom.InverseTransformPoint(world);
+        change();
+        (void)bottom.WorldMatrix();
+        const Vec3 expected(bottom.InverseWorldMatrix() * Vec4(world, 1));
+        EXPECT_TRUE(NearlyEqual(bottom.InverseTransformPoint(world), expected));
+    }
+}
+
+// A child's world pose is its parent's times its own, to the bit, whatever either is: a mirrored parent has negative
+// zeros, which the child's zeros added to them would turn positive.
+TEST(Scene, AWorldPoseIsTheProductOfThePosesToTheBit) {
+    const char* const parents[] = {R"({"position": [10, -3], "scale": 0.5})",
+                                   R"({"position": [1, 2], "rotation": 30, "scale": [2, 3]})",
+                                   R"({"position": [5, 5], "scale": [-1, 1]})", R"({"rotation": -90})",
+                                   R"({"position": [4, 0], "rotation": 180})"};
+    const char* const children[] = {R"({"position": [7, 0.25]})", R"({"position": [-1, 5], "rotation": 90})",
+                                    R"({"position": [3, 0], "scale": [1, -2]})", "{}"};
+    for (const char* parentPose : parents) {
+        for (const char* childPose : children) {
+            SCOPED_TRACE(fmt::format("{} under {}", childPose, parentPose));
+            Transform& parent = test::Spawn(parentPose).GetTransform();
+            Transform& child = test::Spawn(childPose).GetTransform();
+            child.SetParent(&parent, KeepPose::Local);
+            const Mat4 world = parent.WorldMatrix() * child.LocalMatrix();
+            const Quat rotation = parent.Rotation() * child.LocalRotation();
+            EXPECT_EQ(std::memcmp(&child.WorldMatrix(), &world, sizeof world), 0);
+            const Quat childRotation = child.Rotation();
+            EXPECT_EQ(std::memcmp(&childRotation, &rotation, sizeof rotation), 0);
+        }
     }
 }
 
