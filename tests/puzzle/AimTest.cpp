@@ -49,6 +49,24 @@ TEST_F(AimTest, APathBouncesOffTheWallsAndStopsBelowTheBubbles) {
     EXPECT_NEAR(left, -328, 0.5f);
 }
 
+// A board taller than the screen is raised until its lowest row shows, so its top rows lie behind the top of the
+// screen. A shot up a free column flies on behind it to the top row, which holds it, rather than stopping at the edge
+// of the screen in a cell that hangs from nothing, where it would fall and cost a shot for nothing.
+TEST_F(AimTest, AShotUpAFreeColumnOfATallBoardReachesItsTopRow) {
+    Play(Level({". . . . G B G B G B", " . . . . B G B G B", ". . . . G B G B G B", " . . . . B G B G B",
+                ". . . . G B G B G B", " . . . . B G B G B", ". . . . G B G B G B", " . . . . B G B G B",
+                ". . . . G B G B G B", " . . . . B G B G B", ". . . . G B G B G B", " . . . . B G B G B",
+                ". . . . G B G B G R"},
+               {0, 1, 2}, {0, 0}));
+    const size_t bubbles = Bubbles().size();
+    const int moves = puzzle->remainCount;
+    ShootAt({0, 0});
+    EXPECT_EQ(board->Get(0, 0) ? board->Get(0, 0)->mBubbleInfo.c : -1, 0);
+    EXPECT_EQ(Bubbles().size(), bubbles + 1);
+    EXPECT_EQ(puzzle->remainCount, moves - 1);
+    EXPECT_THAT(RestProblems(), testing::IsEmpty());
+}
+
 TEST_F(AimTest, TheDistanceFromALineIsTheHeightOfItsTriangle) {
     EXPECT_FLOAT_EQ(BubblePuzzle::CalcDistance({0, 0, 0}, {10, 0, 0}, {3, 4, 0}), 4);
     // On the line the product under the root dips below 0.

@@ -130,7 +130,6 @@ protected:
     }
 
 private:
-    static constexpr int kSearchRows = 24;
     // The angles, in degrees, at which a finger in the aiming area can aim.
     static constexpr float kLowestAim = 22;
     static constexpr float kHighestAim = 158;
@@ -154,12 +153,15 @@ private:
 
     int ShooterColour() const { return ColorCode::Main(puzzle->mShooter->mBubbleInfo.c); }
 
+    // The rows down to the free one below the lowest bubble, however far a chain hangs.
+    int SearchRows() const { return board->GetHighY() + 2; }
+
     // The lowest bubble of the shooter's colour, the one a beginner sees first; else the lowest bubble of all.
     std::optional<BlockPoint> LowestOfItsColour() const {
         const int colour = ShooterColour();
         std::optional<BlockPoint> lowest;
         std::optional<BlockPoint> lowestOfAll;
-        for (int y = 0; y < kSearchRows; ++y) {
+        for (int y = 0; y < SearchRows(); ++y) {
             for (int x = 0; x < BubblesFooter::coordinate.mWidth; ++x) {
                 const BlockPoint cell{x, y};
                 if (!board->IsValidPoint(cell) || !board->Get(cell)) continue;
@@ -204,7 +206,8 @@ private:
         return false;
     }
 
-    // The reachable free cell where the shot hits a creature or makes the largest group, else the lowest one.
+    // The aim, at the centre of a cell, whose shot lands where it hits a creature or makes the largest group, else
+    // the lowest. A shot aimed at a cell often flies past it, so what counts is the cell where it lands.
     std::optional<BlockPoint> ChooseTarget() {
         const int colour = ShooterColour();
         std::optional<BlockPoint> best;
@@ -212,21 +215,24 @@ private:
         const bool hasTree = std::ranges::any_of(board->mBossAIBubbles, [](const Ref<BubbleWidget>& creature) {
             return creature && creature->mBubbleInfo.t == BubbleType::Tree;
         });
-        for (int y = 0; y < kSearchRows; ++y) {
+        std::set<std::pair<int, int>> landings;
+        for (int y = 0; y < SearchRows(); ++y) {
             for (int x = 0; x < BubblesFooter::coordinate.mWidth; ++x) {
-                const BlockPoint cell{x, y};
-                if (!board->IsValidPoint(cell) || board->Get(cell)) continue;
-                AimAt(cell);
-                if (puzzle->mParkingState.mParkingPoint != cell) continue;
+                const BlockPoint aim{x, y};
+                if (!board->IsValidPoint(aim)) continue;
+                AimAt(aim);
+                // A path without a free cell keeps the last parking cell: that aim cannot be fired usefully.
+                const BlockPoint cell = puzzle->mParkingState.mParkingPoint;
+                if (puzzle->mLeadMovePath.empty() || !landings.insert({cell.x, cell.y}).second) continue;
                 const auto [group, isHeld] = GroupAround(cell, colour);
                 const bool bursts = group >= 2;
                 // The tree is hurt only through the bubbles in its hands, so feed it rather than clear round it.
-                const int score = (bursts && isHeld ? 4000 : 0) +
-                                  (hasTree && !bursts && HitsACreature(cell) ? 2500 : 0) +
-                                  (!hasTree && HitsACreature(cell) ? 2000 : 0) + (bursts ? 1000 + group * 10 - y : y);
+                const int score =
+                    (bursts && isHeld ? 4000 : 0) + (hasTree && !bursts && HitsACreature(cell) ? 2500 : 0) +
+                    (!hasTree && HitsACreature(cell) ? 2000 : 0) + (bursts ? 1000 + group * 10 - cell.y : cell.y);
                 if (score > bestScore) {
                     bestScore = score;
-                    best = cell;
+                    best = aim;
                 }
             }
         }

@@ -95,6 +95,9 @@ protected:
 
     // The records of a picture, in the file's rows, which count from the bottom.
     static std::vector<Record> Picture(std::initializer_list<std::string_view> rows) {
+        return Picture(std::span(rows.begin(), rows.size()));
+    }
+    static std::vector<Record> Picture(std::span<const std::string_view> rows) {
         static constexpr std::string_view kColors = "RGBYPOC";
         std::vector<Record> records;
         const int top = static_cast<int>(rows.size()) - 1;
@@ -191,10 +194,10 @@ protected:
                puzzle->mCurrentPump == &puzzle->mIdlePump && puzzle->mBallChangeState == BallChangeState::None;
     }
 
-    // The objects of a layer, row by row from the top.
-    static std::vector<Cell> Cells(const BubbleLayer& layer, int rows = 20) {
+    // The objects of a layer, row by row from the top, down to the lowest that hangs there.
+    static std::vector<Cell> Cells(const BubbleLayer& layer) {
         std::vector<Cell> cells;
-        for (int y = 0; y < rows; ++y) {
+        for (int y = 0; y < layer.Height(); ++y) {
             for (int x = 0; x < BubblesFooter::coordinate.mWidth; ++x) {
                 if (const BubbleWidget* bubble = layer.Peek(x, y).Get()) {
                     cells.push_back({x, y, bubble->mBubbleInfo.c, bubble->mBubbleInfo.t});

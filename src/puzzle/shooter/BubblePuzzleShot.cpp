@@ -41,6 +41,14 @@ void Bounce(BubbleWidget& bubble, const Vec3& push) {
         .Append(Tweens::LocalMove(transform, home, kSettleSeconds).SetEase(Ease::OutSine).SetSnapping());
 }
 
+// Only the top row holds a bubble up, so a shot flies on behind the top of the screen while the board reaches up there:
+// stopped at the screen's edge, it would park in a cell that hangs from nothing and fall.
+float PathCeiling(const CrossBoard& board, float screenCeiling) {
+    const Vec3 topRow = board.GetTransform().TransformPoint(BubblesFooter::CellPosition({0, 0}));
+    const float y = board.TopSticker->GetTransform().InverseTransformPoint(topRow).y;
+    return std::max(screenCeiling, y + BubblesFooter::coordinate.SizeY());
+}
+
 }  // namespace
 
 Vec3 BubblePuzzle::ShooterSpot() const { return grid->GetStickerPosition(kCurrentPosition->GetTransform()); }
@@ -58,10 +66,11 @@ std::optional<Vec3> BubblePuzzle::HitWall(const Vec3& from, const Vec3& to, floa
 
 // Walks the aim until a bubble or the top stops it, noting each point and its cell. Gives the last direction.
 Vec3 BubblePuzzle::TracePath(PointList& cells) {
-    const float wallTop = mTouchCtrl.mTouchBoard.YMax() + 2 * BubblesFooter::coordinate.SizeY();
+    const float ceiling = PathCeiling(*grid, CeilingY());
+    const float wallTop = ceiling + BubblesFooter::coordinate.SizeY();
     const Transform& sticker = grid->TopSticker->GetTransform();
     Vec3 direction = mShooterDirection;
-    for (Vec3 point = ShooterSpot(); point.y < CeilingY();) {
+    for (Vec3 point = ShooterSpot(); point.y < ceiling;) {
         const Vec3 next = point + direction * PathStep();
         // With no aim, or on a board without a size, the walk would never end.
         if (!(next.y > point.y)) break;
