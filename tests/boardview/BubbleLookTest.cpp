@@ -1,8 +1,12 @@
 #include "boardview/BoardViewTest.h"
 #include "boardview/bubble/BubbleSprite.h"
 #include "boardview/decorations/ColorMineHandler.h"
+#include "boardview/decorations/CreatorBubbleHandler.h"
 #include "boardview/decorations/IceCubeBubbleHandler.h"
+#include "luahost/scene/K2UIPrefs.h"
+#include "platform/render/animation/Animator.h"
 #include "platform/widgets/SpriteWidget.h"
+#include "puzzle/board/CrossBoard.h"
 #include "ui/textures/WdgtLazyTexture.h"
 
 namespace veldrane::test {
@@ -34,6 +38,8 @@ protected:
         }
         for (const auto& [x, type] : {std::pair{1, Rope}, {3, RotaryWheel}, {5, WaterFog}, {6, Leaves}})
             Place({x, 8, 0, type}, 4);
+        for (const auto& [x, type] : {std::pair{2, Bee}, {4, Ladybird}})
+            Place({x, 7, 0, type}, CrossBoard::kCreatorDepth);
         for (const auto& [shape, x] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 5}, {4, 8}}) Place({x, 12, shape, Wood});
         for (const auto& [shape, x] : {std::pair{0, 0}, {1, 2}, {2, 4}, {3, 8}}) Place({x, 16, shape, IceCube});
         Place({2, 19, 2, LargeBalloon});
@@ -113,10 +119,48 @@ TEST_F(BubbleLookTest, CodesOutsideTheTablesShowNothing) {
 
 TEST_F(BubbleLookTest, ARebuildGivesTheOldDecorationBack) {
     BubbleWidget& bubble = Place({.t = Cloud});
-    for (const int type : {Wing, ColorMine, Normal}) {
+    for (const int type : {Wing, Bee, Ladybird, ColorMine, Normal}) {
         bubble.mBubbleInfo.t = type;
         bubble.DoDataExchange();
         EXPECT_EQ(PrefabPoolExtensions::HandedOutCount(), type == Normal ? 1 : 2);
+    }
+}
+
+// A bee or a ladybird is seen on its bubble from the start, above the bubble and any cover of its cell, at the
+// lowest offset that the board gives a spawner too; it beats its wings while it hops, and only then.
+TEST_F(BubbleLookTest, SpawnersAreSeenOverTheirCellAndFlyWhenTheyHop) {
+    constexpr int kHoppedDepth = 2;
+    for (const auto& [type, wingsAtRest] : {std::pair{Bee, true}, {Ladybird, false}}) {
+        SCOPED_TRACE(type);
+        const BubbleWidget& bubble = Place({.c = 3});
+        const SpriteWidget& rope = *Place({.t = Rope}, CrossBoard::kCoverDepth).mBubbleSprite;
+        BubbleWidget& spawner = Place({.t = type}, kHoppedDepth);
+        RunFrames(2);
+
+        const auto* look = spawner.animator ? spawner.animator->GetComponent<CreatorBubbleHandler>() : nullptr;
+        ASSERT_TRUE(look);
+        const SpriteWidget& body = *look->mBody;
+        EXPECT_TRUE(body.HasSprite()) << body.SpriteName();
+        EXPECT_TRUE(body.GetGameObject().ActiveInHierarchy());
+        EXPECT_GT(body.Depth(), rope.Depth());
+        EXPECT_GT(body.Depth(), bubble.mBubbleSprite->Depth());
+        // Its picture, margins and all, is no larger than its bubble, whose colour shows beside it.
+        const float width = body.Width() * body.GetTransform().WorldScale().x;
+        const float bubbleWidth = bubble.mBubbleSprite->Width() * bubble.mBubbleSprite->GetTransform().WorldScale().x;
+        EXPECT_GT(width, 0.6f * bubbleWidth);
+        EXPECT_LE(width, bubbleWidth);
+
+        const SpriteWidget* wings = K2UIPrefs::FindCallSprite(look->GetGameObject(), "wings");
+        ASSERT_TRUE(wings);
+        EXPECT_EQ(wings->GetGameObject().ActiveInHierarchy(), wingsAtRest);
+        Start(spawner.CoAnimationMoveCreator(0.3f));
+        RunFrames(3);
+        EXPECT_EQ(spawner.animator->GetFloat("fly"), 1);
+        EXPECT_TRUE(wings->GetGameObject().ActiveInHierarchy());
+        RunSeconds(0.5f);
+        EXPECT_EQ(spawner.animator->GetFloat("fly"), 0);
+        EXPECT_EQ(wings->GetGameObject().ActiveInHierarchy(), wingsAtRest);
+        EmptyBoard();
     }
 }
 

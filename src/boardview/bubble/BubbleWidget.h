@@ -10,6 +10,7 @@
 namespace veldrane {
 
 class Animator;
+class CreatorBubbleHandler;
 class EntityAIHandler;
 class ItemBubbleHandler;
 class MatchAnimationHandler;
@@ -176,7 +177,7 @@ public:
     int mDepthSprite2 = 0;
     int mDepthInSpr = 0;
     int mDepthOffset = 0;
-    // The decoration or creature of the current type; a wing's is held by its `animator` instead.
+    // The decoration or creature of the current type; a wing's or a spawner's is held by its `animator` instead.
     Ref<GameObject> mBubbleEtc;
     Ref<Animator> animator;
     Ref<TailParticleHandler> tailParticle;
@@ -224,6 +225,7 @@ private:
     void SetCloud();
     void SetColorMine();
     void SetWing();
+    void SetCreator(CreatorBubbleHandler* creator);
     void SetItemBomb();
     void SetItemRocket();
     void SetGoldCoin();

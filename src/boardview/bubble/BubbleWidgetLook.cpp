@@ -5,6 +5,7 @@
 #include "boardview/decorations/CloudBubbleHandler.h"
 #include "boardview/decorations/ColorMineHandler.h"
 #include "boardview/decorations/CopyBubbleHandler.h"
+#include "boardview/decorations/CreatorBubbleHandler.h"
 #include "boardview/decorations/GoldBubbleHandler.h"
 #include "boardview/decorations/IceCubeBubbleHandler.h"
 #include "boardview/decorations/ItemBubbleHandler.h"
@@ -30,11 +31,18 @@ namespace {
 constexpr int kShineStep = 2;
 constexpr int kRaisedStep = 4;
 constexpr int kCoverStep = 8;
+// Above the rope and the wheel of its cell, also from the lower offset that a hop gives.
+constexpr int kCreatorStep = 12;
 
 constexpr float kHiddenGhostAlpha = 120 / 255.0f;
 constexpr float kGhostFadeSeconds = 0.3f;
 constexpr float kRocketTiltDegrees = -22;
 constexpr int kIceStages = 3;
+// A spawner's body, and where it sits, in bubble sizes: up and to the right, so that the colour and the mark of its
+// bubble still show.
+constexpr float kCreatorShare = 0.9f;
+constexpr float kCreatorRight = 0.16f;
+constexpr float kCreatorUp = 0.16f;
 
 // A bubble's drawn size, with that many pixels more.
 float BubbleSize(float extra = 0) { return BubblesFooter::PixelSizeF + extra; }
@@ -103,10 +111,10 @@ void BubbleWidget::BuildLook() {
         case BubbleType::Glowworm: return SetCreateFireflyAI();
         case BubbleType::Snake: return SetCreateSnakeAI();
         case BubbleType::Spider: return SetCreateSpiderAI();
+        case BubbleType::Bee: return SetCreator(CreatorBubbleHandler::CreateBee(self));
+        case BubbleType::Ladybird: return SetCreator(CreatorBubbleHandler::CreateLadybird(self));
         case BubbleType::Fusion:
         case BubbleType::Pinata:
-        case BubbleType::Bee:
-        case BubbleType::Ladybird:
         case BubbleType::BoxingLargeBalloon:
         case BubbleType::BoxingWood:
         case BubbleType::BoxingIceCube: return;
@@ -281,6 +289,16 @@ void BubbleWidget::SetWing() {
     wing->SetWingDepth(MainDepth() + kRaisedStep);
     ScaleTo(*wing, BubbleSize(), wing->mBalloon->Width());
     animator->Play(WingBalloonHandler::kIdleState);
+}
+
+void BubbleWidget::SetCreator(CreatorBubbleHandler* creator) {
+    if (!creator) return;
+    creator->GetGameObject().SetName(mBubbleInfo.t == BubbleType::Bee ? "bee" : "ladybird");
+    // As for a wing, the animator is the widget's hold on the decoration, and a hop beats the wings through it.
+    animator = creator->GetGameObject().GetOrAddComponent<Animator>();
+    creator->SetDepth(MainDepth() + kCreatorStep);
+    ScaleTo(*creator, BubbleSize() * kCreatorShare, creator->mBody->Width());
+    creator->GetTransform().SetLocalPosition({kCreatorRight * BubbleSize(), kCreatorUp * BubbleSize(), 0});
 }
 
 void BubbleWidget::SetItemBomb() {
