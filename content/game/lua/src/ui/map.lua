@@ -26,12 +26,19 @@ end
 local PIN_ABOVE = { 0, 118 }
 local PIN_PLACES = { PIN_ABOVE, { 88, 24 }, { -88, 24 }, { -44, 80 }, { 44, 80 }, { 0, -96 } }
 local PIN_HALF = { 32, 32 }
--- Half the size of a node's button, and of the star row round its middle, on the page.
-local NODE_HALF, STARS_HALF = { 48, 48 }, { 54, 24 }
+-- Half the size of a node's button, of the star row round its middle, and of the badge of what a level brings in.
+local NODE_HALF, STARS_HALF, BADGE_HALF = { 48, 48 }, { 54, 24 }, { 28, 28 }
 
--- What the pin could cover on the level's page: the other nodes, and the star rows that are shown.
+-- What the pin could cover on the level's page: the other nodes, the star rows that are shown, and its own level's
+-- badge.
 local function takenBoxes(self, level)
     local boxes, first = {}, math.floor((level - 1) / LEVELS_PER_PAGE) * LEVELS_PER_PAGE + 1
+    local ownX, ownY = self.nodes[level]:GO_GetPosition()
+    local badge = self.nodes[level]:GO_Find("SPEC/bubble")
+    if badge and badge.GO_active then
+        local badgeX, badgeY = self.nodes[level]:GO_Find("SPEC"):GO_GetPosition()
+        boxes[1] = { ownX + badgeX, ownY + badgeY, BADGE_HALF }
+    end
     for other = first, math.min(first + LEVELS_PER_PAGE - 1, Progress.LEVEL_COUNT) do
         if other ~= level then
             local node = self.nodes[other]
