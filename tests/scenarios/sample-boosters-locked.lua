@@ -1,5 +1,5 @@
 -- A booster that no level has brought in yet says at which level it opens: its button in play, its offer in the
--- shop and its slot in a bundle. Once open, coins buy one at a time. With real taps.
+-- shop, its slot in a bundle and its segment of the lucky spin's wheel. Once open, coins buy one at a time. With real taps.
 
 local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "tests/scenarios/"
 local Screens = assert(loadstring(assert(io.open(here .. "_screens.lua")):read("*a")))()
@@ -62,3 +62,17 @@ drive.tap("Store/Body/Boosters/Bomb")
 settle()
 assert(Progress.Count("coins") == PRICE - 1 and Progress.Count("bomb") == bombs + 1, "too few coins bought a bomb")
 assert(toast() == Text.Get("store.TOO_FEW_COINS"), "too few coins say " .. tostring(toast()))
+
+-- The wheel offers every booster; the bomb, that level 27 brings in, says how many, and the rocket from which level.
+drive.tap("Store/Body/Header/Close")
+settle()
+drive.tap("Map/Bottom/Wheel")
+settle()
+assert(isOpen("LuckySpin"), "the lucky spin did not open")
+local wheel, shown = Qgui.LuckySpin.gameObject, {}
+for segment = 1, 8 do
+    local item = LuckySpinPopup.GetSegment(wheel, segment)
+    shown[item] = wheel:GO_Find(("Body/Wheel/Circle/coinItem-%d/TEXT"):format(segment)):GO_GetFontString().text
+end
+assert(shown.Bomb == "x1" and shown.Rainbow == "x1", "the wheel's open boosters say " .. shown.Bomb .. ", " .. shown.Rainbow)
+assert(shown.Rocket == Text.Get("store.FROM_LEVEL", 37), "the wheel's rocket says " .. shown.Rocket)

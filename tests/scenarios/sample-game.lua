@@ -50,11 +50,14 @@ openAndClose("Bottom/Gear", "Settings")
 openAndClose("Bottom/Shop", "Store")
 openAndClose("Bottom/Wheel", "LuckySpin")
 
--- The next level, with its tutorial: a tap closes it, and play begins.
+-- The next level, with its tutorial: a tap below the board closes it, fires nothing, and play begins.
 tap("Map", "Bottom/Start")
 drive.wait("VELDRANE_INIT_TUTORIAL")
 picture("tutorial")
-tap("Play", "Tutorial/Shade")
+local x, y = drive.tutorialSpot()
+drive.touch("down", x, y)
+drive.frames(2)
+drive.touch("up", x, y)
 drive.wait("VELDRANE_PUZZLE_READY")
 picture("play")
 

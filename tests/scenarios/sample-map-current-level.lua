@@ -1,6 +1,6 @@
--- The map opens with the current level in view, wherever it lies on the road: on a fresh save, and with levels 4, 17,
--- 37 and 40 current. Its pin marks it, and lies over no other level's node. The title's Play opens the map, and a tap
--- where the current level's node is on screen plays that level. Pictures go to SCREENSHOTS when it is set.
+-- The map opens with the current level in view, wherever it lies on the road: on a fresh save, and with levels 3,
+-- 4, 11, 17, 19, 37 and 40 current. Its pin marks it, and lies over no other level's node nor its stars. The title's
+-- Play opens the map, and a tap where the current level's node is on screen plays that level. Pictures go to SCREENSHOTS when it is set.
 -- drive: --size 720x1280
 -- drive: --size 1080x2400
 -- drive: --size 768x1024
@@ -11,11 +11,14 @@ local SIZES = { "720x1280", "1080x2400", "768x1024" }
 local pictures = os.getenv("SCREENSHOTS")
 local LEVELS_PER_PAGE = 8
 
--- The three runs share one data folder, so each starts from a fresh save of its own.
+-- The three runs share one data folder, so each starts from a fresh save of its own, where every level before the
+-- current one shows its stars.
 local function clearUpTo(level)
     LocalSave.FruitsGameSaveToJson(Json.Encode({ levels = {}, items = {}, values = {} }))
     Progress.Load()
-    if level > 1 then Progress.RecordClear(level - 1, 1, 100) end
+    for cleared = 1, level - 1 do
+        Progress.RecordClear(cleared, 3, 100)
+    end
     assert(Progress.CurrentLevel() == level, "the save does not start at level " .. level)
 end
 
@@ -25,7 +28,7 @@ local function screenPoint(object)
 end
 
 drive.frames(150)
-for _, current in ipairs({ 1, 4, 17, 37, 40 }) do
+for _, current in ipairs({ 1, 3, 4, 11, 17, 19, 37, 40 }) do
     clearUpTo(current)
     drive.tap("Backstage.glue/Play")
     drive.wait("SCENE_LOAD_FINISHED")
@@ -39,7 +42,7 @@ for _, current in ipairs({ 1, 4, 17, 37, 40 }) do
     local node = page:GO_Find("RADIO-" .. (current - 1) % LEVELS_PER_PAGE + 1)
     assert(node:GO_Find("Here").GO_active, "level " .. current .. " is not marked as the current one")
     local x, y = screenPoint(node)
-    -- On the page, in its units: the node's picture is 96 wide and high, the pin's 64.
+    -- On the page, in its units: the node's picture is 96 wide and high, the pin's 64, a star row 108 by 48.
     local nodeX, nodeY = node:GO_GetPosition()
     local _, hereY = node:GO_Find("Here"):GO_GetPosition()
     local offsetX, offsetY = node:GO_Find("Here/Pin"):GO_GetPosition()
@@ -50,6 +53,13 @@ for _, current in ipairs({ 1, 4, 17, 37, 40 }) do
         if place ~= (current - 1) % LEVELS_PER_PAGE + 1 and other.GO_active then
             assert(math.abs(otherX - pinX) >= 48 + 32 or math.abs(otherY - pinY) >= 48 + 32,
                 ("the pin of level %d lies over the node of another level"):format(current))
+            local stars = other:GO_Find("STAR-3")
+            if stars.GO_active then
+                local starsX, starsY = stars:GO_GetPosition()
+                local level = current - (current - 1) % LEVELS_PER_PAGE + place - 1
+                assert(math.abs(otherX + starsX - pinX) >= 54 + 32 or math.abs(otherY + starsY - pinY) >= 24 + 32,
+                    ("the pin of level %d lies over the stars of level %d"):format(current, level))
+            end
         end
     end
     assert(y > bottom and y < top and x > 0 and x < right,

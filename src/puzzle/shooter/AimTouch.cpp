@@ -8,9 +8,6 @@
 namespace veldrane {
 namespace {
 
-// A control with this tag lies on the board and lets the player aim through it.
-constexpr std::string_view kAimThroughTag = "TreeStump";
-
 // A press belongs to what it came down on, and to a dialog that was up in the frame in which it was made, also one
 // that a click of that frame closed before the press was looked at. Only a press on the board, or on a control that
 // the player aims through, with no dialog up, aims.
@@ -18,7 +15,7 @@ bool IsForTheBoard() {
     const EventCamera::Press& press = EventCamera::LastPress();
     const int64_t now = Time::FrameCount();
     const bool isThisFrames = press.routedFrame == now;
-    const bool isOnControl = isThisFrames && press.isOnObject && press.tag != kAimThroughTag;
+    const bool isOnControl = isThisFrames && press.isOnObject && press.tag != AimTouch::kAimThroughTag;
     return !isOnControl && K2UI2DParent::LastDialogFrame() < (isThisFrames ? press.madeFrame : now);
 }
 

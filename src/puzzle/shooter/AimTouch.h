@@ -4,6 +4,8 @@
 #include "foundation/touch/ITouchEvent.h"
 #include "platform/core/Maths.h"
 
+#include <string_view>
+
 namespace veldrane {
 
 class BubblePuzzle;
@@ -13,6 +15,8 @@ public:
     static constexpr int kNoFinger = -1;
     // Any finger is tracked, but only this one aims.
     static constexpr int kAimingFinger = 0;
+    // A control with this tag lies on the board and lets the player aim through it.
+    static constexpr std::string_view kAimThroughTag = "TreeStump";
 
     explicit AimTouch(BubblePuzzle& puzzle) : mPuzzle(puzzle) {}
 

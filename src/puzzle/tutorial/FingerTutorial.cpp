@@ -46,13 +46,19 @@ void FingerTutorial::OnCreate() {
     finger->SetActive(false);
     WindowSmall->SetActive(false);
     mFullscreen->SetAlpha(kClearAlpha);
+    mFullScreenTag = FullScreen->Tag();
     EventListener::Get(*FullScreen).onClick = [self = Ref(this)](GameObject&) {
         if (self) self->OnClickClose();
     };
 }
 
+// The finger aims until the player does: a press that the board takes through the overlay ends the step at once, so
+// that it goes on to aim and fire as any other.
 void FingerTutorial::OnUpdate() {
-    if (mIsGuide && BubblePuzzle::main) BubblePuzzle::main->TutorialGuide(finger->GetTransform().Position());
+    BubblePuzzle* puzzle = BubblePuzzle::main.Get();
+    if (!mIsGuide || !puzzle) return;
+    if (mIsCloseable && puzzle->mTouchCtrl.GetIsMouseButtonDown(AimTouch::kAimingFinger)) return CloseFingerTuto();
+    puzzle->TutorialGuide(finger->GetTransform().Position());
 }
 
 Vec3 FingerTutorial::WorldPointToLocal(const Vec3& point) const {
@@ -69,6 +75,10 @@ void FingerTutorial::SetData(std::span<const Ref<GameObject>> targets, Callback 
     if (target(0)) mTutorialPosition = {Vec2(WorldPointToLocal(target(0)->GetTransform().Position())), kFingerZ};
     ShowText();
     ShowMask(mTutorial.mIsMask ? target(1) : nullptr);
+
+    // A step that shows how to aim asks for a shot: the press that ends it lands on the board, through the overlay.
+    const bool isAiming = mTutorial.mIsFinger && (mTutorial.arrowType == "guide" || mTutorial.arrowType == "guide2");
+    FullScreen->SetTag(isAiming ? std::string(AimTouch::kAimThroughTag) : mFullScreenTag);
 
     if (!mTutorial.mIsFinger) return StopFinger();
     if (mTutorial.arrowType == "guide") return AnimateGuide();

@@ -1,5 +1,6 @@
 // The tutorial's overlay, on an object that the scripts own: a finger that points or drags, a circle of light around
-// the target, and a line of text. A tap closes it and completes the step.
+// the target, and a line of text. A tap closes it and completes the step; on a step that shows how to aim, a press on
+// the board ends it at once and goes on to be the player's shot.
 #pragma once
 
 #include "platform/scene/Behaviour.h"
@@ -54,6 +55,8 @@ private:
     bool mIsGuide = false;
     bool mIsCloseable = false;
     Callback mPopupCallback;
+    // The tag that `FullScreen` has while no step lets the aim through it.
+    std::string mFullScreenTag;
 };
 
 }  // namespace veldrane

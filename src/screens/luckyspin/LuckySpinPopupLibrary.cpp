@@ -30,6 +30,15 @@ int GetForceReward(lua_State*) {
     return Put(popup->ItemId(popup->ForceReward()), popup->ItemCount(popup->ForceReward()));
 }
 
+// (popup, segment): the item id and the count of a segment of the wheel, from 1 clockwise from the top, so that a
+// script can mark what it shows; nothing for another segment.
+int GetSegment(lua_State*) {
+    const auto* popup = Get<LuckySpinPopupHandler>(1);
+    const int segment = IsType<int>(2) ? Get<int>(2) - 1 : -1;
+    if (!popup || segment < 0 || segment >= LuckySpinPopupHandler::MAX_COUNT) return 0;
+    return Put(popup->ItemId(segment), popup->ItemCount(segment));
+}
+
 constexpr LuaBinding kLuckySpinPopup[] = {
     {"ClickEnterPopup", OnPopup<&LuckySpinPopupHandler::OnEnterPopup>},
     {"ClickStop", OnPopup<&LuckySpinPopupHandler::ClickStop>},
@@ -38,6 +47,7 @@ constexpr LuaBinding kLuckySpinPopup[] = {
     {"ClickLuckySpinState", ClickLuckySpinState},
     {"SetSpinOneMore", OnPopup<&LuckySpinPopupHandler::SetSpinOneMore>},
     {"GetForceReward", GetForceReward},
+    {"GetSegment", GetSegment},
 };
 
 }  // namespace

@@ -60,13 +60,21 @@ int TurnEnded(lua_State*) {
     return Put(IsReady(puzzle) || puzzle.mIsGameState == GAME_STATE::FINAL || puzzle.mIsGameState == GAME_STATE::OVER);
 }
 
-// Where a tap closes the tutorial's overlay; nothing when none is open.
+// Where a tap closes the tutorial's overlay and lands on nothing behind it: straight down from the overlay's middle,
+// out of the area where a press aims, since a step that shows how to aim lets its press through to the board. Nothing
+// when none is open.
 int TutorialSpot(lua_State*) {
     const FingerTutorial* overlay = OpenTutorial();
     if (!overlay) return 0;
     const Transform& shade = overlay->FullScreen->GetTransform();
-    const std::optional<Vec2> spot = ToScreen(shade, shade.Position());
-    return spot ? Put(spot->x, spot->y) : 0;
+    std::optional<Vec2> spot = ToScreen(shade, shade.Position());
+    if (!spot) return 0;
+    const BubblePuzzle* puzzle = BubblePuzzle::main.Get();
+    const auto aims = [puzzle](Vec2 at) {
+        return puzzle && puzzle->mTouchCtrl.mTouchArea.Contains(Vec2(puzzle->ScreenPointToLocal(at)));
+    };
+    while (spot->y > kAimStep && aims(*spot)) spot->y -= kAimStep;
+    return Put(spot->x, spot->y);
 }
 
 // Loads a level from its JSON text in place of the one on the board, and leaves the package as it was.

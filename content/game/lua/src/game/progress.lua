@@ -109,6 +109,12 @@ function Progress.CurrentLevel()
     return math.min(#save.levels + 1, Progress.LEVEL_COUNT)
 end
 
+-- A booster is of use from the level that brings it in, once the player can play that level: until then, that level.
+function Progress.BoosterOpensAt(item)
+    local level = Progress.UNLOCK_LEVEL[item]
+    if level and Progress.CurrentLevel() < level then return level end
+end
+
 function Progress.IsUnlocked(level)
     return level <= Progress.CurrentLevel()
 end

@@ -5,9 +5,22 @@
 local DEFINE_SPIN_COINS = 528
 -- What each item id of the wheel adds to the save.
 local ITEMS = { Coin = "coins", Rocket = "rocket", Bomb = "bomb", Rainbow = "rainbow" }
+local SEGMENTS = 8
 
 local function showCoins(self)
     self.u_coins:GO_GetFontString("Text").text = Text.Number(Progress.Count("coins"))
+end
+
+-- A booster that no level has brought in yet is still on the wheel, and says, as in the shop, from which level it is
+-- of use.
+local function markSegments(self)
+    for segment = 1, SEGMENTS do
+        local item = LuckySpinPopup.GetSegment(self.gameObject, segment)
+        local opens = item and ITEMS[item] and Progress.BoosterOpensAt(ITEMS[item])
+        if opens then
+            self.u_wheel:GO_GetFontString("coinItem-" .. segment .. "/TEXT").text = Text.Get("store.FROM_LEVEL", opens)
+        end
+    end
 end
 
 -- The first spin costs coins; the second chance was paid for with a video. The wheel draws its prize before it turns,
@@ -78,6 +91,7 @@ function OnOpen(self)
     self.spinning, self.isSecondChance = false, false
     showCoins(self)
     LuckySpinPopup.ClickEnterPopup(self.gameObject)
+    markSegments(self)
     Text.Set(self.u_text, "spin.TEXT")
 end
 

@@ -20,28 +20,58 @@ local function float(self)
     Timer.After(floater, FLOAT_SECONDS, function() floater:GO_DestroySelf() end)
 end
 
--- The pin of the current level hangs above its node, unless the road puts the next node there: then it stands beside
--- the node, on the side that is free, so that it never marks another level.
-local PIN_ABOVE, PIN_BESIDE = { 0, 118 }, { 88, 24 }
-local NODE_HALF, PIN_HALF = 48, 40
+-- The pin of the current level hangs above its node, unless the road puts something there: then it stands beside the
+-- node, on its shoulder or, last, below it, at the first of these places that is free, so that it never marks another
+-- level nor hides its stars. Where every place is taken, it goes where it hides the least.
+local PIN_ABOVE = { 0, 118 }
+local PIN_PLACES = { PIN_ABOVE, { 88, 24 }, { -88, 24 }, { -44, 80 }, { 44, 80 }, { 0, -96 } }
+local PIN_HALF = { 32, 32 }
+-- Half the size of a node's button, of the star row round its middle, and of the badge of what a level brings in.
+local NODE_HALF, STARS_HALF, BADGE_HALF = { 48, 48 }, { 54, 24 }, { 28, 28 }
 
-local function isTaken(self, level, x, y)
-    local first = math.floor((level - 1) / LEVELS_PER_PAGE) * LEVELS_PER_PAGE + 1
+-- What the pin could cover on the level's page: the other nodes, the star rows that are shown, and its own level's
+-- badge.
+local function takenBoxes(self, level)
+    local boxes, first = {}, math.floor((level - 1) / LEVELS_PER_PAGE) * LEVELS_PER_PAGE + 1
+    local ownX, ownY = self.nodes[level]:GO_GetPosition()
+    local badge = self.nodes[level]:GO_Find("SPEC/bubble")
+    if badge and badge.GO_active then
+        local badgeX, badgeY = self.nodes[level]:GO_Find("SPEC"):GO_GetPosition()
+        boxes[1] = { ownX + badgeX, ownY + badgeY, BADGE_HALF }
+    end
     for other = first, math.min(first + LEVELS_PER_PAGE - 1, Progress.LEVEL_COUNT) do
-        local ox, oy = self.nodes[other]:GO_GetPosition()
-        if other ~= level and math.abs(ox - x) < NODE_HALF + PIN_HALF and math.abs(oy - y) < NODE_HALF + PIN_HALF then
-            return true
+        if other ~= level then
+            local node = self.nodes[other]
+            local x, y = node:GO_GetPosition()
+            boxes[#boxes + 1] = { x, y, NODE_HALF }
+            local stars = node:GO_Find("STAR-3")
+            if stars.GO_active then
+                local sx, sy = stars:GO_GetPosition()
+                boxes[#boxes + 1] = { x + sx, y + sy, STARS_HALF }
+            end
         end
     end
-    return false
+    return boxes
+end
+
+-- The area of the boxes that a pin at (x, y) would cover.
+local function covered(boxes, x, y)
+    local area = 0
+    for _, box in ipairs(boxes) do
+        local w = box[3][1] + PIN_HALF[1] - math.abs(box[1] - x)
+        local h = box[3][2] + PIN_HALF[2] - math.abs(box[2] - y)
+        if w > 0 and h > 0 then area = area + w * h end
+    end
+    return area
 end
 
 local function placePin(self, level)
     local x, y = self.nodes[level]:GO_GetPosition()
-    local place = PIN_ABOVE
-    if isTaken(self, level, x + PIN_ABOVE[1], y + PIN_ABOVE[2]) then
-        local side = isTaken(self, level, x + PIN_BESIDE[1], y + PIN_BESIDE[2]) and -1 or 1
-        place = { side * PIN_BESIDE[1], PIN_BESIDE[2] }
+    local boxes, place, least = takenBoxes(self, level), nil, math.huge
+    for _, candidate in ipairs(PIN_PLACES) do
+        local area = covered(boxes, x + candidate[1], y + candidate[2])
+        if area < least then place, least = candidate, area end
+        if area == 0 then break end
     end
     -- The pin's holder bobs up and down from where the node template put it, above the node.
     self.nodes[level]:GO_Find("Here/Pin"):GO_SetPosition(place[1] - PIN_ABOVE[1], place[2] - PIN_ABOVE[2])
@@ -61,7 +91,6 @@ local function showLevel(self, level)
     node:GO_Find("TEXT").GO_active = isOpen
     node:GO_Find("Lock").GO_active = not isOpen
     node:GO_Find("Here").GO_active = isCurrent
-    if isCurrent then placePin(self, level) end
     line:SetItemGainStar(place, Progress.Stars(level))
     node:GO_Find("STAR-3").GO_active = isCleared
 end
@@ -117,6 +146,9 @@ OnEvent = Frame.Dispatch
 
 function OnOpen(self)
     for level = 1, Progress.LEVEL_COUNT do showLevel(self, level) end
+    -- Once every node shows its stars, since the pin keeps clear of them.
+    local current = Progress.CurrentLevel()
+    if self.nodes[current]:GO_Find("Here").GO_active then placePin(self, current) end
     showCounters(self)
     Text.Set(self.u_play:GO_GetFontString("Text"), "menu.LEVEL", Progress.CurrentLevel())
 

@@ -9,12 +9,6 @@ local GOLD = { 11001, 11002, 11003, 11004, 11005 }
 -- The boosters of a bundle's slots 1 to 3, in the client's order.
 local PACK_SLOTS = { "bomb", "rocket", "rainbow" }
 
--- A booster is of use from the level that brings it in, once the player can play that level.
-local function opensAt(item)
-    local level = Progress.UNLOCK_LEVEL[item]
-    if Progress.CurrentLevel() < level then return level end
-end
-
 local function showCoins(self)
     self.u_coins:GO_GetFontString("Text").text = Text.Number(Progress.Count("coins"))
 end
@@ -88,7 +82,7 @@ end
 
 local function showBoosterOffers(self)
     for _, item in ipairs(Progress.BOOSTERS) do
-        local offer, opens = self["u_" .. item], opensAt(item)
+        local offer, opens = self["u_" .. item], Progress.BoosterOpensAt(item)
         offer:GO_GetWdgtTexture():SetTexture(opens and "BUTTON-GREY" or "BUTTON-BLUE")
         offer:GO_Find("Lock").GO_active = opens ~= nil
         offer:GO_Find("Coin").GO_active = opens == nil
@@ -98,7 +92,7 @@ local function showBoosterOffers(self)
 end
 
 local function buyBooster(self, item)
-    local offer, opens = self["u_" .. item], opensAt(item)
+    local offer, opens = self["u_" .. item], Progress.BoosterOpensAt(item)
     if opens then
         UI.Refuse(offer)
         return UI.Toast("play.LOCKED_" .. item:upper(), opens)
@@ -121,7 +115,7 @@ local function showPackSlots()
         local row, offer = PembaStore.GetStoreItem(id), Tables.Find("store_list", id)
         if row and offer and offer.item > 0 then
             for slot, item in ipairs(PACK_SLOTS) do
-                local opens = opensAt(item)
+                local opens = Progress.BoosterOpensAt(item)
                 local label = row:GO_Find("Item-" .. slot .. "/TEXT"):GO_GetFontString()
                 label.text = opens and Text.Get("store.FROM_LEVEL", opens) or "x" .. offer.item
                 row:GO_Find("Item-" .. slot .. "/Lock").GO_active = opens ~= nil
