@@ -63,6 +63,16 @@ const AtlasSprite* Atlas::Find(std::string_view name) const {
     return found != mSprites.end() && found->name == name ? &*found : nullptr;
 }
 
+const AtlasSprite* Atlas::Find(std::string_view name, size_t& hint) const {
+    // The first of its name, as the search would find it.
+    if (hint < mSprites.size() && mSprites[hint].name == name && (hint == 0 || mSprites[hint - 1].name != name)) {
+        return &mSprites[hint];
+    }
+    const AtlasSprite* found = Find(name);
+    if (found) hint = static_cast<size_t>(found - mSprites.data());
+    return found;
+}
+
 Rect Atlas::UvRect(const AtlasSprite& sprite) const {
     return {sprite.x * mTexelSize.x, 1 - (sprite.y + sprite.height) * mTexelSize.y, sprite.width * mTexelSize.x,
             sprite.height * mTexelSize.y};

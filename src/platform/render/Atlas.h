@@ -33,6 +33,9 @@ public:
     std::span<const AtlasSprite> SpritesWithPrefix(std::string_view prefix) const;
     // Null when there is none.
     const AtlasSprite* Find(std::string_view name) const;
+    // The same, for a caller that asks for one name frame after frame, so that a frame does not search the list for
+    // every picture: `hint` is where it was found the last time, which is tried first and kept up to date.
+    const AtlasSprite* Find(std::string_view name, size_t& hint) const;
     // For a component's Validate: throws unless the name is empty or one of that atlas's sprites.
     static void CheckSprite(const Atlas* atlas, std::string_view name);
     // In texture coordinates, which start at the bottom left.

@@ -79,7 +79,7 @@ void Material::SetTexture(std::string_view name, Texture* texture) {
 Texture* Material::MainTexture() const { return mAtlas ? mAtlas->GetTexture() : mMainTexture.Get(); }
 
 Picture Material::MainPicture() const {
-    const AtlasSprite* sprite = mAtlas ? mAtlas->Find(mSprite) : nullptr;
+    const AtlasSprite* sprite = mAtlas ? mAtlas->Find(mSprite, mSpriteHint) : nullptr;
     return sprite ? Picture{MainTexture(), mAtlas->UvRect(*sprite)} : Picture{MainTexture()};
 }
 

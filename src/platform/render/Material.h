@@ -65,6 +65,8 @@ private:
     AssetRef<Texture> mMainTexture;
     AssetRef<Atlas> mAtlas;
     std::string mSprite;
+    // Where the atlas's list held the sprite the last time it was asked for.
+    mutable size_t mSpriteHint = 0;
     std::map<std::string, float, std::less<>> mFloats;
     std::map<std::string, AssetRef<Texture>, std::less<>> mTextures;
 };

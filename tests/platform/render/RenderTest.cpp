@@ -473,6 +473,26 @@ TEST_F(Render, ParticlesShowTheSpritesThatTheirNamesFindNow) {
     EXPECT_EQ(seen(), kNothing);
 }
 
+TEST_F(Render, ASpriteShowsThePictureThatItsNameFindsNow) {
+    SpriteRenderer& sprite = AddSprite({100, 100}, "red");
+    RunFrames(1);
+    const auto seen = [] { return Graphics::Capture().Pixel(100, 100); };
+    EXPECT_EQ(seen(), kRed);
+    sprite.SetSprite(atlas.Get(), "green");
+    EXPECT_EQ(seen(), kGreen);
+    // The name where the last one was found, and the first of two of its name after it.
+    const AssetRef<Atlas> samePlace = MakeAsset<Atlas>(
+        texture, std::vector<AtlasSprite>{{"a", 0, 0, 1, 1}, {"green", 0, 0, 20, 20}, {"green", 0, 20, 20, 20}});
+    sprite.SetSprite(samePlace.Get(), "green");
+    EXPECT_EQ(seen(), kRed);
+    const AssetRef<Atlas> elsewhere = MakeAsset<Atlas>(
+        texture, std::vector<AtlasSprite>{{"green", 0, 20, 20, 20}, {"green", 0, 0, 20, 20}, {"y", 0, 0, 1, 1}});
+    sprite.SetSprite(elsewhere.Get(), "green");
+    EXPECT_EQ(seen(), kBlue);
+    sprite.SetSprite(elsewhere.Get(), "none");
+    EXPECT_EQ(seen(), kNothing);
+}
+
 TEST_F(Render, RaysFromTheScreenMeetTurnedBoxesWithinTheFarPlane) {
     camera->orthographicSize = 50;
     EXPECT_TRUE(NearlyEqual(camera->ScreenToWorldPoint({200, 0, 3}), Vec3(150, 50, 3)));

@@ -206,27 +206,14 @@ size_t ParticleSystem::PictureIndexOf(const Particle& particle) const {
     return std::min(TruncateTo<size_t>(particle.age / particle.lifetime * count), count - 1);
 }
 
-// The sprite of that name that the atlas's search would find: the first of its name in the sorted list. The place
-// where it was found last time is tried first, so that a frame does not search the atlas for every sprite.
-const AtlasSprite* ParticleSystem::FindSprite(const Atlas& atlas, size_t index) {
-    const std::string& name = sprites[index];
-    const std::span<const AtlasSprite> all = atlas.Sprites();
-    const size_t place = mSpritePlaces[index];
-    if (place < all.size() && all[place].name == name && (place == 0 || all[place - 1].name != name)) {
-        return &all[place];
-    }
-    const AtlasSprite* found = atlas.Find(name);
-    if (found) mSpritePlaces[index] = static_cast<size_t>(found - all.data());
-    return found;
-}
-
 void ParticleSystem::FindPictures() {
     mPictures.clear();
     mPictureSizes.clear();
     mSpritePlaces.resize(sprites.size(), std::numeric_limits<size_t>::max());
     Atlas* const sheet = atlas.Get();
     for (size_t i = 0; i < sprites.size() && sheet; ++i) {
-        if (const AtlasSprite* sprite = FindSprite(*sheet, i)) mPictures.push_back(PictureOf(sheet, sprite));
+        if (const AtlasSprite* sprite = sheet->Find(sprites[i], mSpritePlaces[i]))
+            mPictures.push_back(PictureOf(sheet, sprite));
     }
     if (sprites.empty()) mPictures.push_back(PictureOf(nullptr, nullptr));
     for (const Picture& picture : mPictures) mPictureSizes.push_back(picture.Size());

@@ -121,7 +121,6 @@ private:
     Vec2 UpOf(const Particle& particle) const;
     size_t PictureIndexOf(const Particle& particle) const;
     void FindPictures();
-    const AtlasSprite* FindSprite(const Atlas& atlas, size_t index);
 
     std::vector<Particle> mParticles;
     std::vector<Picture> mPictures;

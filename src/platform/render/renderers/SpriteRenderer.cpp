@@ -30,7 +30,7 @@ void SpriteRenderer::SetSprite(Atlas* atlas, std::string_view name) {
 }
 
 void SpriteRenderer::Fill(std::vector<Vertex>& vertices, DrawItem& item) {
-    const Picture picture = PictureOf(mAtlas.Get(), mAtlas ? mAtlas->Find(mSprite) : nullptr);
+    const Picture picture = PictureOf(mAtlas.Get(), mAtlas ? mAtlas->Find(mSprite, mSpriteHint) : nullptr);
     if (!picture.texture || !(pixelsPerUnit > 0)) return;
     item.texture = picture.texture;
 

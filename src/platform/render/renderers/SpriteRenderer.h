@@ -29,6 +29,8 @@ private:
 
     AssetRef<Atlas> mAtlas;
     std::string mSprite;
+    // Where the atlas's list held the sprite the last time it was drawn.
+    size_t mSpriteHint = 0;
 };
 
 }  // namespace veldrane
