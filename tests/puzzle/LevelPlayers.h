@@ -172,6 +172,14 @@ private:
         return lowest ? lowest : lowestOfAll;
     }
 
+    // Leaves, and a cover that a burst cannot take, keep the bubble under them out of every match: a shot beside it
+    // only strips the leaves.
+    bool IsShielded(BlockPoint cell) const {
+        const BubbleWidget* cover = board->GetCover(cell);
+        return cover &&
+               (cover->mBubbleInfo.t == BubbleType::Leaves || !BubbleKinds::IsDestroyType(cover->mBubbleInfo.t));
+    }
+
     // The bubbles of that colour that a bubble parked in the cell would join, and whether a creature holds one.
     std::pair<int, bool> GroupAround(BlockPoint cell, int colour) const {
         std::set<std::pair<int, int>> seen{{cell.x, cell.y}};
@@ -185,7 +193,7 @@ private:
             BubblesFooter::GetNeighborPoints(at, next);
             for (const BlockPoint neighbour : next) {
                 if (!board->IsValidPoint(neighbour) || !seen.insert({neighbour.x, neighbour.y}).second) continue;
-                if (!Carries(neighbour, colour)) continue;
+                if (!Carries(neighbour, colour) || IsShielded(neighbour)) continue;
                 ++size;
                 isHeld = isHeld || board->Get(neighbour)->mBossAIObj;
                 open.push_back(neighbour);
@@ -207,7 +215,8 @@ private:
     }
 
     // The aim, at the centre of a cell, whose shot lands where it hits a creature or makes the largest group, else
-    // the lowest. A shot aimed at a cell often flies past it, so what counts is the cell where it lands.
+    // beside a bubble of its colour, to make a group for the next shot, else the lowest. A shot aimed at a cell often
+    // flies past it, so what counts is the cell where it lands.
     std::optional<BlockPoint> ChooseTarget() {
         const int colour = ShooterColour();
         std::optional<BlockPoint> best;
@@ -227,9 +236,10 @@ private:
                 const auto [group, isHeld] = GroupAround(cell, colour);
                 const bool bursts = group >= 2;
                 // The tree is hurt only through the bubbles in its hands, so feed it rather than clear round it.
-                const int score =
-                    (bursts && isHeld ? 4000 : 0) + (hasTree && !bursts && HitsACreature(cell) ? 2500 : 0) +
-                    (!hasTree && HitsACreature(cell) ? 2000 : 0) + (bursts ? 1000 + group * 10 - cell.y : cell.y);
+                const int score = (bursts && isHeld ? 4000 : 0) +
+                                  (hasTree && !bursts && HitsACreature(cell) ? 2500 : 0) +
+                                  (!hasTree && HitsACreature(cell) ? 2000 : 0) +
+                                  (bursts ? 1000 + group * 10 - cell.y : group * 200 + cell.y);
                 if (score > bestScore) {
                     bestScore = score;
                     best = aim;

@@ -23,6 +23,30 @@ TEST_F(LevelPlayersTest, TheSkilledPlayerFiresWhenNoFreeCellIsWhereItsOwnAimLand
     EXPECT_EQ(puzzle->remainCount, 19);
 }
 
+// Leaves keep the bubbles under them out of a match, so the larger red group under leaves bursts nothing, and the
+// skilled player bursts the open pair instead.
+TEST_F(LevelPlayersTest, TheSkilledPlayerCountsNoBubbleUnderLeaves) {
+    BubbleData::LEVEL level = Level({"R R R . G G . R R ."}, {0, 1}, {0, 0});
+    for (const int x : {0, 1, 2}) level.covers.push_back({x, 0, 0, BubbleType::Leaves});
+    Play(level);
+    ASSERT_TRUE(Shoot(Player::Skilled, chance, &shots));
+    EXPECT_EQ(board->Get({7, 0}), nullptr);
+    EXPECT_EQ(board->Get({8, 0}), nullptr);
+}
+
+// With nothing to burst, a shot beside a lone bubble of its colour makes a group that the next one bursts, where the
+// lowest free cell, at the other end of the row, makes none: a player who always took the lowest built one chain down
+// from the board, shot after shot.
+TEST_F(LevelPlayersTest, TheSkilledPlayerThatCanBurstNothingPutsItsShotBesideItsColour) {
+    Play(Level({". G B G B G B . . R"}, {0, 1, 2}, {0, 0}));
+    ASSERT_TRUE(Shoot(Player::Skilled, chance, &shots));
+    const auto isRed = [this](BlockPoint cell) {
+        const BubbleWidget* bubble = board->Get(cell);
+        return bubble && bubble->mBubbleInfo.c == 0;
+    };
+    EXPECT_TRUE(isRed({8, 0}) || isRed({8, 1}));
+}
+
 // A chain that shots have built hangs far below where the board began; the beginner still sees its lowest bubble.
 TEST_F(LevelPlayersTest, TheBeginnerSeesTheLowestBubbleOfALongChain) {
     std::vector<std::string_view> rows;
