@@ -61,6 +61,9 @@ local FRAMES_PER_SECOND = 60
 local CONTINUE_CHANCE, RETRY_CHANCE = 0.6, 0.2
 -- No finger is quicker to a dialog's button than this, once the dialog is there.
 local REACTION_FRAMES = 10
+-- A press this soon after a tap and near it is the second of a double tap on what was tapped, even once that has gone
+-- with its dialog, and aims at nothing: so the finger that tapped a dialog's button lets this pass before it aims.
+local DOUBLE_TAP_FRAMES = 22
 -- Of playing a level carelessly, and how far below the pause button's middle a careless finger stays, in pixels.
 local CARELESS_CHANCE, TOP_BAR_MARGIN = 0.3, 100
 -- The angles, in degrees, at which a finger in the aiming area can aim.
@@ -473,6 +476,7 @@ function Player.run(options)
             -- The last falls of the turn may still be scoring, even once play goes on.
             local failed = drive.board()
             drive.tap("Failed/Body/Buy")
+            drive.frames(DOUBLE_TAP_FRAMES)
             waitReady("play did not go on after a continue")
             drive.events()
             events = {}
@@ -485,6 +489,7 @@ function Player.run(options)
         elseif choice < CONTINUE_CHANCE + RETRY_CHANCE then
             summary.retry = summary.retry + 1
             drive.tap("Failed/Body/Retry")
+            drive.frames(DOUBLE_TAP_FRAMES)
             waitReady("the level did not open again after a retry")
             forgetEvents()
             checkFresh(drive.board())
