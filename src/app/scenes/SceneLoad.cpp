@@ -65,6 +65,11 @@ Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load, int serial)
     AssetBundleWorker::EnableWork2(true);
     co_yield CoroutineTool::SafeCoroutine("SceneLoadInfo", load->Load());
     if (serial != mSerial) co_return;
+    // Not in the frame in which a large texture was given its room on the device.
+    while (GpuTextures::GaveLargeRoomThisFrame()) {
+        co_yield CoroutineTool::waitForEndOfFrame;
+        if (serial != mSerial) co_return;
+    }
 
     AssetBundleWorker::EnableWork2(false);
     load->Clear();
@@ -77,7 +82,7 @@ Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load, int serial)
     // The screen opens once the device has every texture that the load made ready, so that none is sent, or waited
     // for, in the frames of play. Their pixels are made on threads of their own while the load's frames go on, and
     // are then sent in one go: no frame makes them, or waits for them.
-    while (!GpuTextures::AllMade()) {
+    while (!GpuTextures::AllMade() || GpuTextures::GaveLargeRoomThisFrame()) {
         co_yield CoroutineTool::waitForEndOfFrame;
         if (serial != mSerial) co_return;
     }

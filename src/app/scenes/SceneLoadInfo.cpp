@@ -13,6 +13,7 @@
 #include "foundation/TinyPerf.h"
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/EngineLog.h"
+#include "platform/render/gpu/GpuTextures.h"
 
 #include <algorithm>
 
@@ -90,6 +91,11 @@ Routine SceneLoadInfo::StepLoop(Routine step, float targetProgress) {
     mStepProgress = 0;
     mPrevProgress = std::exchange(mNextProgress, targetProgress);
     for (;;) {
+        // The frame in which a large texture was given its room on the device does no more of the load's work.
+        if (GpuTextures::GaveLargeRoomThisFrame()) {
+            co_yield kEndOfFrame;
+            continue;
+        }
         bool waits = false;
         RunGuarded([&] { waits = step.Step(); });
         if (!waits) break;

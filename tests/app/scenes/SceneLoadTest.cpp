@@ -170,6 +170,36 @@ TEST_F(SceneLoading, ALoadEndsOnceTheDeviceHasItsTexturesAndNoFrameWaitsForThem)
     EXPECT_THAT(Under("GUI"), ElementsAre("Panela"));
 }
 
+// Giving a large texture its room on the device is a single call that no budget divides: the screen opens in the frame
+// after it, not in it.
+TEST_F(SceneLoading, TheScreenOpensAfterTheFrameThatGivesALargeTextureItsRoom) {
+    GraphicsDevice::Get();
+    std::binary_semaphore released(0);
+    const std::string pixels(static_cast<size_t>(512) * 600 * 4, '\x7f');
+    const AssetRef<Texture> picture = MakeAsset<Texture>(RawTexture{.width = 512, .height = 600, .bytes = pixels}, [&] {
+        released.acquire();
+        return pixels;
+    });
+    picture->Evict();
+    GpuTextures::Prepare(*picture);
+    SceneLoad::Load("a", false);
+    for (int frame = 0; frame < 100; ++frame) {
+        Orlin::AssetBundleWorker::WaitForReads();
+        RunFrames();
+    }
+    ASSERT_TRUE(SceneLoad::IsLoading());
+    events.Take();
+    released.release();
+    GpuTextures::WaitUntilMade();
+    RunFrames();
+    EXPECT_TRUE(GpuTextures::GaveLargeRoomThisFrame());
+    EXPECT_TRUE(SceneLoad::IsLoading());
+    EXPECT_THAT(events.Take(), IsEmpty());
+    RunFrames();
+    EXPECT_FALSE(SceneLoad::IsLoading());
+    EXPECT_EQ(GpuTextures::PendingCount(), 0);
+}
+
 // What the scripts preload comes with the scene and stays loaded for them until the next scene has loaded, even when
 // they never take it; the next scene lets it go unless it preloads it too.
 TEST_F(SceneLoading, APreloadedAssetStaysLoadedUntilTheNextSceneHasLoaded) {

@@ -357,6 +357,34 @@ TEST_F(Render, APreparedTextureIsWholeWhereverItsSendingStands) {
     EXPECT_EQ(GpuTextures::PendingCount(), 0);
 }
 
+// Giving a texture larger than a band its room on the device is one call that no budget divides, so it is the first
+// thing a frame sends, never added to what the frame sent before it.
+TEST_F(Render, ALargeTexturesRoomIsTheFirstThingAFrameSends) {
+    GraphicsDevice::Get();
+    SendAllPrepared();
+    const auto pixelsOf = [](int width, int height) {
+        return std::string(static_cast<size_t>(width) * height * 4, '\x7f');
+    };
+    const std::string small = pixelsOf(4, 4), large = pixelsOf(512, 600);
+    const AssetRef<Texture> first =
+        MakeAsset<Texture>(RawTexture{.width = 4, .height = 4, .bytes = small}, [small] { return small; });
+    const AssetRef<Texture> second =
+        MakeAsset<Texture>(RawTexture{.width = 512, .height = 600, .bytes = large}, [large] { return large; });
+    GpuTextures::WaitUntilMade();
+    GpuTextures::SetUploadBudget(std::chrono::seconds(10));
+
+    GpuTextures::SendPrepared();
+    EXPECT_EQ(GpuTextures::PendingCount(), 1);
+    EXPECT_FALSE(GpuTextures::IsSending(*second));
+    EXPECT_FALSE(GpuTextures::GaveLargeRoomThisFrame());
+    GpuTextures::SendPrepared();
+    EXPECT_EQ(GpuTextures::PendingCount(), 0);
+    EXPECT_TRUE(GpuTextures::GaveLargeRoomThisFrame());
+    GpuTextures::SetUploadBudget(GpuTextures::kPlayBudget);
+    RunFrames();
+    EXPECT_FALSE(GpuTextures::GaveLargeRoomThisFrame());
+}
+
 // A texture drawn before its pixels are made waits for its own making only, not for the textures queued ahead of it.
 TEST_F(Render, ATextureDrawnBeforeItsPixelsAreMadeWaitsOnlyForItself) {
     using namespace std::string_view_literals;

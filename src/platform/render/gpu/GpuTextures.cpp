@@ -1,6 +1,7 @@
 #include "platform/render/gpu/GpuTextures.h"
 
 #include "platform/core/EngineLog.h"
+#include "platform/core/Time.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gpu/GraphicsDevice.h"
 #include "platform/render/gpu/PixelMakers.h"
@@ -14,7 +15,7 @@ namespace veldrane {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // Each band of rows is about this many bytes, so that the budget is kept to within a fraction of a millisecond.
 constexpr int kBandBytes = 256 * 1024;
@@ -37,6 +38,12 @@ std::vector<Texture*>& Pending() {
     return *pending;
 }
 GpuTextures::Budget gBudget = GpuTextures::kPlayBudget;
+// The frame in which a texture larger than a band was last given its room on the device.
+int64_t gLargeRoomFrame = -1;
+
+bool NeedsLargeRoom(const PreparedUpload& upload) {
+    return upload.rowsSent < 0 && upload.pixels.Pixels().size_bytes() > static_cast<size_t>(kBandBytes);
+}
 
 const FrameTask kSendPrepared(FrameStage::Draw, &GpuTextures::SendPrepared);
 
@@ -44,7 +51,7 @@ const FrameTask kSendPrepared(FrameStage::Draw, &GpuTextures::SendPrepared);
 
 void GpuTextures::Bind(Texture& texture) {
     if (texture.mUpload) {
-        SendRows(texture, Clock::time_point::max());
+        SendRows(texture, SteadyClock::time_point::max());
         return;
     }
     const bool isNew = texture.mHandle == 0;
@@ -89,17 +96,21 @@ bool GpuTextures::IsSending(const Texture& texture) { return texture.mUpload && 
 void GpuTextures::SendPrepared() {
     std::vector<Texture*>& pending = Pending();
     if (pending.empty()) return;
-    const Clock::time_point until = Clock::now() + gBudget;
-    // The first that is ready, again and again, since a completed one leaves the list; a band at least.
-    for (bool sending = true; sending;) {
+    const SteadyClock::time_point until = SteadyClock::now() + gBudget;
+    // The first that is ready, again and again, since a completed one leaves the list; a band at least. Giving a large
+    // texture its room is a single call that no budget divides: it comes first in a frame, or waits for the next.
+    for (bool sending = true, first = true; sending; first = false) {
         const auto ready = std::ranges::find_if(pending, [](Texture* texture) { return texture->mUpload->IsMade(); });
-        sending = ready != pending.end() && SendRows(**ready, until) && Clock::now() < until;
+        if (ready == pending.end() || (!first && NeedsLargeRoom(*(*ready)->mUpload))) break;
+        sending = SendRows(**ready, until) && SteadyClock::now() < until;
     }
 }
 
+bool GpuTextures::GaveLargeRoomThisFrame() { return gLargeRoomFrame == Time::FrameCount(); }
+
 void GpuTextures::SendAll() {
     // Each completed one leaves the list.
-    while (!Pending().empty()) SendRows(*Pending().front(), Clock::time_point::max());
+    while (!Pending().empty()) SendRows(*Pending().front(), SteadyClock::time_point::max());
 }
 
 bool GpuTextures::AllMade() {
@@ -110,7 +121,7 @@ void GpuTextures::WaitUntilMade() {
     for (Texture* texture : Pending()) texture->mUpload->WaitUntilMade();
 }
 
-bool GpuTextures::SendRows(Texture& texture, Clock::time_point until) {
+bool GpuTextures::SendRows(Texture& texture, SteadyClock::time_point until) {
     PreparedUpload& upload = *texture.mUpload;
     if (!upload.IsMade()) MakerPool().MakeNow(texture.mUpload);
     upload.WaitUntilMade();
@@ -119,6 +130,7 @@ bool GpuTextures::SendRows(Texture& texture, Clock::time_point until) {
             EngineLog::Error(fmt::format("texture {}: {}", texture.Name(), upload.failure));
             upload.pixels = Image(1, 1);
         }
+        if (NeedsLargeRoom(upload)) gLargeRoomFrame = Time::FrameCount();
         if (texture.mHandle == 0) glGenTextures(1, &texture.mHandle);
         glBindTexture(GL_TEXTURE_2D, texture.mHandle);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, upload.pixels.Width(), upload.pixels.Height(), 0, GL_RGBA,
@@ -136,7 +148,7 @@ bool GpuTextures::SendRows(Texture& texture, Clock::time_point until) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, upload.rowsSent, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         upload.pixels.Pixels().data() + static_cast<ptrdiff_t>(upload.rowsSent) * width);
         upload.rowsSent += rows;
-        if (upload.rowsSent < height && Clock::now() >= until) return false;
+        if (upload.rowsSent < height && SteadyClock::now() >= until) return false;
     }
     if (texture.mMips) glGenerateMipmap(GL_TEXTURE_2D);
     ApplySampler(texture);

@@ -42,6 +42,9 @@ public:
     static void WaitUntilMade();
     // Textures made ready or being made, that the device has not all of yet.
     static int PendingCount();
+    // Whether a texture larger than a band of rows was given its room on the device in this frame: a single call that
+    // no budget divides, after which a load does no more of its work in the frame.
+    static bool GaveLargeRoomThisFrame();
     // Whether the device has some of the texture's rows but not all.
     static bool IsSending(const Texture& texture);
 

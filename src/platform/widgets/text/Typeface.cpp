@@ -87,6 +87,10 @@ GlyphBitmap GlyphBitmap::Grown(float radius) const {
             if (gain > -1) disc.push_back({y * grown.width + x, RoundToInt(gain * kFullCoverage)});
         }
     }
+    // The largest gains first: those that fill a pixel whatever covers the centre, then those that lift it less and
+    // less, down to the first that a pixel's coverage cannot lift above nothing, where its stamp ends.
+    std::ranges::sort(disc, std::greater{}, &Tap::gain);
+    const auto partial = std::ranges::find_if(disc, [](const Tap& tap) { return tap.gain < UINT8_MAX; });
 
     const auto isSolid = [this](int x, int y) {
         return x >= 0 && y >= 0 && x < width && y < height && coverage[y * width + x] == UINT8_MAX;
@@ -100,8 +104,10 @@ GlyphBitmap GlyphBitmap::Grown(float radius) const {
                 *center = UINT8_MAX;
                 continue;
             }
-            for (const auto [offset, gain] : disc) {
-                center[offset] = static_cast<uint8_t>(std::clamp<int>(covered + gain, center[offset], UINT8_MAX));
+            for (auto tap = disc.begin(); tap != partial; ++tap) center[tap->offset] = UINT8_MAX;
+            for (auto tap = partial; tap != disc.end() && tap->gain > -covered; ++tap) {
+                uint8_t& to = center[tap->offset];
+                to = static_cast<uint8_t>(std::clamp<int>(covered + tap->gain, to, UINT8_MAX));
             }
         }
     }
