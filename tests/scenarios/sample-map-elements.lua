@@ -1,7 +1,7 @@
 -- The map shows on each open level the element that the level brings in, as the sample package has them: the water
 -- bomb on level 4, the colour bottle on 11, the rainbow booster on 17, the dog on 19 and the colour mine on 21, and
--- nothing on the levels between; each beside its level's number, which stays shown. Pictures go to SCREENSHOTS when it
--- is set.
+-- nothing on the levels between; each beside its level's number, which stays shown. With every level cleared, the star
+-- rows lie over no other level's stars nor node. Pictures go to SCREENSHOTS when it is set.
 -- drive: --size 720x1280
 -- drive: --size 1080x2400
 -- drive: --size 768x1024
@@ -58,4 +58,43 @@ if pictures then
     Screens.drag(100, 300, -100, 10)
     drive.frames(90)
     drive.screenshot(("%s/map-elements-%s.png"):format(pictures, SIZES[tonumber(os.getenv("DRIVE_RUN")) or 1]))
+end
+
+-- With every level cleared with three stars, no star row lies over another level's row or its node, on its own page
+-- or on the next one. Measured in the first page's units: a node's picture is 96 wide and high, a star row 106 by 48;
+-- places on screen are whole pixels, so what touches to two units does not overlap.
+for level = 1, Progress.LEVEL_COUNT do
+    Progress.RecordClear(level, 3, 1000)
+end
+Nav.Go("login")
+drive.wait("SCENE_LOAD_FINISHED")
+Screens.settle()
+drive.tap("Backstage.glue/Play")
+drive.wait("SCENE_LOAD_FINISHED")
+Screens.settle()
+pages = Screens.mapPages()
+local first = pages[1]
+local function placeOf(object)
+    local place = first:GO_WorldPointToLocal(object.GO_worldPoint)
+    return place.x, place.y
+end
+local rows, buttons = {}, {}
+for level = 1, Progress.LEVEL_COUNT do
+    local stars = nodeOf(level):GO_Find("STAR-3")
+    assert(stars.GO_active, ("level %d shows no stars"):format(level))
+    rows[level] = { placeOf(stars) }
+    buttons[level] = { placeOf(nodeOf(level)) }
+end
+for level = 1, Progress.LEVEL_COUNT do
+    local x, y = rows[level][1], rows[level][2]
+    for other = 1, Progress.LEVEL_COUNT do
+        if other ~= level then
+            local bx, by = buttons[other][1], buttons[other][2]
+            assert(math.abs(bx - x) > 48 + 53 - 2 or math.abs(by - y) > 48 + 24 - 2,
+                ("level %d's stars lie over level %d's node"):format(level, other))
+            local ox, oy = rows[other][1], rows[other][2]
+            assert(math.abs(ox - x) > 53 + 53 - 2 or math.abs(oy - y) > 24 + 24 - 2,
+                ("level %d's stars lie over level %d's"):format(level, other))
+        end
+    end
 end

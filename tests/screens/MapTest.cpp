@@ -2,6 +2,7 @@
 #include "boardview/bubble/BubbleWidget.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/Widget.h"
 #include "platform/widgets/controls/Slider.h"
 #include "screens/map/BallAnimationHandler.h"
 #include "screens/map/BlockFlowHandler.h"
@@ -115,27 +116,38 @@ TEST_F(MapTest, ABadNodeOrLevelFromAScriptIsALuaError) {
     EXPECT_EQ(mLua.Eval("BubbleLINE.SetLinePosition(nil, 3), BubbleLINE.SetItemGainStar(42, 9, 9)"), "nil");
 }
 
-// Where the road climbs, one node stands above another: the lower one's stars then hang below it, not over the
-// button above. The sizes are the node template's: a button of 96, and stars of 38 and 44 set 34 apart.
-TEST_F(MapTest, StarsNeverLieOverAnotherNode) {
+// Where the road climbs, one node stands above another: the lower one's stars then go elsewhere, not over the button
+// above, nor over the stars of another node, nor off the page of 720 by 460, where the next page's levels are.
+// The sizes are the node template's: a button of 96, and stars of 38 and 44 set 34 apart.
+TEST_F(MapTest, StarsNeverLieOverAnotherNodeNorItsStars) {
     constexpr Vec2 kButtonHalf{48, 48};
     constexpr Vec2 kStarsHalf{34 + 19, 22};
     BuildPage();
+    Node("Page").GetGameObject().AddComponent<Widget>().SetSize(720, 460);
     RunFrames();
+    const auto overlap = [](Vec2 a, Vec2 b, Vec2 half) {
+        const Vec2 gap = glm::abs(a - b);
+        return gap.x < half.x + kStarsHalf.x && gap.y < half.y + kStarsHalf.y;
+    };
+    const auto node = [this](int slot) { return Place(fmt::format("Page/RADIO-{}", slot + 1)); };
+    const auto stars = [&](int slot) { return node(slot) + Place(fmt::format("Page/RADIO-{}/STAR-3", slot + 1)); };
     for (const int index : {0, 8, 16}) {
-        mLua.Run(fmt::format("BubbleLINE.SetLinePosition(page, {})", index));
         // Level 5 brings nothing, 4 an element and 43 a rope, each lifting the stars higher.
         for (const int level : {5, 4, 43}) {
-            for (int node = 0; node < BubbleLINE::NUM; ++node) {
-                mLua.Run(fmt::format("BubbleLINE.SetItemSpecial(page, {}, {})", node, level));
-                const std::string path = fmt::format("Page/RADIO-{}", node + 1);
-                const Vec2 stars = Place(path) + Place(path + "/STAR-3");
+            for (int slot = 0; slot < BubbleLINE::NUM; ++slot) {
+                mLua.Run(fmt::format("BubbleLINE.SetItemSpecial(page, {}, {})", slot, level));
+            }
+            // The page moves its nodes after their elements are set, as a page that is laid out again does.
+            mLua.Run(fmt::format("BubbleLINE.SetLinePosition(page, {})", index));
+            for (int slot = 0; slot < BubbleLINE::NUM; ++slot) {
+                const std::string where = fmt::format("node {} on the page of {}, level {}", slot + 1, index, level);
+                EXPECT_LE(std::abs(stars(slot).y) + kStarsHalf.y, 230) << "the stars leave the page: " << where;
                 for (int other = 0; other < BubbleLINE::NUM; ++other) {
-                    const Vec2 gap = glm::abs(Place(fmt::format("Page/RADIO-{}", other + 1)) - stars);
-                    EXPECT_FALSE(other != node && gap.x < kButtonHalf.x + kStarsHalf.x &&
-                                 gap.y < kButtonHalf.y + kStarsHalf.y)
-                        << "the stars of node " << node + 1 << " lie over node " << other + 1 << " on the page of "
-                        << index << ", level " << level;
+                    if (other == slot) continue;
+                    EXPECT_FALSE(overlap(node(other), stars(slot), kButtonHalf))
+                        << "the stars of " << where << " lie over node " << other + 1;
+                    EXPECT_FALSE(overlap(stars(other), stars(slot), kStarsHalf))
+                        << "the stars of " << where << " lie over those of node " << other + 1;
                 }
             }
         }

@@ -6,6 +6,7 @@
 #include "foundation/GCOptimize.h"
 #include "luahost/scene/K2UIPrefs.h"
 #include "platform/widgets/SpriteWidget.h"
+#include "platform/widgets/Widget.h"
 #include "puzzle/board/CrossBoard.h"
 #include "ui/animation/AnimateUpDown.h"
 #include "ui/textures/WdgtLazyTexture.h"
@@ -40,11 +41,16 @@ constexpr Vec3 kStarsAlone{0, 66, 0};
 constexpr Vec3 kStarsOverElement{0, 96, 0};
 constexpr Vec3 kStarsOverRope{0, 110, 0};
 constexpr Vec3 kShellPlace{0, 30, 0};
-// Where the road climbs, the place above a node can be another node's; the stars hang this far below theirs then.
+// Where the road climbs, the place above a node can be another node's or its stars'; the stars hang this far below
+// theirs then or, where that is taken too or off the page, to one side of the place above or of the one below.
 constexpr Vec3 kStarsBelow{0, -76, 0};
-// Half the size of a node's button, and of the star group round its middle, in pixels.
+constexpr Vec3 kStarsAside{40, 0, 0};
+// Last, level with the node, just clear of its button.
+constexpr Vec3 kStarsBeside{104, 0, 0};
+// Half the size of a node's button, and of the star group round its middle (stars of 38 and 44 set 34 apart), in
+// pixels.
 constexpr Vec2 kNodeHalf{48, 48};
-constexpr Vec2 kStarsHalf{54, 24};
+constexpr Vec2 kStarsHalf{53, 24};
 
 constexpr float kBobSeconds = 0.8f;
 constexpr Vec3 kBobOffset{0, 8, 0};
@@ -111,6 +117,7 @@ void BubbleLINE::SetLinePosition(int index) {
     for (size_t i = 0; i < radio.size(); ++i) {
         if (GameObject* node = radio[i].Get()) node->GetTransform().SetLocalPosition(Vec3(places[i], 0));
     }
+    PlaceStarsFrom(0);
 }
 
 void BubbleLINE::SetItemGainStar(int node, int stars) {
@@ -163,7 +170,8 @@ void BubbleLINE::SetItemSpecial(int node, int levelIndex) {
     }
 
     if (element.t == BubbleType::Rope) starsAbove = kStarsOverRope;
-    if (stars) stars->GetTransform().SetLocalPosition(StarsPlace(slot, starsAbove));
+    mStarsAbove[slot] = starsAbove;
+    if (stars) PlaceStarsFrom(slot);
 
     if (!bubble) return;
     if (absent) {
@@ -180,17 +188,60 @@ void BubbleLINE::SetItemSpecial(int node, int levelIndex) {
     SetShown(K2UIPrefs::GO_FindCall_X(radio[slot], "TEXT"), false);
 }
 
-Vec3 BubbleLINE::StarsPlace(size_t slot, Vec3 above) const {
-    const GameObject* node = radio[slot].Get();
-    if (!node) return above;
-    const Vec3 at = node->GetTransform().LocalPosition() + above;
+bool BubbleLINE::IsFree(size_t slot, Vec2 at) const {
+    // A row that would leave its page lies over the next page's levels.
+    if (const auto* page = GetComponent<Widget>()) {
+        const Vec4 edges = page->LocalEdges();
+        if (at.x - kStarsHalf.x < edges.x || at.y - kStarsHalf.y < edges.y || at.x + kStarsHalf.x > edges.z ||
+            at.y + kStarsHalf.y > edges.w)
+            return false;
+    }
+    const auto overlaps = [at](Vec2 centre, Vec2 half) {
+        const Vec2 gap = glm::abs(centre - at);
+        return gap.x < half.x + kStarsHalf.x && gap.y < half.y + kStarsHalf.y;
+    };
     for (size_t other = 0; other < radio.size(); ++other) {
         const GameObject* neighbour = radio[other].Get();
         if (other == slot || !neighbour || !neighbour->ActiveSelf()) continue;
-        const Vec2 gap = glm::abs(Vec2(neighbour->GetTransform().LocalPosition() - at));
-        if (gap.x < kNodeHalf.x + kStarsHalf.x && gap.y < kNodeHalf.y + kStarsHalf.y) return kStarsBelow;
+        const Vec2 place(neighbour->GetTransform().LocalPosition());
+        if (overlaps(place, kNodeHalf)) return false;
+        const GameObject* row = mStars[other].Get();
+        if (other < slot && mStarsAbove[other] && row &&
+            overlaps(place + Vec2(row->GetTransform().LocalPosition()), kStarsHalf))
+            return false;
     }
-    return above;
+    return true;
+}
+
+void BubbleLINE::PlaceStarsFrom(size_t first) {
+    for (size_t slot = first; slot < radio.size(); ++slot) {
+        const GameObject* node = radio[slot].Get();
+        GameObject* row = mStars[slot].Get();
+        if (!mStarsAbove[slot] || !row) continue;
+        const Vec3 above = *mStarsAbove[slot];
+        Vec3 place = above;
+        if (node) {
+            const Vec3 at = node->GetTransform().LocalPosition();
+            bool found = false;
+            for (const Vec3& candidate :
+                 {above, kStarsBelow, above - kStarsAside, above + kStarsAside, kStarsBelow - kStarsAside,
+                  kStarsBelow + kStarsAside, -kStarsBeside, kStarsBeside}) {
+                found = IsFree(slot, Vec2(at + candidate));
+                if (!found) continue;
+                place = candidate;
+                break;
+            }
+            // Where nothing is free, the place above, kept on the page all the same.
+            const auto* page = GetComponent<Widget>();
+            if (!found && page) {
+                const Vec4 edges = page->LocalEdges();
+                const Vec3 low(edges.x + kStarsHalf.x, edges.y + kStarsHalf.y, at.z);
+                const Vec3 high(edges.z - kStarsHalf.x, edges.w - kStarsHalf.y, at.z);
+                place = glm::clamp(at + above, low, high) - at;
+            }
+        }
+        row->GetTransform().SetLocalPosition(place);
+    }
 }
 
 void BubbleLINE::SetComeSoon(bool show) {

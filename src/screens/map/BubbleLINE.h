@@ -5,6 +5,7 @@
 #include "platform/scene/Behaviour.h"
 
 #include <array>
+#include <optional>
 
 struct lua_State;
 
@@ -39,12 +40,19 @@ public:
 
 private:
     static size_t CheckNode(int node);
-    // The stars' place on a node: `above` it, unless another node of the page stands there.
-    Vec3 StarsPlace(size_t slot, Vec3 above) const;
+    // Whether the node's star row, centred at `at` on the page, stays on the page and clear of the other nodes and of
+    // the star rows placed before it.
+    bool IsFree(size_t slot, Vec2 at) const;
+    // Each row from `first` on that has a place above its node takes, in the order of the nodes, the first free one of
+    // that place, below the node, to either side of that place, to either side of the one below, and beside the node;
+    // where none is free, the place above as far as it stays on the page.
+    void PlaceStarsFrom(size_t first);
 
     std::array<Ref<GameObject>, NUM> radio;
     std::array<Ref<GameObject>, NUM> mBubbles;
     std::array<Ref<GameObject>, NUM> mStars;
+    // Where each node's stars go when nothing is in the way, once its element is known.
+    std::array<std::optional<Vec3>, NUM> mStarsAbove;
     Ref<WdgtLazyTexture> mTexline;
     Ref<WdgtLazyTexture> mTexCloud;
 };
