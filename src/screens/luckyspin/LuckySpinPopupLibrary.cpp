@@ -34,9 +34,9 @@ int GetForceReward(lua_State*) {
 // script can mark what it shows; nothing for another segment.
 int GetSegment(lua_State*) {
     const auto* popup = Get<LuckySpinPopupHandler>(1);
-    const int segment = IsType<int>(2) ? Get<int>(2) - 1 : -1;
-    if (!popup || segment < 0 || segment >= LuckySpinPopupHandler::MAX_COUNT) return 0;
-    return Put(popup->ItemId(segment), popup->ItemCount(segment));
+    const int number = IsType<int>(2) ? Get<int>(2) : 0;
+    if (!popup || number < 1 || number > LuckySpinPopupHandler::MAX_COUNT) return 0;
+    return Put(popup->ItemId(number - 1), popup->ItemCount(number - 1));
 }
 
 constexpr LuaBinding kLuckySpinPopup[] = {
