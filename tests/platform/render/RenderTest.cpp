@@ -102,6 +102,30 @@ TEST_F(Render, OrderIsSortingLayerThenQueueThenOrderAndTheOverlayComesLast) {
     EXPECT_THAT(seen(), LooksLike({127, 0, 0}));
 }
 
+// Every part of the order puts numbers below zero below the others, and the lower of two of them below the higher.
+TEST_F(Render, EachPartOfTheOrderSortsNumbersBelowZeroFirst) {
+    enum Part { Layer, Queue, Order, Depth };
+    SpriteRenderer& red = AddSprite({100, 100}, "red");
+    SpriteRenderer& green = AddSprite({100, 100}, "green");
+    const auto set = [](SpriteRenderer& sprite, Part part, int value) {
+        sprite.sortingLayer = part == Layer ? static_cast<SortingLayer>(value) : SortingLayer::Default;
+        sprite.renderQueue = part == Queue ? value : kEffectQueue;
+        sprite.sortingOrder = part == Order ? value : 0;
+        // Nearer draws later; depth grows away from the camera.
+        sprite.GetTransform().SetPosition({100, 100, part == Depth ? -value * 0.5f : 0});
+    };
+    const std::tuple<Part, int, int, Color32> cases[] = {
+        {Layer, -1, 0, kGreen}, {Layer, 0, -1, kRed},  {Queue, -5, 4000, kGreen}, {Queue, -5, -6, kRed},
+        {Order, -1, 0, kGreen}, {Order, -1, -2, kRed}, {Order, 2, -2, kRed},      {Depth, -1, 1, kGreen},
+        {Depth, 1, -1, kRed},   {Depth, -1, -2, kRed},
+    };
+    for (const auto& [part, redValue, greenValue, shown] : cases) {
+        set(red, part, redValue);
+        set(green, part, greenValue);
+        EXPECT_EQ(Graphics::Capture().Pixel(100, 100), shown) << part << ": " << redValue << ", " << greenValue;
+    }
+}
+
 TEST_F(Render, WhatTheCameraCannotSeeCostsNoVertices) {
     AddSprite({100, 100}, "red").GetTransform().SetPosition({100, 100, 10.5f});
     AddSprite({100, 211}, "red");

@@ -6,6 +6,8 @@
 
 #include <glm/matrix.hpp>
 
+#include <bit>
+
 namespace veldrane {
 namespace {
 
@@ -35,6 +37,13 @@ struct ViewBounds {
         high = Vec3(glm::min(Vec2(high), to), high.z);
     }
 };
+
+// Two numbers in one, which sorts as the first and then the second would.
+uint64_t Pair(int first, int second) {
+    // Flipping the sign bit puts the negative numbers below the others, as unsigned ones.
+    const auto ordered = [](int value) { return uint64_t{static_cast<uint32_t>(value) ^ 0x8000'0000u}; };
+    return ordered(first) << 32 | ordered(second);
+}
 
 // Leaves out depth, so that the matrix can be inverted whatever the z scale.
 Mat4 Flattened(Mat4 matrix) {
@@ -92,18 +101,30 @@ BatchState StateOf(const DrawItem& item, ShaderKind kind) {
     return state;
 }
 
-// The colour that a vertex takes into the frame.
-Color32 FrameColor(Color32 color, bool straight, bool additive) {
-    if (straight) color = color.Premultiplied();
-    if (additive) color.a = 0;
-    return color;
-}
+// A colour as one word, so that corners are compared and passed on whole.
+uint32_t Word(Color32 color) { return std::bit_cast<uint32_t>(color); }
+
+// Turns a vertex's colour into the one it takes into the frame.
+struct FrameColors {
+    // Premultiplied in the frame, so premultiplied here unless the shader takes it so.
+    bool straight;
+    // Every bit, or all but alpha's for light that is only added.
+    uint32_t kept;
+
+    FrameColors(ShaderKind kind, bool additive)
+        : straight(kind != ShaderKind::Premultiplied), kept(Word(additive ? Color32{.a = 0} : Color32{})) {}
+
+    Color32 operator()(Color32 color) const {
+        // An opaque colour is its own premultiplied one.
+        const uint32_t word = straight && color.a != 255 ? Word(color.Premultiplied()) : Word(color);
+        return std::bit_cast<Color32>(word & kept);
+    }
+};
 
 // Appends the quads that can show.
 void AddQuads(const DrawItem& item, ShaderKind kind, const Mat4& toView, const ViewBounds& bounds,
               std::vector<FrameVertex>& out) {
-    const bool additive = item.additive || kind == ShaderKind::Additive;
-    const bool straight = kind != ShaderKind::Premultiplied;
+    const FrameColors frameColor(kind, item.additive || kind == ShaderKind::Additive);
     const Vec3 xAxis = toView[0], yAxis = toView[1], zAxis = toView[2], origin = toView[3];
     const auto place = [&](const Vertex& vertex) {
         return xAxis * vertex.position.x + yAxis * vertex.position.y + zAxis * vertex.position.z + origin;
@@ -114,7 +135,8 @@ void AddQuads(const DrawItem& item, ShaderKind kind, const Mat4& toView, const V
 
     for (size_t first = 0; first + kQuadVertices <= item.vertices.size(); first += kQuadVertices) {
         const Vertex* quad = &item.vertices[first];
-        if (straight && (quad[0].color.a | quad[1].color.a | quad[2].color.a | quad[3].color.a) == 0) continue;
+        if (frameColor.straight && (quad[0].color.a | quad[1].color.a | quad[2].color.a | quad[3].color.a) == 0)
+            continue;
 
         const Vec3 corners[] = {place(quad[0]), place(quad[1]), place(quad[2]), place(quad[3])};
         if (!bounds.Touches(glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
@@ -122,13 +144,16 @@ void AddQuads(const DrawItem& item, ShaderKind kind, const Mat4& toView, const V
             continue;
         }
         // A quad mostly has one colour, which then needs working out once.
+        const uint32_t firstColor = Word(quad[0].color);
         const bool oneColor =
-            quad[0].color == quad[1].color && quad[0].color == quad[2].color && quad[0].color == quad[3].color;
-        const Color32 shared = FrameColor(quad[0].color, straight, additive);
+            firstColor == Word(quad[1].color) && firstColor == Word(quad[2].color) && firstColor == Word(quad[3].color);
         FrameVertex* written = &out[used];
-        for (size_t i = 0; i < kQuadVertices; ++i) {
-            written[i] = {Vec2(corners[i]), quad[i].uv,
-                          oneColor ? shared : FrameColor(quad[i].color, straight, additive)};
+        if (oneColor) {
+            const Color32 shared = frameColor(quad[0].color);
+            for (size_t i = 0; i < kQuadVertices; ++i) written[i] = {Vec2(corners[i]), quad[i].uv, shared};
+        } else {
+            for (size_t i = 0; i < kQuadVertices; ++i)
+                written[i] = {Vec2(corners[i]), quad[i].uv, frameColor(quad[i].color)};
         }
         used += kQuadVertices;
     }
@@ -149,9 +174,9 @@ void Batcher::Begin(const Color& background) {
 void Batcher::Sort() {
     mOrder.clear();
     for (const DrawItem& item : Items()) {
-        mOrder.push_back({item.sortingLayer, item.renderQueue, item.sortingOrder,
-                          RoundToInt(-item.toWorld[3].z * kDepthStepsPerUnit),
-                          item.texture ? item.texture->InstanceId() : 0, item.tieBreak, mOrder.size()});
+        mOrder.push_back({Pair(static_cast<int>(item.sortingLayer), item.renderQueue),
+                          Pair(item.sortingOrder, RoundToInt(-item.toWorld[3].z * kDepthStepsPerUnit)),
+                          Pair(item.texture ? item.texture->InstanceId() : 0, item.tieBreak), mOrder.size()});
     }
     std::ranges::sort(mOrder);
 }

@@ -19,13 +19,12 @@ public:
     const Frame& Result() const { return mFrame; }
 
 private:
+    // Sorting layer, render queue, sorting order, nearness, texture and tie break, in that order, two to a word, so
+    // that comparing two keys takes a few comparisons of words.
     struct SortKey {
-        SortingLayer sortingLayer;
-        int renderQueue;
-        int sortingOrder;
-        int nearness;
-        int textureId;
-        int tieBreak;
+        uint64_t layerAndQueue;
+        uint64_t orderAndNearness;
+        uint64_t textureAndTieBreak;
         size_t index;
 
         auto operator<=>(const SortKey&) const = default;
