@@ -49,6 +49,25 @@ TEST(LuaState, AFunctionHandleThrowsItsErrorAndOutlivesItsState) {
     EXPECT_THROW(function.Call(), ClientException);
 }
 
+// Scripts make and drop handles in play, a timer's function for one, in frames that must not allocate.
+TEST(LuaState, AHandleMadeAfterAnotherEndedTakesItsRoom) {
+    LuaState state;
+    state.Run("function Step() end", "=test");
+    lua_getglobal(state.L(), "Step");
+    {
+        const LuaFunction first(state.L(), -1);
+    }
+
+    const size_t before = test::AllocationCount();
+    for (int i = 0; i < 3; ++i) {
+        const LuaFunction again(state.L(), -1);
+        const LuaFunction copy = again;
+        EXPECT_TRUE(copy);
+    }
+    EXPECT_EQ(test::AllocationCount(), before);
+    lua_pop(state.L(), 1);
+}
+
 TEST(LuaState, AFailingFinaliserNeverEndsTheProcess) {
     test::EngineLogCapture log;
     LuaState state;
