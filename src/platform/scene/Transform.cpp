@@ -17,6 +17,22 @@ Vec3 Reciprocal(const Vec3& scale) {
     return {of(scale.x), of(scale.y), of(scale.z)};
 }
 
+// Whether a child that only moves, neither turning nor scaling, may take the parent's columns of turn and scale and
+// its rotation as they are: its product adds zeros to them, which changes no finite value but a negative zero.
+bool IsPassedOn(const Mat4& world, const Quat& rotation) {
+    std::array<uint32_t, 16> matrix;
+    std::array<uint32_t, 4> turn;
+    std::memcpy(matrix.data(), &world, sizeof matrix);
+    std::memcpy(turn.data(), &rotation, sizeof turn);
+    constexpr uint32_t kExponent = 0x7f800000, kNegativeZero = 0x80000000;
+    bool passes = true;
+    for (size_t i = 0; i < matrix.size(); ++i) {
+        passes &= (matrix[i] & kExponent) != kExponent && (i >= 12 || matrix[i] != kNegativeZero);
+    }
+    for (const uint32_t value : turn) passes &= (value & kExponent) != kExponent && value != kNegativeZero;
+    return passes;
+}
+
 }  // namespace
 
 void Transform::Describe(Type<Transform>& type) { type.Base<Component>().Engine(); }
@@ -247,20 +263,9 @@ bool Transform::TurnsLocally() const {
     return std::memcmp(&mLocalRotation, &kNoTurn, sizeof kNoTurn) != 0;
 }
 
-// Whether a child that only moves, neither turning nor scaling, may take the parent's columns of turn and scale and
-// its rotation as they are: its product adds zeros to them, which changes no finite value but a negative zero.
 bool Transform::PassesOnItsTurn() const {
-    std::array<uint32_t, 16> matrix;
-    std::array<uint32_t, 4> rotation;
-    std::memcpy(matrix.data(), &mWorld, sizeof matrix);
-    std::memcpy(rotation.data(), &mWorldRotation, sizeof rotation);
-    constexpr uint32_t kExponent = 0x7f800000, kNegativeZero = 0x80000000;
-    bool passes = true;
-    for (size_t i = 0; i < matrix.size(); ++i) {
-        passes &= (matrix[i] & kExponent) != kExponent && (i >= 12 || matrix[i] != kNegativeZero);
-    }
-    for (const uint32_t value : rotation) passes &= (value & kExponent) != kExponent && value != kNegativeZero;
-    return passes;
+    if (mPasses == Passes::Unknown) mPasses = IsPassedOn(mWorld, mWorldRotation) ? Passes::Yes : Passes::No;
+    return mPasses == Passes::Yes;
 }
 
 void Transform::UpdateWorldMatrix() const {
@@ -273,15 +278,21 @@ void Transform::UpdateWorldMatrix() const {
             mWorld[3] =
                 above[0] * mLocalPosition.x + above[1] * mLocalPosition.y + above[2] * mLocalPosition.z + above[3];
             mWorldRotation = mParent->mWorldRotation;
+            // It passes on what its parent passed on, if its place is finite too.
+            const bool finite = std::isfinite(mWorld[3].x) && std::isfinite(mWorld[3].y) &&
+                                std::isfinite(mWorld[3].z) && std::isfinite(mWorld[3].w);
+            mPasses = finite ? Passes::Yes : Passes::No;
         } else {
             mWorld = above * LocalMatrix();
             mWorldRotation = mParent->mWorldRotation * mLocalRotation;
+            mPasses = Passes::Unknown;
         }
         mWorldScale = mParent->mWorldScale * mLocalScale;
     } else {
         mWorld = LocalMatrix();
         mWorldRotation = mLocalRotation;
         mWorldScale = mLocalScale;
+        mPasses = Passes::Unknown;
     }
     mStale = false;
 }
