@@ -42,6 +42,7 @@ void Transform::SetParent(Transform* parent, KeepPose keep) {
     // An object that has had its destruction callbacks cannot be saved by moving it away.
     if (parent == mParent || object.mTearingDown) return;
     if (parent) object.CheckFitsUnder(*parent);
+    const ParentChange change{.from = mParent, .to = parent};
 
     if (keep == KeepPose::World) {
         const Vec3 position = Position();
@@ -57,10 +58,10 @@ void Transform::SetParent(Transform* parent, KeepPose keep) {
 
     const bool wasActive = object.ActiveInHierarchy();
     object.RefreshActive();
-    if (wasActive) TellParentChanged();
+    if (wasActive) TellParentChanged(change);
 }
 
-void Transform::TellParentChanged() {
+void Transform::TellParentChanged(const ParentChange& change) {
     // Of the behaviours below, in the order of a walk of the tree, those whose type hears of a new parent; taken
     // before any of them is told, since they may change the tree. Nested calls stack their lists in one, which soon
     // stops growing.
@@ -79,7 +80,7 @@ void Transform::TellParentChanged() {
     collect(collect, GetGameObject());
     for (size_t i = first, end = told.size(); i < end; ++i) {
         Behaviour* behaviour = told[i].Get();
-        if (behaviour && behaviour->IsActiveAndEnabled()) RunGuarded([&] { behaviour->OnParentChanged(); });
+        if (behaviour && behaviour->IsActiveAndEnabled()) RunGuarded([&] { behaviour->OnParentChanged(change); });
     }
 }
 

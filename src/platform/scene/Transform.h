@@ -6,6 +6,7 @@
 namespace veldrane {
 
 class Behaviour;
+struct ParentChange;
 
 enum class KeepPose { World, Local };
 
@@ -73,7 +74,7 @@ private:
     static uint64_t NextStamp();
     void MarkStale();
     // Tells the live behaviours below, itself included, that it has a new parent.
-    void TellParentChanged();
+    void TellParentChanged(const ParentChange& change);
     void UpdateWorldMatrix() const;
     bool TurnsLocally() const;
     // Of a transform whose world pose is up to date. Worked out once for each pose, however many children ask.

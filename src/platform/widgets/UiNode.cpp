@@ -56,14 +56,20 @@ struct LastSearch {
     std::array<const Transform*, kLevels> from{};
     Ref<UiNode> found;
 
-    UiNode* Find(const Transform& level, uint64_t now, bool& known) const {
-        known = changes == now && std::ranges::find(from.begin(), from.begin() + count, &level) != from.begin() + count;
-        return known ? found.Get() : nullptr;
+    bool Passed(const Transform& level) const {
+        return std::ranges::find(from.begin(), from.begin() + count, &level) != from.begin() + count;
     }
 };
 
 uint64_t gNodeChanges = 1;
 LastSearch gLastSearch;
+
+// The same search where the changes that would end the last one may go unheard.
+UiNode* SearchUnheard(const Transform* level) {
+    UiNode* found = nullptr;
+    for (; level && !found; level = level->Parent()) found = EnabledWidgetOrPanelOn(*level);
+    return found;
+}
 
 }  // namespace
 
@@ -77,6 +83,17 @@ float UiNode::FinalAlpha() const {
 
 void UiNode::SetDepth(int depth) {
     if (std::exchange(mDepth, depth) != depth) OnDepthChanged();
+}
+
+void UiNode::OnParentChanged(const ParentChange& change) {
+    // What the move took away from above the moved object and what it put there: whatever lies between a node below
+    // and the moved object went with it. The old parent is live still, since the moved object was.
+    const Transform* from = change.from.Get();
+    const Transform* to = change.to.Get();
+    const auto nodeFrom = [](const Transform* level) {
+        return level && level->GetGameObject().ActiveInHierarchy() ? SearchFrom(level) : SearchUnheard(level);
+    };
+    if (nodeFrom(from) != nodeFrom(to)) ParentChanged();
 }
 
 void UiNode::ParentChanged() {
@@ -124,24 +141,28 @@ UiNode* UiNode::NodeAbove() const {
     return found;
 }
 
-// From the parent up: the nearest enabled widget, or else panel, on one object. Only a live node uses or leaves the
-// last search, since only live nodes hear of the changes that end it.
+// From the parent up. Only a live node uses or leaves the last search, since only live nodes hear of the changes that
+// end it.
 UiNode* UiNode::SearchAbove() const {
-    const bool live = IsActiveAndEnabled();
-    LastSearch search{.changes = gNodeChanges};
+    const Transform* parent = GetTransform().Parent();
+    return IsActiveAndEnabled() ? SearchFrom(parent) : SearchUnheard(parent);
+}
+
+// Of an object that is live, as is all above it, so that the last search holds for it.
+UiNode* UiNode::SearchFrom(const Transform* level) {
+    const bool current = gLastSearch.changes == gNodeChanges;
+    std::array<const Transform*, LastSearch::kLevels> passed;
+    size_t count = 0;
     UiNode* found = nullptr;
-    for (const Transform* parent = GetTransform().Parent(); parent && !found; parent = parent->Parent()) {
-        bool known = false;
-        if (UiNode* remembered = live ? gLastSearch.Find(*parent, gNodeChanges, known) : nullptr; known) {
-            return remembered;
-        }
-        if (search.count < LastSearch::kLevels) search.from[search.count++] = parent;
-        found = EnabledWidgetOrPanelOn(*parent);
+    for (; level && !found; level = level->Parent()) {
+        if (current && gLastSearch.Passed(*level)) return gLastSearch.found.Get();
+        if (count < passed.size()) passed[count++] = level;
+        found = EnabledWidgetOrPanelOn(*level);
     }
-    if (live) {
-        search.found = found;
-        gLastSearch = search;
-    }
+    gLastSearch.changes = gNodeChanges;
+    gLastSearch.count = count;
+    std::copy_n(passed.begin(), count, gLastSearch.from.begin());
+    gLastSearch.found = found;
     return found;
 }
 

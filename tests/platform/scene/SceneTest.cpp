@@ -56,7 +56,7 @@ public:
     static void Describe(Type<Mover>& type) { type.Base<Behaviour>(); }
 
 private:
-    void OnParentChanged() override { gTrace.push_back(Name() + " moved"); }
+    void OnParentChanged(const ParentChange& /*change*/) override { gTrace.push_back(Name() + " moved"); }
 };
 const RegisteredType<Mover> kMoverType;
 
