@@ -314,6 +314,30 @@ TEST(Scene, AWorldPoseIsTheProductOfThePosesToTheBit) {
     }
 }
 
+// The same while the pose above changes under a child and a grandchild that only move: whether a pose may be passed on
+// as it is holds for that pose alone.
+TEST(Scene, AWorldPoseStaysTheProductOfThePosesAsThoseAboveChange) {
+    const Vec3 scales[] = {Vec3(0.5f),          Vec3(-1, 1, 1), Vec3(2, 3, 1),  Vec3(1, -1, 1), Vec3(1),
+                           Vec3(std::nanf("")), Vec3(1),        Vec3(-1, 1, 1), Vec3(0.5f)};
+    Transform& top = test::Spawn(R"({"position": [1, 2]})").GetTransform();
+    Transform& middle = test::Spawn(R"({"position": [7, 0.25]})").GetTransform();
+    Transform& bottom = test::Spawn(R"({"position": [-3, 4]})").GetTransform();
+    middle.SetParent(&top, KeepPose::Local);
+    bottom.SetParent(&middle, KeepPose::Local);
+    for (const Vec3& scale : scales) {
+        SCOPED_TRACE(fmt::format("top scaled by {} {}", scale.x, scale.y));
+        top.SetLocalScale(scale);
+        for (const Transform* below : {&middle, &bottom}) {
+            const Transform& above = *below->Parent();
+            const Mat4 world = above.WorldMatrix() * below->LocalMatrix();
+            const Quat rotation = above.Rotation() * below->LocalRotation();
+            EXPECT_EQ(std::memcmp(&below->WorldMatrix(), &world, sizeof world), 0);
+            const Quat belowRotation = below->Rotation();
+            EXPECT_EQ(std::memcmp(&belowRotation, &rotation, sizeof rotation), 0);
+        }
+    }
+}
+
 TEST(Template, ErrorsNameTheThing) {
     const std::pair<const char*, const char*> cases[] = {
         {"{", "bad JSON"},
