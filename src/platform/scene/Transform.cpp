@@ -197,14 +197,20 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
         }
         return point;
     }
-    Chain made{.owner = mStale ? nullptr : this, .stamp = mStamp, .count = count};
-    for (size_t i = 0; i < count; ++i) {
-        const Transform& transform = *below[count - 1 - i];
-        made.steps[i] = {.position = transform.mLocalPosition,
-                         .unturn = glm::conjugate(transform.mLocalRotation),
-                         .unscale = Reciprocal(transform.mLocalScale),
-                         .turns = transform.mLocalRotation != Quat(1, 0, 0, 0),
-                         .scales = transform.mLocalScale != Vec3(1)};
+    // A transform that neither turns nor scales and sits at a place of positive zeros changes no point: taking away
+    // such a zero gives every value back as it was, a negative zero included.
+    static const Vec3 kNowhere(0);
+    Chain made{.owner = mStale ? nullptr : this, .stamp = mStamp};
+    for (size_t i = count; i-- > 0;) {
+        const Transform& transform = *below[i];
+        const Step step{.position = transform.mLocalPosition,
+                        .unturn = glm::conjugate(transform.mLocalRotation),
+                        .unscale = Reciprocal(transform.mLocalScale),
+                        .turns = transform.mLocalRotation != Quat(1, 0, 0, 0),
+                        .scales = transform.mLocalScale != Vec3(1)};
+        if (step.turns || step.scales || std::memcmp(&step.position, &kNowhere, sizeof kNowhere) != 0) {
+            made.steps[made.count++] = step;
+        }
     }
     if (made.owner) chain = made;
     return run(made);
