@@ -290,6 +290,26 @@ TEST(Scene, APointIntoATreeFollowsEachChangeAboveIt) {
     }
 }
 
+// Taking away a place of zeros changes no value, but a negative zero taken away turns one into a positive one.
+TEST(Scene, APointIntoATreeIsItsStepsToTheBit) {
+    Transform& top = test::Spawn("{}").GetTransform();
+    Transform& middle = test::Spawn("{}").GetTransform();
+    Transform& bottom = test::Spawn("{}").GetTransform();
+    middle.SetParent(&top, KeepPose::Local);
+    bottom.SetParent(&middle, KeepPose::Local);
+    const Vec3 world{-0.0f, -0.0f, 5};
+    for (const Vec3& place : {Vec3(0), Vec3(-0.0f, 0, 0), Vec3(0, -0.0f, 3)}) {
+        SCOPED_TRACE(fmt::format("the middle at {} {} {}", place.x, place.y, place.z));
+        middle.SetLocalPosition(Vec3(1));
+        middle.SetLocalPosition(place);
+        const Vec3 expected = world - place;
+        for (int twice = 0; twice < 2; ++twice) {
+            const Vec3 point = bottom.InverseTransformPoint(world);
+            EXPECT_EQ(std::memcmp(&point, &expected, sizeof point), 0);
+        }
+    }
+}
+
 // A child's world pose is its parent's times its own, to the bit, whatever either is: a mirrored parent has negative
 // zeros, which the child's zeros added to them would turn positive.
 TEST(Scene, AWorldPoseIsTheProductOfThePosesToTheBit) {
