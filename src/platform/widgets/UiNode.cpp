@@ -26,9 +26,13 @@ Node* EnabledOn(const Transform& transform) {
 // The first widget of the object if it is enabled, or else its first panel if that is: EnabledOn<Widget> and then
 // EnabledOn<Panel>, in one pass over the components.
 UiNode* EnabledWidgetOrPanelOn(const Transform& transform) {
-    const TypeInfo& nodeType = TypeOf<UiNode>();
-    const TypeInfo& widgetType = TypeOf<Widget>();
-    const TypeInfo& panelType = TypeOf<Panel>();
+    struct Types {
+        const TypeInfo& node;
+        const TypeInfo& widget;
+        const TypeInfo& panel;
+    };
+    static const Types types{TypeOf<UiNode>(), TypeOf<Widget>(), TypeOf<Panel>()};
+    const auto& [nodeType, widgetType, panelType] = types;
     bool widgetSeen = false;
     Panel* panel = nullptr;
     for (Component* component : transform.GetGameObject().Components()) {
@@ -45,9 +49,10 @@ UiNode* EnabledWidgetOrPanelOn(const Transform& transform) {
     return panel && panel->IsEnabled() ? panel : nullptr;
 }
 
-// The last search upwards for a node, by the objects it passed: from any of them up, it finds the same. Many widgets
-// that move under one layer in a frame search from it alike. Whatever would change the answer is heard by the live
-// nodes below it (a new parent, a node switched on or off), so the search holds until the next such change.
+// The last searches upwards for a node, each by the objects it passed: from any of them up, it finds the same. Many
+// widgets that move under one layer in a frame search from it alike, and a move from one layer to another searches
+// from both. Whatever would change the answer is heard by the live nodes below it (a new parent, a node switched on or
+// off), so a search holds until the next such change.
 struct LastSearch {
     static constexpr size_t kLevels = 8;
 
@@ -62,7 +67,16 @@ struct LastSearch {
 };
 
 uint64_t gNodeChanges = 1;
-LastSearch gLastSearch;
+std::array<LastSearch, 2> gLastSearches;
+// The one that a new search takes the place of.
+size_t gOldest = 0;
+
+const LastSearch* SearchThatPassed(const Transform& level) {
+    for (const LastSearch& search : gLastSearches) {
+        if (search.changes == gNodeChanges && search.Passed(level)) return &search;
+    }
+    return nullptr;
+}
 
 // The same search where the changes that would end the last one may go unheard.
 UiNode* SearchUnheard(const Transform* level) {
@@ -148,21 +162,27 @@ UiNode* UiNode::SearchAbove() const {
     return IsActiveAndEnabled() ? SearchFrom(parent) : SearchUnheard(parent);
 }
 
-// Of an object that is live, as is all above it, so that the last search holds for it.
+// Of an object that is live, as is all above it, so that the last searches hold for it. The objects it passes before
+// it meets one of theirs lead to what that one found.
 UiNode* UiNode::SearchFrom(const Transform* level) {
-    const bool current = gLastSearch.changes == gNodeChanges;
     std::array<const Transform*, LastSearch::kLevels> passed;
     size_t count = 0;
     UiNode* found = nullptr;
     for (; level && !found; level = level->Parent()) {
-        if (current && gLastSearch.Passed(*level)) return gLastSearch.found.Get();
+        if (const LastSearch* search = SearchThatPassed(*level)) {
+            found = search->found.Get();
+            break;
+        }
         if (count < passed.size()) passed[count++] = level;
         found = EnabledWidgetOrPanelOn(*level);
     }
-    gLastSearch.changes = gNodeChanges;
-    gLastSearch.count = count;
-    std::copy_n(passed.begin(), count, gLastSearch.from.begin());
-    gLastSearch.found = found;
+    if (count == 0) return found;
+    LastSearch& made = gLastSearches[gOldest];
+    gOldest = (gOldest + 1) % gLastSearches.size();
+    made.changes = gNodeChanges;
+    made.count = count;
+    std::copy_n(passed.begin(), count, made.from.begin());
+    made.found = found;
     return found;
 }
 
