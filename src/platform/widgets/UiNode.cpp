@@ -71,6 +71,14 @@ std::array<LastSearch, 2> gLastSearches;
 // The one that a new search takes the place of.
 size_t gOldest = 0;
 
+// Whether the last move between two live parents kept the node above, which holds as long as the searches would.
+struct LastMove {
+    uint64_t changes = 0;
+    int from = 0;
+    int to = 0;
+    bool keeps = false;
+} gLastMove;
+
 const LastSearch* SearchThatPassed(const Transform& level) {
     for (const LastSearch& search : gLastSearches) {
         if (search.changes == gNodeChanges && search.Passed(level)) return &search;
@@ -104,10 +112,20 @@ void UiNode::OnParentChanged(const ParentChange& change) {
     // and the moved object went with it. The old parent is live still, since the moved object was.
     const Transform* from = change.from.Get();
     const Transform* to = change.to.Get();
-    const auto nodeFrom = [](const Transform* level) {
-        return level && level->GetGameObject().ActiveInHierarchy() ? SearchFrom(level) : SearchUnheard(level);
+    const auto heard = [](const Transform* level) { return !level || level->GetGameObject().ActiveInHierarchy(); };
+    const auto nodeFrom = [&heard](const Transform* level) {
+        return heard(level) ? SearchFrom(level) : SearchUnheard(level);
     };
-    if (nodeFrom(from) != nodeFrom(to)) ParentChanged();
+    // Moves from one layer to another come many in a row, and the answer holds as the searches do.
+    const bool keepable = heard(from) && heard(to);
+    const bool known = keepable && gLastMove.changes == gNodeChanges && gLastMove.from == change.from.InstanceId() &&
+                       gLastMove.to == change.to.InstanceId();
+    const bool keeps = known ? gLastMove.keeps : nodeFrom(from) == nodeFrom(to);
+    if (keepable && !known) {
+        gLastMove = {
+            .changes = gNodeChanges, .from = change.from.InstanceId(), .to = change.to.InstanceId(), .keeps = keeps};
+    }
+    if (!keeps) ParentChanged();
 }
 
 void UiNode::ParentChanged() {
