@@ -178,7 +178,9 @@ TEST_F(Widgets, WidgetsUnderOneLayerFindThePanelAboveItAsItChanges) {
 TEST_F(Widgets, AMoveIsSeenByTheNodesBelowItWhenItChangesTheNodeAbove) {
     const std::string part =
         R"({"name": "Part", "children": [)" + Sprite("A") + "," + InPanel("Inner", "", Sprite("B")) + "]}";
-    Build(InPanel("P", "", R"({"name": "From", "children": [)" + part + R"(]}, {"name": "To"},)" + Sprite("Lit")) +
+    Build(InPanel("P", "",
+                  R"({"name": "From", "children": [)" + part + "," + Sprite("Other") + R"(]}, {"name": "To"},)" +
+                      Sprite("Lit")) +
           "," + InPanel("Q", "", R"({"name": "Deep"})"));
     Get("P/Lit").SetAlpha(0.5f);
     Transform& moved = Node("P/From/Part").GetTransform();
@@ -203,6 +205,15 @@ TEST_F(Widgets, AMoveIsSeenByTheNodesBelowItWhenItChangesTheNodeAbove) {
         EXPECT_EQ(a.FinalAlpha(), alpha);
         EXPECT_EQ(b.FinalAlpha(), alpha);
     }
+
+    // Another move between the same two parents, once a panel has come between: what held for them holds no more.
+    moved.SetParent(&Node("P/From").GetTransform());
+    Widget& other = Get("P/From/Other");
+    moved.SetParent(&Node("P/To").GetTransform());
+    EXPECT_EQ(a.GetPanel(), &Get<Panel>("P"));
+    Panel& added = Node("P/To").AddComponent<Panel>();
+    other.GetTransform().SetParent(&Node("P/To").GetTransform());
+    EXPECT_EQ(other.GetPanel(), &added);
 }
 
 // A bubble that starts to fall moves under the drop layer keeping its place: nothing is filled or batched again.
