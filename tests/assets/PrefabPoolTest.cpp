@@ -1,3 +1,4 @@
+#include "assets/prefabs/PrefabManager.h"
 #include "assets/prefabs/PrefabPoolExtensions.h"
 #include "support/Engine.h"
 #include "support/LogCapture.h"
@@ -96,6 +97,30 @@ TEST_F(PrefabPoolTest, ATicketIsGoodForOneSpawnOnly) {
     EXPECT_THAT(Pool::SpawnSerial(*object), testing::AllOf(testing::Ne(serial), testing::Ne(0u)));
     // It went onto the free list once, though it also gave itself back.
     EXPECT_NE(Take("returning"), object);
+}
+
+// A ticket reads the turn where the pool keeps it while nothing came into the pool's table or left it, and looks it up
+// again once something did.
+TEST_F(PrefabPoolTest, ATicketFollowsItsObjectWhateverThePoolDoesMeanwhile) {
+    const Ref<GameObject> object = Take("bare");
+    const SpawnTicket first(*object);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"another made", [] { Take("bare"); }},
+        {"given back", [&] { Pool::GreenRecycle(*object); }},
+        {"handed out again", [&] { EXPECT_EQ(Take("bare"), object); }},
+    };
+    const bool goodAfter[] = {true, false, false};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].second();
+        EXPECT_EQ(static_cast<bool>(first), goodAfter[i]) << steps[i].first;
+    }
+    const SpawnTicket second(*object);
+    Pool::GreenRecycle(*Take("bare"));
+    EXPECT_TRUE(second);
+    // A pool that forgets its instances leaves them strangers, each the same for as long as it lives.
+    PrefabManager::RetryPrefabPool();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(SpawnTicket(*object));
 }
 
 TEST_F(PrefabPoolTest, InstancesMayGoDownWithTheirParent) {

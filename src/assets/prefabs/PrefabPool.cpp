@@ -22,10 +22,13 @@ bool IsUsable(const Ref<T>& object) {
 }  // namespace
 
 PrefabPool::PrefabPool(std::string name, Transform& manager) : prefabTypeName(std::move(name)), ownerMgr(manager) {
+    ++sTableChanges;
     MakeSection();
     // New instances wake here, and their widgets look for a panel above them.
     poolSharedSection->GetGameObject().AddComponent<Panel>();
 }
+
+PrefabPool::~PrefabPool() { ++sTableChanges; }
 
 void PrefabPool::MakeSection() { poolSharedSection = GameObject::Create(prefabTypeName, &*ownerMgr).GetTransform(); }
 
@@ -63,6 +66,7 @@ GameObject* PrefabPool::TakeFreeInstance(Cache& cache) {
             return instance.Get();
         }
         objectToPrefabDict.erase(instance.InstanceId());
+        ++sTableChanges;
         FWDebugUtil::LogWarning("PrefabItem, {0}", cache.file);
     }
     return nullptr;
@@ -80,6 +84,7 @@ GameObject* PrefabPool::MakeInstance(const std::shared_ptr<Cache>& cache) {
     instance->GetTransform().SetLocalPosition(Vec3(0));
     instance->GetTransform().SetLocalRotation(Quat(1, 0, 0, 0));
     objectToPrefabDict[instance.InstanceId()] = {.mGo = instance, .cache = cache};
+    ++sTableChanges;
     return instance.Get();
 }
 
@@ -108,12 +113,20 @@ bool PrefabPool::GreenRecycle(GameObject& object) {
 }
 
 void PrefabPool::GreenDestroyer(const GameObject& object) {
-    if (IsHandedOut(object)) objectToPrefabDict.erase(object.InstanceId());
+    if (IsHandedOut(object)) {
+        objectToPrefabDict.erase(object.InstanceId());
+        ++sTableChanges;
+    }
 }
 
 uint32_t PrefabPool::TurnOf(const GameObject& object) const {
+    const uint32_t* turn = TurnPlace(object);
+    return turn ? *turn : 0;
+}
+
+const uint32_t* PrefabPool::TurnPlace(const GameObject& object) const {
     const auto item = objectToPrefabDict.find(object.InstanceId());
-    return item == objectToPrefabDict.end() ? 0 : item->second.turn;
+    return item == objectToPrefabDict.end() ? nullptr : &item->second.turn;
 }
 
 bool PrefabPool::IsHandedOut(const GameObject& object) const {
@@ -128,6 +141,7 @@ int PrefabPool::HandedOutCount() const {
 
 void PrefabPool::FreeItem(const FreeObject& object) {
     objectToPrefabDict.erase(object.mGo.InstanceId());
+    ++sTableChanges;
     Destroy(object.mGo.Get());
 }
 
@@ -139,12 +153,14 @@ void PrefabPool::Clear() {
     }
     // Instances without a PrefabDestroyer go down with their scene unannounced.
     std::erase_if(objectToPrefabDict, [](const auto& item) { return !item.second.mGo; });
+    ++sTableChanges;
 }
 
 void PrefabPool::RetrySection() {
     cacheDict.clear();
     cacheList.clear();
     objectToPrefabDict.clear();
+    ++sTableChanges;
     const Ref<Transform> old = poolSharedSection;
     MakeSection();
     if (old) DestroyNow(&old->GetGameObject());

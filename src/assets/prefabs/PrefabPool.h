@@ -12,6 +12,8 @@ namespace veldrane {
 class PrefabPool {
 public:
     PrefabPool(std::string name, Transform& manager);
+    PrefabPool(const PrefabPool&) = delete;
+    ~PrefabPool();
 
     // Null when the template cannot be loaded.
     GameObject* Spawn(std::string_view file, GameObject* parent);
@@ -21,6 +23,10 @@ public:
 
     // How often the object has been given back or handed out again: even while it is in use, and 0 for a stranger.
     uint32_t TurnOf(const GameObject& object) const;
+    // Where TurnOf is kept for the object, null for a stranger. It holds while TableChanges gives the same.
+    const uint32_t* TurnPlace(const GameObject& object) const;
+    // Counts the entries that come into the tables of the pools or leave them, and the pools made and ended.
+    static uint64_t TableChanges() { return sTableChanges; }
     bool IsHandedOut(const GameObject& object) const;
     int HandedOutCount() const;
 
@@ -57,6 +63,8 @@ private:
         // Its OnDisable callbacks are running.
         bool isComingBack = false;
     };
+
+    static inline uint64_t sTableChanges = 0;
 
     void MakeSection();
     std::shared_ptr<Cache> CacheOf(std::string_view file);

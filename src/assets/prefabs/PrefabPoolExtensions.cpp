@@ -51,13 +51,23 @@ int PrefabPoolExtensions::HandedOutCount() {
     return pool ? pool->HandedOutCount() : 0;
 }
 
-SpawnTicket::SpawnTicket(GameObject* object) : mTurn(object ? TurnOf(*object) : 0) {
+SpawnTicket::SpawnTicket(GameObject* object)
+    : mPool(PrefabManager::objectsPool()), mTableChanges(PrefabPool::TableChanges()) {
+    mPlace = object && mPool ? mPool->TurnPlace(*object) : nullptr;
+    mTurn = mPlace ? *mPlace : 0;
     if (mTurn % 2 == 0) mObject = object;
 }
 
 GameObject* SpawnTicket::Get() const {
     GameObject* object = mObject.Get();
-    return object && !object->IsDestroyPending() && TurnOf(*object) == mTurn ? object : nullptr;
+    return object && !object->IsDestroyPending() && TurnNow(*object) == mTurn ? object : nullptr;
+}
+
+// Of the object the ticket was taken for.
+uint32_t SpawnTicket::TurnNow(const GameObject& object) const {
+    const PrefabPool* pool = PrefabManager::objectsPool();
+    if (pool == mPool && PrefabPool::TableChanges() == mTableChanges) return mPlace ? *mPlace : 0;
+    return TurnOf(object);
 }
 
 }  // namespace veldrane

@@ -6,6 +6,8 @@
 
 namespace veldrane {
 
+class PrefabPool;
+
 class PrefabPoolExtensions {
 public:
     // Active, under `parent` (null for the scene's root), unrotated and at scale 1. Null when the template cannot be
@@ -47,8 +49,14 @@ public:
     void Recycle() const { PrefabPoolExtensions::GreenRecycle(Get()); }
 
 private:
+    uint32_t TurnNow(const GameObject& object) const;
+
     Ref<GameObject> mObject;
     uint32_t mTurn = 0;
+    // Where the pool kept the turn when the ticket was taken, which holds while its tables have not changed since.
+    const PrefabPool* mPool = nullptr;
+    const uint32_t* mPlace = nullptr;
+    uint64_t mTableChanges = 0;
 };
 
 }  // namespace veldrane

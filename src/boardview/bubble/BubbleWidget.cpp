@@ -45,13 +45,14 @@ void BubbleWidget::OnCreate() {
     find("BBL02", mBubbleSprite2, mDepthSprite2);
     find("InSprite", mBubbleInSpr, mDepthInSpr);
     mTweenId = TwxExtension::IdOf(GetGameObject());
+    mTweenIdHash = TweenKey::HashOf(mTweenId);
     SetFalling(false);
 }
 
 void BubbleWidget::OnEnable() { StopAllRoutines(); }
 
 void BubbleWidget::OnDisable() {
-    Tweens::CompleteAndKill(mTweenId);
+    Tweens::CompleteAndKill(TweenId());
     for (SpriteWidget* sprite : Sprites()) {
         if (!sprite) continue;
         Tweens::Complete(sprite);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/tween/Tween.h"
 #include "puzzle/level/BubbleKinds.h"
 
 #include <vector>
@@ -276,7 +277,11 @@ private:
     // Only a falling bubble gets a frame callback.
     void SetFalling(bool falling);
 
+    // The key of its own tweens, whose text is hashed once.
+    TweenKey TweenId() const { return {mTweenId, mTweenIdHash}; }
+
     std::string mTweenId;
+    size_t mTweenIdHash = 0;
     Vec3 mVelocity{0};
     float mDropFall = 1;
     bool mParabolaAppear = false;

@@ -47,7 +47,7 @@ bool IsLevelInPlay() {
 Routine BubbleWidget::WhileInUse(Routine steps) { return StepWhile(SpawnTicket(GetGameObject()), std::move(steps)); }
 
 void BubbleWidget::EndMoves() {
-    Tweens::Complete(mTweenId);
+    Tweens::Complete(TweenId());
     Tweens::Kill(GetTransform());
 }
 
@@ -144,7 +144,7 @@ Routine BubbleWidget::CoBonusFlight(int soundId, ReturnPoint returnPoint) {
     const float spread = kBonusSpread * BubblesFooter::PixWideRatio;
     const Vec3 target{LookRandom().Range(-spread, spread), LookRandom().Range(0.2f, 0.6f), transform.Position().z};
     Tweens::NewSequence()
-        .SetId(mTweenId)
+        .SetId(TweenId())
         .Append(Tweens::Move(transform, target, kFlightSeconds))
         .Join(Tweens::Scale(transform, Vec3(GetIsShootScale()), kGrowSeconds));
     co_yield WaitForSeconds{kFlightSeconds};
@@ -213,17 +213,17 @@ Routine BubbleWidget::CoMorph(float offsetTime, int color) {
 // These two call back even when the bubble is gone by then, for the shooter waits for them.
 
 Routine BubbleWidget::CoAppearBubble(std::function<void()> callback, float FloatShooterScale) {
-    Tweens::Complete(mTweenId);
+    Tweens::Complete(TweenId());
     GetTransform().SetLocalScale(Vec3(kTinyScale));
     GetTransform().SetLocalRotation(RotationAboutZ(0));
-    Tweens::Scale(GetTransform(), Vec3(FloatShooterScale), kGrowSeconds).SetEase(Ease::OutBack).SetId(mTweenId);
+    Tweens::Scale(GetTransform(), Vec3(FloatShooterScale), kGrowSeconds).SetEase(Ease::OutBack).SetId(TweenId());
     co_yield WaitForSeconds{kGrowSeconds};
     if (callback) callback();
 }
 
 Routine BubbleWidget::CoDisappearBubble(std::function<void()> callback) {
-    Tweens::Complete(mTweenId);
-    Tweens::Scale(GetTransform(), Vec3(kTinyScale), kGrowSeconds).SetId(mTweenId);
+    Tweens::Complete(TweenId());
+    Tweens::Scale(GetTransform(), Vec3(kTinyScale), kGrowSeconds).SetId(TweenId());
     co_yield WaitForSeconds{kGrowSeconds};
     if (callback) callback();
 }

@@ -50,7 +50,7 @@ int BubbleWidget::ShowPoints(int points) const {
 }
 
 Routine BubbleWidget::CoPop(float offsetTime, PopEffect effect, bool isScore, ReturnPoint returnPoint) {
-    Tweens::Complete(mTweenId);
+    Tweens::Complete(TweenId());
     const Hit hit = CurrentHit();
     co_yield CoroutineTool::GetWaitForSeconds(offsetTime);
 
@@ -128,7 +128,7 @@ Routine BubbleWidget::CoAnimationMatch(float offsetTime, bool isScore, int match
 }
 
 Routine BubbleWidget::CoMatch(float offsetTime, bool isScore, int matchColor, ReturnPoint returnPoint) {
-    Tweens::Complete(mTweenId);
+    Tweens::Complete(TweenId());
     const Hit hit = CurrentHit();
     const bool survives = TakeNewColor(hit, matchColor);
     if (!survives && mBossAIObj) {
@@ -191,7 +191,7 @@ Routine BubbleWidget::CoAnimationOvergo(int efxSoundIndex, bool isScore, ReturnP
 }
 
 Routine BubbleWidget::CoCollect(bool isHeard, bool isScore, ReturnPoint returnPoint) {
-    Tweens::Complete(mTweenId);
+    Tweens::Complete(TweenId());
     co_yield CoroutineTool::waitForEndOfFrame;
 
     const int type = mBubbleInfo.t;

@@ -21,6 +21,7 @@
 namespace veldrane {
 
 class Behaviour;
+struct ParentChange;
 
 template <class T>
 class Type {
@@ -80,8 +81,9 @@ private:
             mInfo.mCallbacks.update = !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; };
             mInfo.mCallbacks.lateUpdate = !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; };
             mInfo.mCallbacks.fixedUpdate = !requires { requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>; };
+            using InheritedMove = void (Behaviour::*)(const ParentChange&);
             mInfo.mCallbacks.parentChanged =
-                !requires { requires std::same_as<decltype(&T::OnParentChanged), Inherited>; };
+                !requires { requires std::same_as<decltype(&T::OnParentChanged), InheritedMove>; };
         }
         T::Describe(*this);
     }

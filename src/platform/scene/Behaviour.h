@@ -11,6 +11,12 @@ namespace veldrane {
 
 struct RunningRoutine;
 
+// Where a move took an object: from its old parent to its new one, either none for a root (or gone since).
+struct ParentChange {
+    Ref<Transform> from;
+    Ref<Transform> to;
+};
+
 class Behaviour : public Component {
 public:
     static void Describe(Type<Behaviour>& type);
@@ -50,7 +56,7 @@ public:
     virtual void OnDestroy() {}
 
     // The object or one of its ancestors has a new parent. Only while enabled.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(const ParentChange& /*change*/) {}
     // Only after WatchTransform, and while enabled: the world matrix has gone stale. Not called again before someone
     // has read it. It runs in the middle of the change, so it may only take a note.
     virtual void OnTransformChanged() {}

@@ -17,6 +17,22 @@ Vec3 Reciprocal(const Vec3& scale) {
     return {of(scale.x), of(scale.y), of(scale.z)};
 }
 
+// Whether a child that only moves, neither turning nor scaling, may take the parent's columns of turn and scale and
+// its rotation as they are: its product adds zeros to them, which changes no finite value but a negative zero.
+bool IsPassedOn(const Mat4& world, const Quat& rotation) {
+    std::array<uint32_t, 16> matrix;
+    std::array<uint32_t, 4> turn;
+    std::memcpy(matrix.data(), &world, sizeof matrix);
+    std::memcpy(turn.data(), &rotation, sizeof turn);
+    constexpr uint32_t kExponent = 0x7f800000, kNegativeZero = 0x80000000;
+    bool passes = true;
+    for (size_t i = 0; i < matrix.size(); ++i) {
+        passes &= (matrix[i] & kExponent) != kExponent && (i >= 12 || matrix[i] != kNegativeZero);
+    }
+    for (const uint32_t value : turn) passes &= (value & kExponent) != kExponent && value != kNegativeZero;
+    return passes;
+}
+
 }  // namespace
 
 void Transform::Describe(Type<Transform>& type) { type.Base<Component>().Engine(); }
@@ -26,6 +42,7 @@ void Transform::SetParent(Transform* parent, KeepPose keep) {
     // An object that has had its destruction callbacks cannot be saved by moving it away.
     if (parent == mParent || object.mTearingDown) return;
     if (parent) object.CheckFitsUnder(*parent);
+    const ParentChange change{.from = mParent, .to = parent};
 
     if (keep == KeepPose::World) {
         const Vec3 position = Position();
@@ -41,10 +58,10 @@ void Transform::SetParent(Transform* parent, KeepPose keep) {
 
     const bool wasActive = object.ActiveInHierarchy();
     object.RefreshActive();
-    if (wasActive) TellParentChanged();
+    if (wasActive) TellParentChanged(change);
 }
 
-void Transform::TellParentChanged() {
+void Transform::TellParentChanged(const ParentChange& change) {
     // Of the behaviours below, in the order of a walk of the tree, those whose type hears of a new parent; taken
     // before any of them is told, since they may change the tree. Nested calls stack their lists in one, which soon
     // stops growing.
@@ -63,7 +80,7 @@ void Transform::TellParentChanged() {
     collect(collect, GetGameObject());
     for (size_t i = first, end = told.size(); i < end; ++i) {
         Behaviour* behaviour = told[i].Get();
-        if (behaviour && behaviour->IsActiveAndEnabled()) RunGuarded([&] { behaviour->OnParentChanged(); });
+        if (behaviour && behaviour->IsActiveAndEnabled()) RunGuarded([&] { behaviour->OnParentChanged(change); });
     }
 }
 
@@ -180,14 +197,20 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
         }
         return point;
     }
-    Chain made{.owner = mStale ? nullptr : this, .stamp = mStamp, .count = count};
-    for (size_t i = 0; i < count; ++i) {
-        const Transform& transform = *below[count - 1 - i];
-        made.steps[i] = {.position = transform.mLocalPosition,
-                         .unturn = glm::conjugate(transform.mLocalRotation),
-                         .unscale = Reciprocal(transform.mLocalScale),
-                         .turns = transform.mLocalRotation != Quat(1, 0, 0, 0),
-                         .scales = transform.mLocalScale != Vec3(1)};
+    // A transform that neither turns nor scales and sits at a place of positive zeros changes no point: taking away
+    // such a zero gives every value back as it was, a negative zero included.
+    static const Vec3 kNowhere(0);
+    Chain made{.owner = mStale ? nullptr : this, .stamp = mStamp};
+    for (size_t i = count; i-- > 0;) {
+        const Transform& transform = *below[i];
+        const Step step{.position = transform.mLocalPosition,
+                        .unturn = glm::conjugate(transform.mLocalRotation),
+                        .unscale = Reciprocal(transform.mLocalScale),
+                        .turns = transform.mLocalRotation != Quat(1, 0, 0, 0),
+                        .scales = transform.mLocalScale != Vec3(1)};
+        if (step.turns || step.scales || std::memcmp(&step.position, &kNowhere, sizeof kNowhere) != 0) {
+            made.steps[made.count++] = step;
+        }
     }
     if (made.owner) chain = made;
     return run(made);
@@ -247,20 +270,9 @@ bool Transform::TurnsLocally() const {
     return std::memcmp(&mLocalRotation, &kNoTurn, sizeof kNoTurn) != 0;
 }
 
-// Whether a child that only moves, neither turning nor scaling, may take the parent's columns of turn and scale and
-// its rotation as they are: its product adds zeros to them, which changes no finite value but a negative zero.
 bool Transform::PassesOnItsTurn() const {
-    std::array<uint32_t, 16> matrix;
-    std::array<uint32_t, 4> rotation;
-    std::memcpy(matrix.data(), &mWorld, sizeof matrix);
-    std::memcpy(rotation.data(), &mWorldRotation, sizeof rotation);
-    constexpr uint32_t kExponent = 0x7f800000, kNegativeZero = 0x80000000;
-    bool passes = true;
-    for (size_t i = 0; i < matrix.size(); ++i) {
-        passes &= (matrix[i] & kExponent) != kExponent && (i >= 12 || matrix[i] != kNegativeZero);
-    }
-    for (const uint32_t value : rotation) passes &= (value & kExponent) != kExponent && value != kNegativeZero;
-    return passes;
+    if (mPasses == Passes::Unknown) mPasses = IsPassedOn(mWorld, mWorldRotation) ? Passes::Yes : Passes::No;
+    return mPasses == Passes::Yes;
 }
 
 void Transform::UpdateWorldMatrix() const {
@@ -273,15 +285,21 @@ void Transform::UpdateWorldMatrix() const {
             mWorld[3] =
                 above[0] * mLocalPosition.x + above[1] * mLocalPosition.y + above[2] * mLocalPosition.z + above[3];
             mWorldRotation = mParent->mWorldRotation;
+            // It passes on what its parent passed on, if its place is finite too.
+            const bool finite = std::isfinite(mWorld[3].x) && std::isfinite(mWorld[3].y) &&
+                                std::isfinite(mWorld[3].z) && std::isfinite(mWorld[3].w);
+            mPasses = finite ? Passes::Yes : Passes::No;
         } else {
             mWorld = above * LocalMatrix();
             mWorldRotation = mParent->mWorldRotation * mLocalRotation;
+            mPasses = Passes::Unknown;
         }
         mWorldScale = mParent->mWorldScale * mLocalScale;
     } else {
         mWorld = LocalMatrix();
         mWorldRotation = mLocalRotation;
         mWorldScale = mLocalScale;
+        mPasses = Passes::Unknown;
     }
     mStale = false;
 }

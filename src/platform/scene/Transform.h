@@ -6,6 +6,7 @@
 namespace veldrane {
 
 class Behaviour;
+struct ParentChange;
 
 enum class KeepPose { World, Local };
 
@@ -73,10 +74,10 @@ private:
     static uint64_t NextStamp();
     void MarkStale();
     // Tells the live behaviours below, itself included, that it has a new parent.
-    void TellParentChanged();
+    void TellParentChanged(const ParentChange& change);
     void UpdateWorldMatrix() const;
     bool TurnsLocally() const;
-    // Of a transform whose world pose is up to date.
+    // Of a transform whose world pose is up to date. Worked out once for each pose, however many children ask.
     bool PassesOnItsTurn() const;
 
     Vec3 mLocalPosition{0};
@@ -91,6 +92,9 @@ private:
     mutable Vec3 mWorldScale{1};
     // Whatever lies below a stale transform is stale too.
     mutable bool mStale = true;
+    // What PassesOnItsTurn gives for its world pose, once it has been worked out for that pose.
+    enum class Passes : uint8_t { Unknown, Yes, No };
+    mutable Passes mPasses = Passes::Unknown;
     // New whenever it goes stale, and never that of another transform: what was worked out from the transforms above
     // it holds while it is not stale and its stamp is the same.
     uint64_t mStamp = NextStamp();

@@ -25,13 +25,20 @@ public:
     TweenKey(std::string_view text) : mText(text) {}
     TweenKey(const std::string& text) : mText(text) {}
     TweenKey(const char* text) : mText(text) {}
+    // With the text's HashOf worked out before, for a text that is asked for often.
+    TweenKey(std::string_view text, size_t hash) : mText(text), mHash(hash), mHashed(true) {}
+
+    static size_t HashOf(std::string_view text);
 
     int InstanceId() const { return mInstanceId; }
     std::string_view Text() const { return mText; }
+    size_t TextHash() const { return mHashed ? mHash : HashOf(mText); }
 
 private:
     int mInstanceId = 0;
     std::string_view mText;
+    size_t mHash = 0;
+    bool mHashed = false;
 };
 
 enum class LoopKind { Restart, Yoyo };

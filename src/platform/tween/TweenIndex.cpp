@@ -4,6 +4,8 @@
 
 namespace veldrane {
 
+size_t TweenKey::HashOf(std::string_view text) { return StringHash{}(text); }
+
 void TweenIndex::File(TweenLink& link, TweenKey key) {
     Remove(link);
     if (key.InstanceId() == 0 && key.Text().empty()) return;
@@ -25,7 +27,7 @@ void TweenIndex::Remove(TweenLink& link) {
 }
 
 size_t TweenIndex::ChainOf(TweenKey key) {
-    return (key.InstanceId() != 0 ? static_cast<size_t>(key.InstanceId()) : StringHash{}(key.Text())) % kChains;
+    return (key.InstanceId() != 0 ? static_cast<size_t>(key.InstanceId()) : key.TextHash()) % kChains;
 }
 
 }  // namespace veldrane

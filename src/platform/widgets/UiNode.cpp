@@ -26,9 +26,13 @@ Node* EnabledOn(const Transform& transform) {
 // The first widget of the object if it is enabled, or else its first panel if that is: EnabledOn<Widget> and then
 // EnabledOn<Panel>, in one pass over the components.
 UiNode* EnabledWidgetOrPanelOn(const Transform& transform) {
-    const TypeInfo& nodeType = TypeOf<UiNode>();
-    const TypeInfo& widgetType = TypeOf<Widget>();
-    const TypeInfo& panelType = TypeOf<Panel>();
+    struct Types {
+        const TypeInfo& node;
+        const TypeInfo& widget;
+        const TypeInfo& panel;
+    };
+    static const Types types{TypeOf<UiNode>(), TypeOf<Widget>(), TypeOf<Panel>()};
+    const auto& [nodeType, widgetType, panelType] = types;
     bool widgetSeen = false;
     Panel* panel = nullptr;
     for (Component* component : transform.GetGameObject().Components()) {
@@ -45,9 +49,10 @@ UiNode* EnabledWidgetOrPanelOn(const Transform& transform) {
     return panel && panel->IsEnabled() ? panel : nullptr;
 }
 
-// The last search upwards for a node, by the objects it passed: from any of them up, it finds the same. Many widgets
-// that move under one layer in a frame search from it alike. Whatever would change the answer is heard by the live
-// nodes below it (a new parent, a node switched on or off), so the search holds until the next such change.
+// The last searches upwards for a node, each by the objects it passed: from any of them up, it finds the same. Many
+// widgets that move under one layer in a frame search from it alike, and a move from one layer to another searches
+// from both. Whatever would change the answer is heard by the live nodes below it (a new parent, a node switched on or
+// off), so a search holds until the next such change.
 struct LastSearch {
     static constexpr size_t kLevels = 8;
 
@@ -56,14 +61,37 @@ struct LastSearch {
     std::array<const Transform*, kLevels> from{};
     Ref<UiNode> found;
 
-    UiNode* Find(const Transform& level, uint64_t now, bool& known) const {
-        known = changes == now && std::ranges::find(from.begin(), from.begin() + count, &level) != from.begin() + count;
-        return known ? found.Get() : nullptr;
+    bool Passed(const Transform& level) const {
+        return std::ranges::find(from.begin(), from.begin() + count, &level) != from.begin() + count;
     }
 };
 
 uint64_t gNodeChanges = 1;
-LastSearch gLastSearch;
+std::array<LastSearch, 2> gLastSearches;
+// The one that a new search takes the place of.
+size_t gOldest = 0;
+
+// Whether the last move between two live parents kept the node above, which holds as long as the searches would.
+struct LastMove {
+    uint64_t changes = 0;
+    int from = 0;
+    int to = 0;
+    bool keeps = false;
+} gLastMove;
+
+const LastSearch* SearchThatPassed(const Transform& level) {
+    for (const LastSearch& search : gLastSearches) {
+        if (search.changes == gNodeChanges && search.Passed(level)) return &search;
+    }
+    return nullptr;
+}
+
+// The same search where the changes that would end the last one may go unheard.
+UiNode* SearchUnheard(const Transform* level) {
+    UiNode* found = nullptr;
+    for (; level && !found; level = level->Parent()) found = EnabledWidgetOrPanelOn(*level);
+    return found;
+}
 
 }  // namespace
 
@@ -77,6 +105,27 @@ float UiNode::FinalAlpha() const {
 
 void UiNode::SetDepth(int depth) {
     if (std::exchange(mDepth, depth) != depth) OnDepthChanged();
+}
+
+void UiNode::OnParentChanged(const ParentChange& change) {
+    // What the move took away from above the moved object and what it put there: whatever lies between a node below
+    // and the moved object went with it. The old parent is live still, since the moved object was.
+    const Transform* from = change.from.Get();
+    const Transform* to = change.to.Get();
+    const auto heard = [](const Transform* level) { return !level || level->GetGameObject().ActiveInHierarchy(); };
+    const auto nodeFrom = [&heard](const Transform* level) {
+        return heard(level) ? SearchFrom(level) : SearchUnheard(level);
+    };
+    // Moves from one layer to another come many in a row, and the answer holds as the searches do.
+    const bool keepable = heard(from) && heard(to);
+    const bool known = keepable && gLastMove.changes == gNodeChanges && gLastMove.from == change.from.InstanceId() &&
+                       gLastMove.to == change.to.InstanceId();
+    const bool keeps = known ? gLastMove.keeps : nodeFrom(from) == nodeFrom(to);
+    if (keepable && !known) {
+        gLastMove = {
+            .changes = gNodeChanges, .from = change.from.InstanceId(), .to = change.to.InstanceId(), .keeps = keeps};
+    }
+    if (!keeps) ParentChanged();
 }
 
 void UiNode::ParentChanged() {
@@ -124,24 +173,34 @@ UiNode* UiNode::NodeAbove() const {
     return found;
 }
 
-// From the parent up: the nearest enabled widget, or else panel, on one object. Only a live node uses or leaves the
-// last search, since only live nodes hear of the changes that end it.
+// From the parent up. Only a live node uses or leaves the last search, since only live nodes hear of the changes that
+// end it.
 UiNode* UiNode::SearchAbove() const {
-    const bool live = IsActiveAndEnabled();
-    LastSearch search{.changes = gNodeChanges};
+    const Transform* parent = GetTransform().Parent();
+    return IsActiveAndEnabled() ? SearchFrom(parent) : SearchUnheard(parent);
+}
+
+// Of an object that is live, as is all above it, so that the last searches hold for it. The objects it passes before
+// it meets one of theirs lead to what that one found.
+UiNode* UiNode::SearchFrom(const Transform* level) {
+    std::array<const Transform*, LastSearch::kLevels> passed;
+    size_t count = 0;
     UiNode* found = nullptr;
-    for (const Transform* parent = GetTransform().Parent(); parent && !found; parent = parent->Parent()) {
-        bool known = false;
-        if (UiNode* remembered = live ? gLastSearch.Find(*parent, gNodeChanges, known) : nullptr; known) {
-            return remembered;
+    for (; level && !found; level = level->Parent()) {
+        if (const LastSearch* search = SearchThatPassed(*level)) {
+            found = search->found.Get();
+            break;
         }
-        if (search.count < LastSearch::kLevels) search.from[search.count++] = parent;
-        found = EnabledWidgetOrPanelOn(*parent);
+        if (count < passed.size()) passed[count++] = level;
+        found = EnabledWidgetOrPanelOn(*level);
     }
-    if (live) {
-        search.found = found;
-        gLastSearch = search;
-    }
+    if (count == 0) return found;
+    LastSearch& made = gLastSearches[gOldest];
+    gOldest = (gOldest + 1) % gLastSearches.size();
+    made.changes = gNodeChanges;
+    made.count = count;
+    std::copy_n(passed.begin(), count, made.from.begin());
+    made.found = found;
     return found;
 }
 

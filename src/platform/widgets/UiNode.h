@@ -28,7 +28,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnFieldSet() override;
-    void OnParentChanged() override { ParentChanged(); }
+    // A move between two parents with the same node above them changes what no node below it finds above.
+    void OnParentChanged(const ParentChange& change) override;
 
 protected:
     // The nearest enabled panel above; for a widget, one on its own object counts.
@@ -42,6 +43,8 @@ protected:
 private:
     UiNode* NodeAbove() const;
     UiNode* SearchAbove() const;
+    // The nearest enabled widget, or else panel, on one object from `level` up.
+    static UiNode* SearchFrom(const Transform* level);
     void NotifyNodesBelow();
 
     int mDepth = 0;

@@ -26,6 +26,13 @@ Vec3 DrawBonusPosition(float bubbleX, const Vec3& landing) {
     return {x, landing.y + Random::Range(0.2f, 0.4f), landing.z};
 }
 
+// A list that each fall adds to grows once for a drop, not step by step as its falls start.
+template <class T>
+void MakeRoom(std::vector<T>& list, size_t more) {
+    const size_t needed = list.size() + more;
+    if (needed > list.capacity()) list.reserve(std::max(needed, 2 * list.capacity()));
+}
+
 }  // namespace
 
 void BubblePuzzle::SetUnlinkBubbles() {
@@ -164,6 +171,8 @@ float BubblePuzzle::StartFall(const LooseBubbles::Fall& fall, float delay) {
 }
 
 void BubblePuzzle::StartFalls(std::vector<LooseBubbles::Fall>& falls, ReturnTime returnTime) {
+    MakeRoom(mDropCoroutines, falls.size());
+    MakeRoom(mComboScore.dropComboPositions, falls.size());
     float delay = kFirstFallSeconds;
     float fallTime = 0;
     int soundCount = 0;
@@ -186,6 +195,8 @@ Routine BubblePuzzle::CoDropBubble(float delay, float fallTime, int soundCount, 
 
 // At the end of a level everything falls. Gives the seconds from the first start to the last landing.
 float BubblePuzzle::DropAllBubbles(const BubbleList& bubbles) {
+    MakeRoom(mDropCoroutines, static_cast<size_t>(bubbles.Count()));
+    MakeRoom(mComboScore.dropComboPositions, static_cast<size_t>(bubbles.Count()));
     float delay = kFirstFallSeconds;
     float longest = kFirstFallSeconds;
     for (const Ref<BubbleWidget>& bubble : bubbles) {

@@ -56,7 +56,7 @@ public:
     static void Describe(Type<Mover>& type) { type.Base<Behaviour>(); }
 
 private:
-    void OnParentChanged() override { gTrace.push_back(Name() + " moved"); }
+    void OnParentChanged(const ParentChange& /*change*/) override { gTrace.push_back(Name() + " moved"); }
 };
 const RegisteredType<Mover> kMoverType;
 
@@ -290,6 +290,26 @@ TEST(Scene, APointIntoATreeFollowsEachChangeAboveIt) {
     }
 }
 
+// Taking away a place of zeros changes no value, but a negative zero taken away turns one into a positive one.
+TEST(Scene, APointIntoATreeIsItsStepsToTheBit) {
+    Transform& top = test::Spawn("{}").GetTransform();
+    Transform& middle = test::Spawn("{}").GetTransform();
+    Transform& bottom = test::Spawn("{}").GetTransform();
+    middle.SetParent(&top, KeepPose::Local);
+    bottom.SetParent(&middle, KeepPose::Local);
+    const Vec3 world{-0.0f, -0.0f, 5};
+    for (const Vec3& place : {Vec3(0), Vec3(-0.0f, 0, 0), Vec3(0, -0.0f, 3)}) {
+        SCOPED_TRACE(fmt::format("the middle at {} {} {}", place.x, place.y, place.z));
+        middle.SetLocalPosition(Vec3(1));
+        middle.SetLocalPosition(place);
+        const Vec3 expected = world - place;
+        for (int twice = 0; twice < 2; ++twice) {
+            const Vec3 point = bottom.InverseTransformPoint(world);
+            EXPECT_EQ(std::memcmp(&point, &expected, sizeof point), 0);
+        }
+    }
+}
+
 // A child's world pose is its parent's times its own, to the bit, whatever either is: a mirrored parent has negative
 // zeros, which the child's zeros added to them would turn positive.
 TEST(Scene, AWorldPoseIsTheProductOfThePosesToTheBit) {
@@ -310,6 +330,30 @@ TEST(Scene, AWorldPoseIsTheProductOfThePosesToTheBit) {
             EXPECT_EQ(std::memcmp(&child.WorldMatrix(), &world, sizeof world), 0);
             const Quat childRotation = child.Rotation();
             EXPECT_EQ(std::memcmp(&childRotation, &rotation, sizeof rotation), 0);
+        }
+    }
+}
+
+// The same while the pose above changes under a child and a grandchild that only move: whether a pose may be passed on
+// as it is holds for that pose alone.
+TEST(Scene, AWorldPoseStaysTheProductOfThePosesAsThoseAboveChange) {
+    const Vec3 scales[] = {Vec3(0.5f),          Vec3(-1, 1, 1), Vec3(2, 3, 1),  Vec3(1, -1, 1), Vec3(1),
+                           Vec3(std::nanf("")), Vec3(1),        Vec3(-1, 1, 1), Vec3(0.5f)};
+    Transform& top = test::Spawn(R"({"position": [1, 2]})").GetTransform();
+    Transform& middle = test::Spawn(R"({"position": [7, 0.25]})").GetTransform();
+    Transform& bottom = test::Spawn(R"({"position": [-3, 4]})").GetTransform();
+    middle.SetParent(&top, KeepPose::Local);
+    bottom.SetParent(&middle, KeepPose::Local);
+    for (const Vec3& scale : scales) {
+        SCOPED_TRACE(fmt::format("top scaled by {} {}", scale.x, scale.y));
+        top.SetLocalScale(scale);
+        for (const Transform* below : {&middle, &bottom}) {
+            const Transform& above = *below->Parent();
+            const Mat4 world = above.WorldMatrix() * below->LocalMatrix();
+            const Quat rotation = above.Rotation() * below->LocalRotation();
+            EXPECT_EQ(std::memcmp(&below->WorldMatrix(), &world, sizeof world), 0);
+            const Quat belowRotation = below->Rotation();
+            EXPECT_EQ(std::memcmp(&belowRotation, &rotation, sizeof rotation), 0);
         }
     }
 }

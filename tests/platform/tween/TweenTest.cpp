@@ -98,6 +98,18 @@ TEST_F(TweenTest, KillLeavesTheValueAndCompleteJumpsAndCalls) {
     EXPECT_THAT(mNotes, ElementsAre("completed"));
 }
 
+// A text id hashed once is the same key as the text itself, however each tween was filed.
+TEST_F(TweenTest, ATextIdHashedBeforeIsTheTextItself) {
+    const std::string id = "12345";
+    const TweenKey hashed(id, TweenKey::HashOf(id));
+    MoveX(100, 1).SetId(id);
+    MoveX(100, 1).SetId(hashed);
+    EXPECT_EQ(Tweens::Complete(hashed), 2);
+    MoveX(100, 1).SetId(hashed);
+    EXPECT_EQ(Tweens::Kill(TweenKey("12346", TweenKey::HashOf("12346"))), 0);
+    EXPECT_EQ(Tweens::Kill(id), 1);
+}
+
 TEST_F(TweenTest, AnEndlessLoopIgnoresCompleteAndATweenWithoutAutoKillStays) {
     const Tween swing = MoveX(100, 1).SetLoops(kLoopForever, LoopKind::Yoyo).SetSnapping();
     Pass(1.3f);

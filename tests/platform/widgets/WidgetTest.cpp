@@ -173,6 +173,49 @@ TEST_F(Widgets, WidgetsUnderOneLayerFindThePanelAboveItAsItChanges) {
     EXPECT_EQ(inner.ParentPanel(), &off);
 }
 
+// What the nodes below a moved object find above them, after each move from where the one before left it: a move
+// between parents under the same node keeps what they found, and any other is seen, a widget above included.
+TEST_F(Widgets, AMoveIsSeenByTheNodesBelowItWhenItChangesTheNodeAbove) {
+    const std::string part =
+        R"({"name": "Part", "children": [)" + Sprite("A") + "," + InPanel("Inner", "", Sprite("B")) + "]}";
+    Build(InPanel("P", "",
+                  R"({"name": "From", "children": [)" + part + "," + Sprite("Other") + R"(]}, {"name": "To"},)" +
+                      Sprite("Lit")) +
+          "," + InPanel("Q", "", R"({"name": "Deep"})"));
+    Get("P/Lit").SetAlpha(0.5f);
+    Transform& moved = Node("P/From/Part").GetTransform();
+    Widget& a = Get("P/From/Part/A");
+    Widget& b = Get("P/From/Part/Inner/B");
+    Panel& inner = Get<Panel>("P/From/Part/Inner");
+    struct Case {
+        const char* to;
+        const char* panel;
+        float alpha;
+    };
+    const Case cases[] = {{"P/To", "P", 1},   {"P/Lit", "P", 0.5f},  {"P/From", "P", 1}, {"Q/Deep", "Q", 1},
+                          {"Q", "Q", 1},      {nullptr, nullptr, 1}, {"P/To", "P", 1},   {"P/Lit", "P", 0.5f},
+                          {"Q/Deep", "Q", 1}, {"P/Lit", "P", 0.5f}};
+    for (const auto& [to, panel, alpha] : cases) {
+        SCOPED_TRACE(to ? to : "the root");
+        moved.SetParent(to ? &Node(to).GetTransform() : nullptr);
+        Panel* const above = panel ? &Get<Panel>(panel) : nullptr;
+        EXPECT_EQ(a.GetPanel(), above);
+        EXPECT_EQ(inner.ParentPanel(), above);
+        EXPECT_EQ(b.GetPanel(), &inner);
+        EXPECT_EQ(a.FinalAlpha(), alpha);
+        EXPECT_EQ(b.FinalAlpha(), alpha);
+    }
+
+    // Another move between the same two parents, once a panel has come between: what held for them holds no more.
+    moved.SetParent(&Node("P/From").GetTransform());
+    Widget& other = Get("P/From/Other");
+    moved.SetParent(&Node("P/To").GetTransform());
+    EXPECT_EQ(a.GetPanel(), &Get<Panel>("P"));
+    Panel& added = Node("P/To").AddComponent<Panel>();
+    other.GetTransform().SetParent(&Node("P/To").GetTransform());
+    EXPECT_EQ(other.GetPanel(), &added);
+}
+
 // A bubble that starts to fall moves under the drop layer keeping its place: nothing is filled or batched again.
 TEST_F(Widgets, AMoveWithinItsPanelKeepsItsGeometryAndItsPlace) {
     Build(Sprite("A", R"("sprite": "box")", {30, 0}) + "," + Sprite("B", R"("sprite": "box")", {0, 30}) +
