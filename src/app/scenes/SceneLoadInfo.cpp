@@ -14,6 +14,9 @@
 #include "luahost/frames/K2UI2DParent.h"
 #include "platform/core/EngineLog.h"
 #include "platform/render/gpu/GpuTextures.h"
+#include "platform/widgets/UiRoot.h"
+#include "platform/widgets/text/GlyphAtlas.h"
+#include "platform/widgets/text/Label.h"
 
 #include <algorithm>
 
@@ -28,6 +31,10 @@ constexpr WaitForEndOfFrame kEndOfFrame = CoroutineTool::waitForEndOfFrame;
 // larger than this has a frame of its own.
 constexpr int64_t kAtOnceBytesPerFrame = 256 * 1024;
 constexpr size_t kMaxRequestsInFlight = 40;
+// What the glyph step makes in one frame, in pixels of glyphs, a pair measured for its kerning counting as the pixels
+// that cost as much to make: a frame's share of the work, counted rather than timed, as the asset step's is.
+constexpr int64_t kGlyphPixelsPerFrame = 24 * 1024;
+constexpr int64_t kPixelsPerPair = 64;
 
 bool IsPending(const Orlin::RequestPtr& request) { return request && !request->IsDone(); }
 
@@ -60,6 +67,7 @@ Routine SceneLoadInfo::Load() {
     SceneLoad::mScene0.emplace();
     co_yield StepLoop(LoadConfigCallback(), 0.03f);
     co_yield StepLoop(LoadAssetCallback(), 0.9f);
+    co_yield StepLoop(MakeGlyphsCallback(), 0.9f);
     // Apart from the asset step, so that the save is read even when that failed.
     co_yield BeginScene();
     co_yield StepLoop(BuildSceneCallback(), 1);
@@ -155,6 +163,40 @@ Routine SceneLoadInfo::LoadAssetCallback() {
     // What was loaded for the scripts stays loaded for them until the next scene's, which the unload at the end of
     // this one would otherwise throw away before anyone asked for it.
     CheckAssets(preloaded);
+}
+
+// The glyphs that the labels of the scene's templates draw, made a share a frame, so that the frame that opens its
+// screen finds them made and only gives them their room in the atlas. Those of labels switched off in their template
+// wait until they are shown. The templates are laid out for the UI root that one of them has, or else the one in the
+// scene.
+Routine SceneLoadInfo::MakeGlyphsCallback() {
+    GlyphAtlas::ForgetPrepared();
+    Ref<GameObject> place;
+    std::vector<Ref<Label>> labels;
+    for (const std::string& name : mCachePrefabNames) {
+        const auto cached = mCacheDic.find(name);
+        GameObject* tree = cached == mCacheDic.end() ? nullptr : cached->second.As<GameObject>();
+        if (!tree) continue;
+        if (!place && tree->GetComponent<UiRoot>()) place = *tree;
+        tree->GetComponentsInChildren(labels);
+    }
+    if (!place) place = K2UI2DParent::ParentCanvas;
+    if (labels.empty() || !place) co_return;
+
+    // Apart from the asset step's last templates.
+    co_yield kEndOfFrame;
+    int64_t spent = 0;
+    for (const Ref<Label>& label : labels) {
+        if (spent >= kGlyphPixelsPerFrame) {
+            co_yield kEndOfFrame;
+            spent = 0;
+        }
+        if (!place) co_return;
+        if (!label) continue;
+        const Label::GlyphWork work = label->MakeGlyphsReady(*place);
+        spent += work.pixels + work.pairs * kPixelsPerPair;
+    }
+    if (spent > 0) co_yield kEndOfFrame;
 }
 
 void SceneLoadInfo::LoadAtOnce() {

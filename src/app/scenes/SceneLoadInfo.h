@@ -41,6 +41,7 @@ private:
     Routine UnloadCallback();
     Routine LoadConfigCallback();
     Routine LoadAssetCallback();
+    Routine MakeGlyphsCallback();
     Routine BeginScene();
     Routine BuildSceneCallback();
 

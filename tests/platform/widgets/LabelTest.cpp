@@ -3,11 +3,15 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gpu/GraphicsDevice.h"
+#include "platform/scene/Template.h"
 #include "platform/widgets/text/BitmapFont.h"
 #include "platform/widgets/text/GlyphAtlas.h"
 #include "platform/widgets/text/Label.h"
 #include "platform/widgets/text/TextLayout.h"
+#include "platform/widgets/text/Typeface.h"
 #include "platform/widgets/text/Typewriter.h"
+
+#include <ranges>
 
 namespace veldrane::test {
 namespace {
@@ -131,6 +135,53 @@ TEST_F(Labels, GlyphsNamedAheadAreMadeBeforeTheTextShowsThem) {
     Make(fmt::format(R"("text": "4321", {})", counter(26)));
     EXPECT_EQ(DrawnQuads().size(), 12u);
     EXPECT_TRUE(std::ranges::equal(atlas().Pixels(), prepared.Pixels()));
+}
+
+// A screen's load makes the glyphs of its templates' labels ahead, without giving them room: the atlas takes them in
+// the order that texts first show them, as it would have without, so the glyph shown first has the first place.
+TEST_F(Labels, GlyphsMadeReadyTakeTheirRoomWhenATextFirstShowsThem) {
+    constexpr std::string_view kFields = R"("glyphs": "07", "fontSize": 40, "outline": 3, "width": 200)";
+    const AssetRef<GameObject> model = LoadTemplate(
+        "Model", fmt::format(R"({{"components": {{"Label": {{"font": "font", "text": "Hq", {}}}}}}})", kFields),
+        [this](std::string_view name) { return FindAsset(name); });
+    Make(R"("text": "")");
+    const Image empty = GlyphAtlas::GetTexture().GetImage();
+
+    const Label::GlyphWork work = model->GetComponent<Label>()->MakeGlyphsReady(Node("L"));
+    EXPECT_GT(work.pixels, 0);
+    // H and q, and each of 0 and 7 with either.
+    EXPECT_EQ(work.pairs, 5);
+    const Label::GlyphWork again = model->GetComponent<Label>()->MakeGlyphsReady(Node("L"));
+    EXPECT_EQ(std::pair(again.pixels, again.pairs), std::pair(int64_t{0}, int64_t{0}));
+    EXPECT_TRUE(std::ranges::equal(GlyphAtlas::GetTexture().GetImage().Pixels(), empty.Pixels()));
+
+    // The outline of q first, in the first place: one texel of its clear rim from the left.
+    Make(fmt::format(R"("text": "qH", {})", kFields));
+    const std::span<const DrawItem> drawn = Drawn();
+    ASSERT_FALSE(drawn.empty());
+    const auto left = std::ranges::min(drawn[0].vertices | std::views::take(4) |
+                                       std::views::transform([](const auto& vertex) { return vertex.uv.x; }));
+    EXPECT_EQ(left, 1.0f / 1024);
+    EXPECT_FALSE(std::ranges::equal(GlyphAtlas::GetTexture().GetImage().Pixels(), empty.Pixels()));
+}
+
+// Each pair is measured once and alike whichever pairs were measured before it, by a face that knows them or one
+// opened afresh.
+TEST_F(Labels, KerningDoesNotDependOnThePairsMeasuredBefore) {
+    Font& font = *FindAsset("font")->As<Font>();
+    Typeface& shared = *font.Find(U'A').face;
+    constexpr std::pair<char32_t, char32_t> kPairs[] = {{U'A', U'V'}, {U'T', U'o'}, {U'V', U'A'}, {U'f', U'f'}};
+    for (const auto [left, right] : kPairs) {
+        shared.Kerning(left, U'W');
+        shared.Kerning(U'W', right);
+        const int64_t before = Typeface::PairsMeasured();
+        const float known = shared.Kerning(left, right);
+        shared.Kerning(left, right);
+        EXPECT_EQ(Typeface::PairsMeasured(), before + 1);
+        Typeface fresh(*font.faces[0].file);
+        EXPECT_EQ(fresh.Kerning(left, right), known) << ToUtf8(std::u32string{left, right});
+    }
+    EXPECT_LT(shared.Kerning(U'A', U'V'), 0);
 }
 
 TEST_F(Labels, ABitmapFontScalesItsSpritesAndSkipsWhatItLacks) {

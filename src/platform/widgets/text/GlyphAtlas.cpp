@@ -27,8 +27,21 @@ struct State {
     std::vector<Shelf> shelves;
     // None for a glyph without ink.
     std::unordered_map<uint64_t, std::optional<GlyphAtlas::Glyph>> glyphs;
+    // Pixels made ahead, which no glyph has taken yet.
+    std::unordered_map<uint64_t, GlyphBitmap> prepared;
     bool overflowed = false;
 } gAtlas;
+
+int GrowthSteps(float growth) { return std::clamp(RoundToInt(growth * kGrowthStepsPerPixel), 0, kMaxGrowthSteps); }
+
+uint64_t KeyOf(const Typeface& face, char32_t code, int pixelSize, int steps) {
+    return static_cast<uint64_t>(face.Id()) << 40 | static_cast<uint64_t>(pixelSize) << 30 |
+           static_cast<uint64_t>(steps) << 22 | code;
+}
+
+GlyphBitmap MakePixels(Typeface& face, char32_t code, int pixelSize, int steps) {
+    return face.Render(code, pixelSize).Grown(steps / kGrowthStepsPerPixel);
+}
 
 void Empty() {
     gAtlas.shelves.clear();
@@ -81,14 +94,16 @@ Texture& GlyphAtlas::GetTexture() {
 
 const GlyphAtlas::Glyph* GlyphAtlas::Find(Typeface& face, char32_t code, int pixelSize, float growth) {
     GetTexture();
-    const int steps = std::clamp(RoundToInt(growth * kGrowthStepsPerPixel), 0, kMaxGrowthSteps);
-    const uint64_t key = static_cast<uint64_t>(face.Id()) << 40 | static_cast<uint64_t>(pixelSize) << 30 |
-                         static_cast<uint64_t>(steps) << 22 | code;
+    const int steps = GrowthSteps(growth);
+    const uint64_t key = KeyOf(face, code, pixelSize, steps);
 
     auto known = gAtlas.glyphs.find(key);
     if (known == gAtlas.glyphs.end()) {
         if (gAtlas.overflowed) return nullptr;
-        const GlyphBitmap bitmap = face.Render(code, pixelSize).Grown(steps / kGrowthStepsPerPixel);
+        const auto prepared = gAtlas.prepared.find(key);
+        const GlyphBitmap bitmap = prepared == gAtlas.prepared.end()
+                                       ? MakePixels(face, code, pixelSize, steps)
+                                       : std::move(gAtlas.prepared.extract(prepared).mapped());
         std::optional<Glyph> glyph;
         if (!bitmap.coverage.empty()) {
             glyph = Store(bitmap);
@@ -99,6 +114,16 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(Typeface& face, char32_t code, int pix
     }
     return known->second ? &*known->second : nullptr;
 }
+
+int GlyphAtlas::Prepare(Typeface& face, char32_t code, int pixelSize, float growth) {
+    const int steps = GrowthSteps(growth);
+    const uint64_t key = KeyOf(face, code, pixelSize, steps);
+    if (gAtlas.glyphs.contains(key) || gAtlas.prepared.contains(key)) return 0;
+    const GlyphBitmap& bitmap = gAtlas.prepared.emplace(key, MakePixels(face, code, pixelSize, steps)).first->second;
+    return bitmap.width * bitmap.height;
+}
+
+void GlyphAtlas::ForgetPrepared() { gAtlas.prepared.clear(); }
 
 bool GlyphAtlas::MakeRoom(int attempt) {
     if (!std::exchange(gAtlas.overflowed, false)) return false;

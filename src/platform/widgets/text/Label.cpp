@@ -7,6 +7,7 @@
 #include "platform/widgets/text/Font.h"
 #include "platform/widgets/text/GlyphAtlas.h"
 #include "platform/widgets/text/TextLayout.h"
+#include "platform/widgets/text/Typeface.h"
 
 namespace veldrane {
 namespace {
@@ -201,26 +202,58 @@ void Label::PrepareGlyphs(const GameObject& parent) const {
     if (!mGlyphs.empty() && mFontSize > 0 && ScalableFont()) MakeGlyphs(LayOut(), parent);
 }
 
-// The same glyphs as FillGlyphs draws, the grown ones of the shadow and the outline and the plain ones, and the
-// kerning of every pair, which a layout measures at its first use.
+// The same glyphs as FillGlyphs draws, and the kerning of every pair.
 void Label::MakeGlyphs(const TextLayout& layout, const GameObject& place) const {
-    Font* font = ScalableFont();
-    if (mGlyphs.empty() || !font) return;
+    if (mGlyphs.empty() || !ScalableFont()) return;
+    ForEachGlyph(layout, place, mGlyphs, [](Typeface& face, char32_t code, int pixelSize, float growth) {
+        GlyphAtlas::Find(face, code, pixelSize, growth);
+    });
+    MeasurePairs();
+}
+
+Label::GlyphWork Label::MakeGlyphsReady(const GameObject& place) const {
+    if (mFontSize <= 0 || !ScalableFont()) return {};
+    const int64_t pairsBefore = Typeface::PairsMeasured();
+    const TextLayout& layout = LayOut();
+    std::string characters;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        for (const TextLayout::Character& character : layout.CharactersOf(line))
+            AppendCodePoint(characters, character.code);
+    }
+    characters += mGlyphs;
+    int64_t pixels = 0;
+    ForEachGlyph(layout, place, characters, [&pixels](Typeface& face, char32_t code, int pixelSize, float growth) {
+        pixels += GlyphAtlas::Prepare(face, code, pixelSize, growth);
+    });
+    MeasurePairs();
+    return {pixels, Typeface::PairsMeasured() - pairsBefore};
+}
+
+// The grown glyphs of the shadow and the outline and the plain ones, as FillGlyphs finds them.
+template <class Visit>
+void Label::ForEachGlyph(const TextLayout& layout, const GameObject& place, std::string_view characters,
+                         const Visit& visit) const {
+    Font& font = *ScalableFont();
     const int fontSize = layout.Lines().empty() ? mFontSize : layout.FontSize();
     const GlyphScale scale(place, fontSize);
     const float outline = std::max(0.0f, mOutline) * fontSize / mFontSize;
     const bool grows = mShadow != Vec2(0) || outline > 0;
-    for (std::string_view rest = mGlyphs; !rest.empty();) {
-        const char32_t code = TakeCodePoint(rest);
-        const Font::Character& source = font->Find(code);
+    while (!characters.empty()) {
+        const char32_t code = TakeCodePoint(characters);
+        const Font::Character& source = font.Find(code);
         if (!source.face) continue;
         const float growth = source.weight * scale.pixelSize;
-        if (grows) GlyphAtlas::Find(*source.face, code, scale.pixelSize, growth + outline / scale.unitsPerTexel);
-        GlyphAtlas::Find(*source.face, code, scale.pixelSize, growth);
-        for (std::string_view others = mGlyphs; !others.empty();) {
-            const char32_t other = TakeCodePoint(others);
-            font->Kerning(code, other);
-        }
+        if (grows) visit(*source.face, code, scale.pixelSize, growth + outline / scale.unitsPerTexel);
+        visit(*source.face, code, scale.pixelSize, growth);
+    }
+}
+
+void Label::MeasurePairs() const {
+    Font& font = *ScalableFont();
+    for (std::string_view rest = mGlyphs; !rest.empty();) {
+        const char32_t code = TakeCodePoint(rest);
+        if (!font.Find(code).face) continue;
+        for (std::string_view others = mGlyphs; !others.empty();) font.Kerning(code, TakeCodePoint(others));
     }
 }
 

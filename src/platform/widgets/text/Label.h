@@ -59,6 +59,17 @@ public:
     // by itself whenever it fills its text.
     void PrepareGlyphs(const GameObject& parent) const;
 
+    struct GlyphWork {
+        // Of the glyphs made.
+        int64_t pixels = 0;
+        // Measured for their kerning.
+        int64_t pairs = 0;
+    };
+    // Makes the pixels of the glyphs that the label would draw now under `place`, for its text and for `glyphs`, and
+    // measures the kerning that their layouts use, without giving the glyphs room in the atlas: the frame that first
+    // shows them only places them. The label may be a template's.
+    GlyphWork MakeGlyphsReady(const GameObject& place) const;
+
     void MakePixelPerfect() override;
     Texture* MainTexture() override;
 
@@ -80,6 +91,13 @@ private:
     void FillBitmap(WidgetGeometry& geometry, const TextLayout& layout, const BitmapFont& font) const;
     void FillGlyphs(WidgetGeometry& geometry, const TextLayout& layout, float outline, Vec2 offset, Color color) const;
     void MakeGlyphs(const TextLayout& layout, const GameObject& place) const;
+    // Calls `visit(face, code, pixelSize, growth)` for each glyph that the label draws of the characters at the
+    // layout's font size under `place`: the grown one of the shadow and the outline, then the plain one.
+    template <class Visit>
+    void ForEachGlyph(const TextLayout& layout, const GameObject& place, std::string_view characters,
+                      const Visit& visit) const;
+    // Measures the kerning of every pair of `glyphs`, which a layout measures at its first use.
+    void MeasurePairs() const;
     Font* ScalableFont() const;
     void TextChanged();
     void FitText();

@@ -13,6 +13,8 @@ constexpr int kMeasuringSize = 1024;
 constexpr char32_t kKerningLimit = 0x530;
 constexpr float kFullCoverage = 255;
 
+int64_t gPairsMeasured = 0;
+
 template <auto Release>
 struct Releaser {
     void operator()(auto* handle) const { Release(handle); }
@@ -38,7 +40,7 @@ FontHandle OpenHandle(const TextAsset& file, int hinting) {
 }
 
 // Between spaces, so that the overhang of the first and last glyph does not count.
-int PaddedWidth(TTF_Font* font, std::u32string_view text) {
+int PaddedTextWidth(TTF_Font* font, std::u32string_view text) {
     int width = 0;
     TTF_SizeUTF8(font, (" " + ToUtf8(text) + " ").c_str(), &width, nullptr);
     return width;
@@ -154,13 +156,23 @@ float Typeface::Kerning(char32_t left, char32_t right) {
     if (!mFile || left >= kKerningLimit || right >= kKerningLimit) return 0;
     const auto [entry, isNew] = mKerning.try_emplace(uint64_t{left} << 32 | right);
     if (isNew) {
+        ++gPairsMeasured;
         TTF_Font* font = mHandles->measuring.get();
         const std::u32string pair{left, right};
-        const int apart = PaddedWidth(font, {&left, 1}) + PaddedWidth(font, {&right, 1}) - PaddedWidth(font, {});
-        entry->second = static_cast<float>(PaddedWidth(font, pair) - apart) / kMeasuringSize;
+        if (!mBlankWidth) mBlankWidth = PaddedTextWidth(font, {});
+        const int apart = PaddedWidth(left) + PaddedWidth(right) - *mBlankWidth;
+        entry->second = static_cast<float>(PaddedTextWidth(font, pair) - apart) / kMeasuringSize;
     }
     return entry->second;
 }
+
+int Typeface::PaddedWidth(char32_t code) {
+    const auto [entry, isNew] = mPaddedWidths.try_emplace(code);
+    if (isNew) entry->second = PaddedTextWidth(mHandles->measuring.get(), {&code, 1});
+    return entry->second;
+}
+
+int64_t Typeface::PairsMeasured() { return gPairsMeasured; }
 
 GlyphBitmap Typeface::Render(char32_t code, int pixelSize) {
     TTF_Font* font = mHandles->drawing.get();

@@ -35,8 +35,14 @@ public:
     float Kerning(char32_t left, char32_t right);
     GlyphBitmap Render(char32_t code, int pixelSize);
 
+    // How many pairs every face has measured for their kerning so far: each is measured once.
+    static int64_t PairsMeasured();
+
 private:
     struct Handles;
+
+    // Of a character between spaces, kept for the kerning of every pair it is in.
+    int PaddedWidth(char32_t code);
 
     // The handles read straight from its bytes, so they are left alone once it has been destroyed.
     AssetRef<TextAsset> mFile;
@@ -44,6 +50,8 @@ private:
     int mId;
     int mPixelSize = 0;
     std::unordered_map<uint64_t, float> mKerning;
+    std::unordered_map<char32_t, int> mPaddedWidths;
+    std::optional<int> mBlankWidth;
 };
 
 }  // namespace veldrane
