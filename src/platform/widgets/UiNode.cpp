@@ -52,17 +52,18 @@ UiNode* EnabledWidgetOrPanelOn(const Transform& transform) {
 // The last searches upwards for a node, each by the objects it passed: from any of them up, it finds the same. Many
 // widgets that move under one layer in a frame search from it alike, and a move from one layer to another searches
 // from both. Whatever would change the answer is heard by the live nodes below it (a new parent, a node switched on or
-// off), so a search holds until the next such change.
+// off), so a search holds until the next such change. The objects are kept by their ids: one that ends with no node
+// below it ends unheard, and another may take its room.
 struct LastSearch {
     static constexpr size_t kLevels = 8;
 
     uint64_t changes = 0;
     size_t count = 0;
-    std::array<const Transform*, kLevels> from{};
+    std::array<int, kLevels> from{};
     Ref<UiNode> found;
 
-    bool Passed(const Transform& level) const {
-        return std::ranges::find(from.begin(), from.begin() + count, &level) != from.begin() + count;
+    bool Passed(int level) const {
+        return std::ranges::find(from.begin(), from.begin() + count, level) != from.begin() + count;
     }
 };
 
@@ -79,7 +80,7 @@ struct LastMove {
     bool keeps = false;
 } gLastMove;
 
-const LastSearch* SearchThatPassed(const Transform& level) {
+const LastSearch* SearchThatPassed(int level) {
     for (const LastSearch& search : gLastSearches) {
         if (search.changes == gNodeChanges && search.Passed(level)) return &search;
     }
@@ -183,15 +184,16 @@ UiNode* UiNode::SearchAbove() const {
 // Of an object that is live, as is all above it, so that the last searches hold for it. The objects it passes before
 // it meets one of theirs lead to what that one found.
 UiNode* UiNode::SearchFrom(const Transform* level) {
-    std::array<const Transform*, LastSearch::kLevels> passed;
+    std::array<int, LastSearch::kLevels> passed;
     size_t count = 0;
     UiNode* found = nullptr;
     for (; level && !found; level = level->Parent()) {
-        if (const LastSearch* search = SearchThatPassed(*level)) {
+        const int id = level->InstanceId();
+        if (const LastSearch* search = SearchThatPassed(id)) {
             found = search->found.Get();
             break;
         }
-        if (count < passed.size()) passed[count++] = level;
+        if (count < passed.size()) passed[count++] = id;
         found = EnabledWidgetOrPanelOn(*level);
     }
     if (count == 0) return found;

@@ -216,6 +216,34 @@ TEST_F(Widgets, AMoveIsSeenByTheNodesBelowItWhenItChangesTheNodeAbove) {
     EXPECT_EQ(other.GetPanel(), &added);
 }
 
+// An object under no node ends unheard by the nodes, and one made later may take its room: it is not the one gone.
+TEST_F(Widgets, AnObjectMadeInTheRoomOfOneGoneIsNotTakenForIt) {
+    Build(InPanel("P", "", R"({"name": "From", "children": [)" + Sprite("A") + R"(]}, {"name": "Gone"})") + "," +
+          InPanel("Q", "", ""));
+    Widget& a = Get("P/From/A");
+    Transform& from = Node("P/From").GetTransform();
+    // Both searches, from the parent left and from the one joined, are made and kept.
+    a.GetTransform().SetParent(&Node("P/Gone").GetTransform());
+    a.GetTransform().SetParent(&from);
+    ASSERT_EQ(a.GetPanel(), &Get<Panel>("P"));
+
+    const Transform* gone = &Node("P/Gone").GetTransform();
+    DestroyNow(&Node("P/Gone"));
+    Lifetime::FreeDestroyed();
+    // The allocator mostly hands the room on at once; a few tries are made, and none under a sanitizer that holds it.
+    std::vector<Ref<GameObject>> made;
+    GameObject* again = nullptr;
+    for (int i = 0; i < 16 && !again; ++i) {
+        GameObject& object = GameObject::Create("Again", &Node("Q").GetTransform());
+        if (&object.GetTransform() == gone) again = &object;
+        made.emplace_back(object);
+    }
+    if (!again) GTEST_SKIP() << "no object was made in the room of the one gone";
+
+    a.GetTransform().SetParent(&again->GetTransform());
+    EXPECT_EQ(a.GetPanel(), &Get<Panel>("Q"));
+}
+
 // A bubble that starts to fall moves under the drop layer keeping its place: nothing is filled or batched again.
 TEST_F(Widgets, AMoveWithinItsPanelKeepsItsGeometryAndItsPlace) {
     Build(Sprite("A", R"("sprite": "box")", {30, 0}) + "," + Sprite("B", R"("sprite": "box")", {0, 30}) +
