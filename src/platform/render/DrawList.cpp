@@ -30,9 +30,14 @@ void ViewCull::Aim(const DrawItem& item) {
     mAimed.clear();
     for (const View& view : mViews) {
         if (!view.camera->DrawsLayer(item.layer)) continue;
-        const Mat4& toWorld = item.toWorld;
-        const Vec3 xAxis(view.worldToView * toWorld[0]), yAxis(view.worldToView * toWorld[1]);
-        const Vec3 origin(view.worldToView * toWorld[3]);
+        // Only the three columns of the view's matrix times the item's that the plane z = 0 needs, and only their x, y
+        // and z.
+        const Mat4& worldToView = view.worldToView;
+        const auto inView = [&](const Vec4& column) {
+            return Vec3(worldToView[0]) * column.x + Vec3(worldToView[1]) * column.y + Vec3(worldToView[2]) * column.z +
+                   Vec3(worldToView[3]) * column.w;
+        };
+        const Vec3 xAxis = inView(item.toWorld[0]), yAxis = inView(item.toWorld[1]), origin = inView(item.toWorld[3]);
         mAimed.push_back({xAxis, yAxis, origin, glm::abs(xAxis), glm::abs(yAxis), glm::abs(origin) * kRoundingRoom});
     }
 }
