@@ -6,6 +6,8 @@
 
 namespace veldrane {
 
+class Camera;
+
 // Widget draw calls count up from here.
 inline constexpr int kWidgetQueue = 3000;
 // Where renderers draw unless they or their material name a queue: over the widgets.
@@ -58,14 +60,83 @@ struct DrawItem {
     int tieBreak = 0;
 };
 
+// The part of a view, on all three axes, in which a quad can show: one whose corners' box in the view's space does
+// not touch it is not drawn.
+struct ViewBounds {
+    Vec3 low{-1};
+    Vec3 high{1};
+
+    // False for NaN too.
+    bool Touches(const Vec3& from, const Vec3& to) const {
+        return to.y > low.y && from.y < high.y && to.x > low.x && from.x < high.x && to.z >= low.z && from.z <= high.z;
+    }
+    // Not Touches, but false for NaN too: true only for a box that surely lies outside.
+    bool Misses(const Vec3& from, const Vec3& to) const {
+        return to.y <= low.y || from.y >= high.y || to.x <= low.x || from.x >= high.x || to.z < low.z ||
+               from.z > high.z;
+    }
+};
+
+// Tells a renderer which of its quads no camera would show, so that it need not fill them: the batcher would leave
+// them out anyway. Allocates nothing once its lists have grown.
+class ViewCull {
+public:
+    // Until it is given the cameras that draw the list, it leaves nothing out.
+    void SetCameras(std::span<const Camera* const> cameras);
+    // Readies Misses for the quads of `item`, in its space and for its layer as they stand now.
+    void Aim(const DrawItem& item);
+    // True when the quad whose corners lie in the plane z = 0 of the item's space, within `half` of `center` on each
+    // axis, misses the bounds of every view that draws the item, with room to spare for rounding.
+    bool Misses(Vec2 center, Vec2 half) {
+        if (!mKnown) return false;
+        // How far the corners reach on each axis of the view, with room to spare for rounding: as much as the size
+        // of what the corners' places in the view add up, the item's corners and its origin.
+        const Vec2 room = half * (1 + kRoundingRoom) + glm::abs(center) * kRoundingRoom;
+        for (const Aimed& view : mAimed) {
+            const Vec3 middle = view.xAxis * center.x + view.yAxis * center.y + view.origin;
+            const Vec3 reach = view.xSize * room.x + view.ySize * room.y + view.originRoom;
+            if (!ViewBounds().Misses(middle - reach, middle + reach)) return false;
+        }
+        ++mMissCount;
+        return true;
+    }
+    // How many times Misses has been true.
+    size_t MissCount() const { return mMissCount; }
+
+private:
+    // Of the size of what is added up, more than all the rounding of the batcher's sums and of the quads' corners.
+    static constexpr float kRoundingRoom = 1e-4f;
+
+    struct View {
+        Mat4 worldToView;
+        const Camera* camera;
+    };
+    // The plane z = 0 of an item's space as one view sees it, with what Misses needs of it made once.
+    struct Aimed {
+        Vec3 xAxis, yAxis, origin;
+        Vec3 xSize, ySize, originRoom;
+    };
+
+    bool mKnown = false;
+    std::vector<View> mViews;
+    std::vector<Aimed> mAimed;
+    size_t mMissCount = 0;
+};
+
 class DrawList {
 public:
+    // Leaves out an item without vertices.
     void Add(const DrawItem& item);
+    // An item whose quads were all left out as lying outside the views: it draws nothing, but it is listed, so that its
+    // texture counts as used.
+    void AddUnseen(const DrawItem& item);
     std::span<const DrawItem> Items() const { return mItems; }
     void Clear() { mItems.clear(); }
+    ViewCull& Views() { return mViews; }
 
 private:
     std::vector<DrawItem> mItems;
+    ViewCull mViews;
 };
 
 // Is asked once a frame, after the Geometry stage, with or without a display, and again for a snapshot:

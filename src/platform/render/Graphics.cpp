@@ -16,8 +16,8 @@ int gDrawCallCounter = 0;
 
 void BatchScreen(Batcher& batcher) {
     const std::span<Camera* const> cameras = Camera::All();
-    batcher.Begin(cameras.empty() ? kBlack : cameras.front()->backgroundColor.WithAlpha(1));
-    for (const Camera* camera : Camera::All()) batcher.AddView(*camera);
+    batcher.Begin(cameras.empty() ? kBlack : cameras.front()->backgroundColor.WithAlpha(1), cameras);
+    for (const Camera* camera : cameras) batcher.AddView(*camera);
     batcher.AddOverlays();
 }
 
@@ -71,7 +71,8 @@ Image Graphics::Capture() {
 Image Graphics::Snapshot(const Camera& camera, bool transparent) {
     FrameLoop::RunStage(FrameStage::Geometry);
     Batcher batcher;
-    batcher.Begin(transparent ? kBlack.WithAlpha(0) : camera.backgroundColor.WithAlpha(1));
+    const Camera* const cameras[] = {&camera};
+    batcher.Begin(transparent ? kBlack.WithAlpha(0) : camera.backgroundColor.WithAlpha(1), cameras);
     batcher.AddView(camera);
     return DrawToImage(batcher.Result());
 }

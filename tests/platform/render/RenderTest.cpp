@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
+#include "platform/render/gpu/Batcher.h"
 #include "platform/render/gpu/GpuTextures.h"
 #include "platform/render/gpu/GraphicsDevice.h"
 #include "platform/render/renderers/LineRenderer.h"
@@ -136,6 +137,44 @@ TEST_F(Render, WhatTheCameraCannotSeeCostsNoVertices) {
     camera->cullingMask = ~(1 << 3);
     RunFrames();
     EXPECT_EQ(Graphics::Stats().vertices, 4);
+}
+
+// A quad that no camera drawing its renderer's layer could show is not filled at all, and its renderer is still
+// listed, so that its texture counts as drawn; one that a camera shows by a pixel is filled and drawn.
+TEST_F(Render, QuadsThatNoCameraWouldShowAreNotFilledYetTheirTextureCountsAsDrawn) {
+    Spawn(R"({"position": [100, 500], "components": {"Camera": {"orthographicSize": 100, "cullingMask": 32,
+                                                                "depth": 1}}})");
+    const std::tuple<Vec2, int, bool> cases[] = {
+        {{100, 100}, 0, true},  {{100, 209}, 0, true},  {{100, 240}, 0, false},
+        {{-30, 100}, 0, false}, {{100, 500}, 0, false}, {{100, 500}, 5, true},
+    };
+    std::vector<std::pair<Renderer*, bool>> renderers;
+    for (const auto& [at, layer, filled] : cases) {
+        Renderer* const pair[] = {&AddSprite(at, "red"),
+                                  &Add<ParticleSystem>(at, R"("sprites": ["red"], "bursts": [{"count": 1}],
+                                                              "size": 20, "speed": 0, "lifetime": 100)")};
+        for (Renderer* renderer : pair) {
+            renderer->GetGameObject().SetLayer(layer);
+            renderers.emplace_back(renderer, filled);
+        }
+    }
+    RunFrames();
+    EXPECT_EQ(Graphics::Stats().vertices, 6 * 4);
+
+    Batcher batcher;
+    batcher.Begin(kBlack, Camera::All());
+    for (const auto& [renderer, filled] : renderers) {
+        const Vec3 at = renderer->GetTransform().Position();
+        const auto item = std::ranges::find(batcher.Items(), renderer->InstanceId(), &DrawItem::tieBreak);
+        ASSERT_NE(item, batcher.Items().end()) << at.x << "," << at.y;
+        EXPECT_EQ(item->texture, texture.Get());
+        EXPECT_EQ(item->vertices.size(), filled ? 4u : 0u) << at.x << "," << at.y;
+    }
+
+    for (const auto& [renderer, filled] : renderers) renderer->SetEnabled(!filled);
+    RunFrames();
+    EXPECT_EQ(Graphics::Stats().vertices, 0);
+    EXPECT_TRUE(Graphics::IsTextureDrawn(*texture));
 }
 
 TEST_F(Render, ShadersAndSheetCells) {

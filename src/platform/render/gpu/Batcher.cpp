@@ -15,28 +15,18 @@ namespace {
 constexpr float kDepthStepsPerUnit = 100'000;
 constexpr float kHardEdgeSharpness = 10'000;
 
-// The part of the view, on all three axes, in which a quad can show.
-struct ViewBounds {
-    Vec3 low{-1};
-    Vec3 high{1};
-
-    // False for NaN too.
-    bool Touches(const Vec3& from, const Vec3& to) const {
-        return to.y > low.y && from.y < high.y && to.x > low.x && from.x < high.x && to.z >= low.z && from.z <= high.z;
+// Narrows the bounds to what the area lets show.
+void Narrow(ViewBounds& bounds, const ClipArea& area, const Mat4& areaToView) {
+    Vec2 from(std::numeric_limits<float>::max());
+    Vec2 to = -from;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        const Vec2 point = areaToView * Vec4(area.center + corner * area.size / 2.0f, 0, 1);
+        from = glm::min(from, point);
+        to = glm::max(to, point);
     }
-
-    void Narrow(const ClipArea& area, const Mat4& areaToView) {
-        Vec2 from(std::numeric_limits<float>::max());
-        Vec2 to = -from;
-        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-            const Vec2 point = areaToView * Vec4(area.center + corner * area.size / 2.0f, 0, 1);
-            from = glm::min(from, point);
-            to = glm::max(to, point);
-        }
-        low = Vec3(glm::max(Vec2(low), from), low.z);
-        high = Vec3(glm::min(Vec2(high), to), high.z);
-    }
-};
+    bounds.low = Vec3(glm::max(Vec2(bounds.low), from), bounds.low.z);
+    bounds.high = Vec3(glm::min(Vec2(bounds.high), to), bounds.high.z);
+}
 
 // Two numbers in one, which sorts as the first and then the second would.
 uint64_t Pair(int first, int second) {
@@ -72,7 +62,7 @@ bool ApplyClips(std::span<const ClipArea> areas, const Mat4& worldToView, BatchS
         const bool hasArea = area.size.x > 0 && area.size.y > 0;
         if (!hasArea) return false;
         const Mat4 viewToArea = Flattened(area.fromWorld * viewToWorld);
-        bounds.Narrow(area, glm::inverse(viewToArea));
+        Narrow(bounds, area, glm::inverse(viewToArea));
         FrameClip& clip = state.clips[state.clipCount++] = ToFrameClip(area, viewToArea);
         if (area.mask && !state.clipMask) {
             state.clipMask = area.mask;
@@ -162,21 +152,25 @@ void AddQuads(const DrawItem& item, ShaderKind kind, const Mat4& toView, const V
 
 }  // namespace
 
-void Batcher::Begin(const Color& background) {
+void Batcher::Begin(const Color& background, std::span<const Camera* const> cameras) {
     mFrame.background = background;
     mFrame.vertices.clear();
     mFrame.batches.clear();
     mList.Clear();
+    mList.Views().SetCameras(cameras);
     for (const DrawSource::Submit submit : DrawSource::All()) RunGuarded([&] { submit(mList); });
     Sort();
 }
 
 void Batcher::Sort() {
     mOrder.clear();
-    for (const DrawItem& item : Items()) {
+    for (size_t index = 0; index < Items().size(); ++index) {
+        const DrawItem& item = Items()[index];
+        // Listed only for its texture.
+        if (item.vertices.empty()) continue;
         mOrder.push_back({Pair(static_cast<int>(item.sortingLayer), item.renderQueue),
                           Pair(item.sortingOrder, RoundToInt(-item.toWorld[3].z * kDepthStepsPerUnit)),
-                          Pair(item.texture ? item.texture->InstanceId() : 0, item.tieBreak), mOrder.size()});
+                          Pair(item.texture ? item.texture->InstanceId() : 0, item.tieBreak), index});
     }
     std::ranges::sort(mOrder);
 }

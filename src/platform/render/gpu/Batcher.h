@@ -10,8 +10,8 @@ class Camera;
 
 class Batcher {
 public:
-    // Starts an empty frame with what the sources submit now.
-    void Begin(const Color& background);
+    // Starts an empty frame with what the sources submit now, for the cameras that will draw it.
+    void Begin(const Color& background, std::span<const Camera* const> cameras);
     void AddView(const Camera& camera);
     void AddOverlays();
 

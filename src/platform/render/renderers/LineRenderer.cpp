@@ -34,7 +34,7 @@ void LineRenderer::SetPointCount(int count) {
     mPoints.resize(count);
 }
 
-void LineRenderer::Fill(std::vector<Vertex>& vertices, DrawItem& item) {
+void LineRenderer::Fill(std::vector<Vertex>& vertices, DrawItem& item, ViewCull& /*views*/) {
     float length = 0;
     for (size_t i = 1; i < mPoints.size(); ++i) length += FlatDistance(mPoints[i - 1], mPoints[i]);
     if (!(length > 0) || !std::isfinite(length)) return;

@@ -28,7 +28,7 @@ public:
     float tileLength = 0;
 
 protected:
-    void Fill(std::vector<Vertex>& vertices, DrawItem& item) override;
+    void Fill(std::vector<Vertex>& vertices, DrawItem& item, ViewCull& views) override;
 
     std::vector<Vec3> mPoints;
 

@@ -36,7 +36,7 @@ const Mesh* MeshRenderer::MeshToDraw() const {
     return filter ? filter->sharedMesh.Get() : nullptr;
 }
 
-void MeshRenderer::Fill(std::vector<Vertex>& vertices, DrawItem& item) {
+void MeshRenderer::Fill(std::vector<Vertex>& vertices, DrawItem& item, ViewCull& /*views*/) {
     const Mesh* mesh = MeshToDraw();
     if (!mesh) return;
     const Picture picture = PictureOf(nullptr, nullptr);

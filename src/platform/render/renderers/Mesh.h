@@ -32,7 +32,7 @@ public:
 
 private:
     virtual const Mesh* MeshToDraw() const;
-    void Fill(std::vector<Vertex>& vertices, DrawItem& item) override;
+    void Fill(std::vector<Vertex>& vertices, DrawItem& item, ViewCull& views) override;
 };
 
 // Holds its mesh itself. There are no bones: it is drawn at rest.

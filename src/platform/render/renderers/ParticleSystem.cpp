@@ -219,7 +219,7 @@ void ParticleSystem::FindPictures() {
     for (const Picture& picture : mPictures) mPictureSizes.push_back(picture.Size());
 }
 
-void ParticleSystem::Fill(std::vector<Vertex>& vertices, DrawItem& item) {
+void ParticleSystem::Fill(std::vector<Vertex>& vertices, DrawItem& item, ViewCull& views) {
     if (mParticles.empty()) return;
     FindPictures();
     if (mPictures.empty()) return;
@@ -229,6 +229,7 @@ void ParticleSystem::Fill(std::vector<Vertex>& vertices, DrawItem& item) {
         item.toWorld = Mat4(1);
         item.toWorld[3].z = depth;
     }
+    views.Aim(item);
 
     const Color tint = Tint();
     // Most particles live about as long as the one before them, so each curve's search starts where the last ended.
@@ -245,6 +246,9 @@ void ParticleSystem::Fill(std::vector<Vertex>& vertices, DrawItem& item) {
         float height = width * pictureSize.y / pictureSize.x;
         if (stretch != 0) height += stretch * glm::length(particle.velocity);
         if (particle.tumble != 0) height *= std::cos(2 * kPi * particle.tumble * particle.age);
+        // Whichever way it turns, its corners lie within half its width and height of its middle on each axis.
+        const float reach = (std::abs(width) + std::abs(height)) / 2;
+        if (views.Misses(particle.position, Vec2(reach))) continue;
         Color shade = particle.color * colorOverLife.Evaluate(life, colorHint) * tint;
         shade.a *= alphaOverLife.Evaluate(life, 1, alphaHint);
 
@@ -253,6 +257,7 @@ void ParticleSystem::Fill(std::vector<Vertex>& vertices, DrawItem& item) {
                   picture.uv, Color32::From(shade));
         quad += 4;
     }
+    vertices.resize(static_cast<size_t>(quad - vertices.data()));
 }
 
 void ParticleSystem::Validate() const {

@@ -116,7 +116,7 @@ private:
     float Pick(const FloatRange& range) { return mRandom.Range(range.low, range.high); }
     float UnitLength() const;
     bool HasQuads() const override { return !mParticles.empty(); }
-    void Fill(std::vector<Vertex>& vertices, DrawItem& item) override;
+    void Fill(std::vector<Vertex>& vertices, DrawItem& item, ViewCull& views) override;
 
     Vec2 UpOf(const Particle& particle) const;
     size_t PictureIndexOf(const Particle& particle) const;

@@ -70,9 +70,15 @@ void Renderer::Submit(DrawList& list) {
         .tieBreak = InstanceId(),
     };
     mVertices.clear();
-    Fill(mVertices, item);
+    ViewCull& views = list.Views();
+    const size_t missed = views.MissCount();
+    Fill(mVertices, item, views);
     item.vertices = mVertices;
-    list.Add(item);
+    if (mVertices.empty() && views.MissCount() != missed) {
+        list.AddUnseen(item);
+    } else {
+        list.Add(item);
+    }
 }
 
 }  // namespace veldrane

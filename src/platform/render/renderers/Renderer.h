@@ -40,7 +40,8 @@ protected:
     Renderer() = default;
 
     // Appends this frame's quads to `vertices`, and sets the item's texture and, if it is not the object's own, space.
-    virtual void Fill(std::vector<Vertex>& vertices, DrawItem& item) = 0;
+    // It may leave out those that `views` tells lie outside the views, once aimed at the item in its space.
+    virtual void Fill(std::vector<Vertex>& vertices, DrawItem& item, ViewCull& views) = 0;
     // False when it would fill nothing this frame, so that it is not asked to.
     virtual bool HasQuads() const { return true; }
 

@@ -29,14 +29,16 @@ void SpriteRenderer::SetSprite(Atlas* atlas, std::string_view name) {
     mSprite = name;
 }
 
-void SpriteRenderer::Fill(std::vector<Vertex>& vertices, DrawItem& item) {
+void SpriteRenderer::Fill(std::vector<Vertex>& vertices, DrawItem& item, ViewCull& views) {
     const Picture picture = PictureOf(mAtlas.Get(), mAtlas ? mAtlas->Find(mSprite, mSpriteHint) : nullptr);
     if (!picture.texture || !(pixelsPerUnit > 0)) return;
     item.texture = picture.texture;
 
     const Vec2 size = picture.Size() / pixelsPerUnit * Vec2(flipX ? -1 : 1, flipY ? -1 : 1);
-    AddQuad(vertices, Vec3((0.5f - pivot) * size, 0), {size.x / 2, 0, 0}, {0, size.y / 2, 0}, picture.uv,
-            Color32::From(Tint()));
+    const Vec2 center = (0.5f - pivot) * size;
+    views.Aim(item);
+    if (views.Misses(center, glm::abs(size) / 2.0f)) return;
+    AddQuad(vertices, Vec3(center, 0), {size.x / 2, 0, 0}, {0, size.y / 2, 0}, picture.uv, Color32::From(Tint()));
 }
 
 }  // namespace veldrane

@@ -25,7 +25,7 @@ public:
     bool flipY = false;
 
 private:
-    void Fill(std::vector<Vertex>& vertices, DrawItem& item) override;
+    void Fill(std::vector<Vertex>& vertices, DrawItem& item, ViewCull& views) override;
 
     AssetRef<Atlas> mAtlas;
     std::string mSprite;
