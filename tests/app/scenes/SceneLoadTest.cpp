@@ -51,8 +51,9 @@ protected:
         GameApp::mSaveFPS = 45;
     }
 
-    void RunUntilSettled() {
-        for (int frame = 0; frame < 600; ++frame) {
+    // Frames with the loader threads' reads done before each, as a window's frames find them.
+    void RunUntilSettled(int frames = 600) {
+        for (int frame = 0; frame < frames; ++frame) {
             Orlin::AssetBundleWorker::WaitForReads();
             RunFrames();
         }
@@ -153,10 +154,7 @@ TEST_F(SceneLoading, ALoadEndsOnceTheDeviceHasItsTexturesAndNoFrameWaitsForThem)
     GpuTextures::Prepare(*picture);
     ASSERT_EQ(GpuTextures::PendingCount(), 1);
     SceneLoad::Load("a", false);
-    for (int frame = 0; frame < 100; ++frame) {
-        Orlin::AssetBundleWorker::WaitForReads();
-        RunFrames();
-    }
+    RunUntilSettled(100);
     EXPECT_TRUE(SceneLoad::IsLoading());
     released.release();
     for (int frame = 0; frame < 600 && events.Take().empty(); ++frame) {
@@ -183,10 +181,7 @@ TEST_F(SceneLoading, TheScreenOpensAfterTheFrameThatGivesALargeTextureItsRoom) {
     picture->Evict();
     GpuTextures::Prepare(*picture);
     SceneLoad::Load("a", false);
-    for (int frame = 0; frame < 100; ++frame) {
-        Orlin::AssetBundleWorker::WaitForReads();
-        RunFrames();
-    }
+    RunUntilSettled(100);
     ASSERT_TRUE(SceneLoad::IsLoading());
     events.Take();
     released.release();
