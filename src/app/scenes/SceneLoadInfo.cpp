@@ -127,8 +127,12 @@ Routine SceneLoadInfo::LoadConfigCallback() {
 }
 
 Routine SceneLoadInfo::LoadAssetCallback() {
-    // Before the unload, so that what the two scenes share stays loaded.
+    // Before the unload, so that what the two scenes share stays loaded: the scene's templates, and of what the scripts
+    // preload whatever is loaded already, which the last scene may have held until it ended.
     LoadAtOnce();
+    for (const std::string& name : SceneLoad::mPreloadAssetsList) {
+        if (Orlin::LoadedAsset asset = AssetBundleManager::GetAsset(name)) mCacheDic[name] = std::move(asset);
+    }
     if (mHasPreScene) {
         PrefabManager::Clear();
         AssetPoolManager::Clear();

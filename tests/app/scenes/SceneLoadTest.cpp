@@ -217,6 +217,24 @@ TEST_F(SceneLoading, APreloadedAssetStaysLoadedUntilTheNextSceneHasLoaded) {
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
+// What the next scene preloads and only the last one held, until it ended, is not thrown away and read again.
+TEST_F(SceneLoading, WhatOnlyTheLastSceneHeldAndTheNextPreloadsIsNotReadAgain) {
+    using Orlin::AssetBundleManager;
+    SceneLoad::Load("a", false);
+    RunUntilSettled();
+    std::optional<Orlin::LoadedAsset> heldByTheScene = AssetBundleManager::Load("extra/Picture");
+    const Ref<Object> picture = heldByTheScene->object();
+    ASSERT_TRUE(picture);
+
+    SceneLoad::Preload("extra/Picture");
+    SceneLoad::Load("b", false);
+    heldByTheScene.reset();
+    RunUntilSettled();
+    EXPECT_TRUE(picture) << "it was thrown away";
+    EXPECT_EQ(SceneLoad::GetPreloadAsset("extra/Picture").object(), picture.Get());
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
 // A template is decoded at once, on the main thread, and reads there whatever it names that has not loaded: the
 // pictures that the scene asks for with it come first, from the loader threads, whatever the order of the list.
 TEST_F(SceneLoading, WhatATemplateNamesIsReadInTheBackgroundBeforeIt) {
