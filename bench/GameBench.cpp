@@ -387,14 +387,25 @@ void ReportPerFrame(benchmark::State& state, std::string_view name, double total
     state.counters[std::string(name)] = total / static_cast<double>(state.iterations());
 }
 
+// What a window does with the rest of a frame's period once it has drawn the frame, outside the frame's time.
+void IdleAsAWindowDoes(SteadyClock::time_point frameStart) {
+    constexpr auto kPeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+    if (GraphicsDevice::IsOpen()) GraphicsDevice::Get().UseIdleTime(frameStart + kPeriod);
+}
+
+// One frame as a window paces it, untimed; the loader threads' reads are waited for after it.
+void PacedStep() {
+    const auto start = SteadyClock::now();
+    FrameLoop::Step();
+    IdleAsAWindowDoes(start);
+    Orlin::AssetBundleWorker::WaitForReads();
+}
+
 // The title drawn for a moment before a tap, as a player sees it before tapping, so that the device's first drawing in
 // the process (its programs, and the driver's code for them) is not counted as the load's.
 void DrawTitle() {
     constexpr int kTitleFrames = 10;
-    for (int frame = 0; frame < kTitleFrames; ++frame) {
-        FrameLoop::Step();
-        Orlin::AssetBundleWorker::WaitForReads();
-    }
+    for (int frame = 0; frame < kTitleFrames; ++frame) PacedStep();
 }
 
 // Until the condition holds, with a limit of a minute of frames; untimed.
@@ -402,8 +413,7 @@ void StepUntil(std::string_view condition, std::string_view failure) {
     constexpr int kLimitFrames = 60 * 60;
     for (int frame = 0; !LuaIsTrue(condition); ++frame) {
         if (frame == kLimitFrames) Fail("{}", failure);
-        FrameLoop::Step();
-        Orlin::AssetBundleWorker::WaitForReads();
+        PacedStep();
     }
 }
 
@@ -419,12 +429,13 @@ public:
         }
         mWorst = std::max(mWorst, frame);
     }
-    // One frame, timed; the loader threads' reads are waited for after it, outside its time.
+    // One frame, timed; the rest of its period and the loader threads' reads come after it, outside its time.
     void Step() {
         const auto start = SteadyClock::now();
         const Seconds processorStart = ThreadProcessorTime();
         FrameLoop::Step();
         Note(SteadyClock::now() - start, ThreadProcessorTime() - processorStart);
+        IdleAsAWindowDoes(start);
         Orlin::AssetBundleWorker::WaitForReads();
     }
     // Until the condition holds, then that many frames more.

@@ -29,6 +29,13 @@ void DescribeAttribute(GLuint attribute, GLint size, GLenum type, size_t offset)
     glVertexAttribPointer(attribute, size, type, type == GL_UNSIGNED_BYTE, sizeof(FrameVertex), BufferOffset(offset));
 }
 
+// Of the bound vertex array, from the bound buffer.
+void DescribeAttributes() {
+    DescribeAttribute(ShaderPrograms::kPosition, 2, GL_FLOAT, offsetof(FrameVertex, position));
+    DescribeAttribute(ShaderPrograms::kUv, 2, GL_FLOAT, offsetof(FrameVertex, uv));
+    DescribeAttribute(ShaderPrograms::kColor, 4, GL_UNSIGNED_BYTE, offsetof(FrameVertex, color));
+}
+
 void ClearTo(const Color& color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -86,28 +93,42 @@ glm::ivec2 GraphicsDevice::SurfaceSize() const {
 }
 
 GraphicsDevice::GraphicsDevice(SDL_Window* window, void* context) : mWindow(window), mContext(context) {
-    // There is one of each, so they stay bound.
-    GLuint vertexArray = 0;
+    GLuint unseenVertices = 0;
+    glGenVertexArrays(1, &mUnseenArray);
+    glBindVertexArray(mUnseenArray);
+    glGenBuffers(1, &unseenVertices);
+    glBindBuffer(GL_ARRAY_BUFFER, unseenVertices);
+    const FrameVertex outside[] = {{.position = {2, 2}}, {.position = {3, 2}}, {.position = {2, 3}}};
+    glBufferData(GL_ARRAY_BUFFER, sizeof outside, outside, GL_STATIC_DRAW);
+    DescribeAttributes();
+
+    // There is one of each for the frames, so they stay bound.
     GLuint buffers[2] = {};
-    glGenVertexArrays(1, &vertexArray);
-    glBindVertexArray(vertexArray);
+    glGenVertexArrays(1, &mFrameArray);
+    glBindVertexArray(mFrameArray);
     glGenBuffers(2, buffers);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    DescribeAttribute(ShaderPrograms::kPosition, 2, GL_FLOAT, offsetof(FrameVertex, position));
-    DescribeAttribute(ShaderPrograms::kUv, 2, GL_FLOAT, offsetof(FrameVertex, uv));
-    DescribeAttribute(ShaderPrograms::kColor, 4, GL_UNSIGNED_BYTE, offsetof(FrameVertex, color));
+    DescribeAttributes();
 
+    // Sampled as pictures are, so that drawing without a picture needs no code of its own from the driver, and
+    // drawing with it unseen makes the code that pictures use.
     const Color32 white;
     glGenTextures(1, &mWhiteTexture);
     glBindTexture(GL_TEXTURE_2D, mWhiteTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GraphicsDevice::UseIdleTime(ShaderPrograms::Clock::time_point until) {
+    mPrograms.BuildAhead(until, [this](const BatchState& state) { DrawUnseen(state); });
 }
 
 void GraphicsDevice::Draw(const Frame& frame, const RectInt& viewport) {
@@ -182,6 +203,13 @@ void GraphicsDevice::DrawBatch(const Batch& batch) {
     BindTexture(ShaderPrograms::kMainUnit, state.texture.Get());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kQuadIndices.size()), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstQuad * sizeof kQuadIndices));
+}
+
+void GraphicsDevice::DrawUnseen(const BatchState& state) {
+    BindTexture(ShaderPrograms::kMainUnit, state.texture.Get());
+    glBindVertexArray(mUnseenArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(mFrameArray);
 }
 
 void GraphicsDevice::BindTexture(ShaderPrograms::TextureUnit unit, Texture* texture) const {

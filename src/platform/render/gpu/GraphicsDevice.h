@@ -27,7 +27,7 @@ public:
     // Whatever the device lacks of the frame's textures, as drawing it would send; it draws nothing.
     void SendTextures(const Frame& frame);
     // Work that spares later frames, for as long as it fits before `until`: for a frame that would only wait.
-    void UseIdleTime(ShaderPrograms::Clock::time_point until) { mPrograms.BuildAhead(until); }
+    void UseIdleTime(ShaderPrograms::Clock::time_point until);
     size_t ProgramCount() const { return mPrograms.BuiltCount(); }
 
 private:
@@ -35,11 +35,15 @@ private:
 
     void SendVertices(const Frame& frame);
     void DrawBatch(const Batch& batch);
+    void DrawUnseen(const BatchState& state);
     void BindTexture(ShaderPrograms::TextureUnit unit, Texture* texture) const;
 
     SDL_Window* mWindow;
     [[maybe_unused]] void* mContext;
     ShaderPrograms mPrograms;
+    unsigned mFrameArray = 0;
+    // A triangle wholly outside the picture, laid out as a frame's vertices are.
+    unsigned mUnseenArray = 0;
     unsigned mWhiteTexture = 0;
     size_t mIndexedQuads = 0;
 };

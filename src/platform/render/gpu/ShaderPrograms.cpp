@@ -129,20 +129,24 @@ void ShaderPrograms::Use(const BatchState& state) {
     glUniform2fv(program.clipSharpness, static_cast<GLsizei>(state.clipCount), &sharpness[0].x);
 }
 
-void ShaderPrograms::BuildAhead(Clock::time_point until) {
+void ShaderPrograms::BuildAhead(Clock::time_point until, const std::function<void(const BatchState&)>& drawUnseen) {
     for (const auto& [kind, clipCount] : kDrawnEverywhere) {
         const Variant variant{kind, clipCount, false, false, false};
         if (mPrograms.contains(variant)) continue;
-        if (Clock::now() + mLastBuild > until) return;
-        Find(variant);
+        const Clock::time_point start = Clock::now();
+        if (start + mLastBuild > until) return;
+        BatchState state;
+        state.kind = kind;
+        state.clipCount = clipCount;
+        Use(state);
+        drawUnseen(state);
+        mLastBuild = Clock::now() - start;
     }
 }
 
 const ShaderPrograms::Program& ShaderPrograms::Find(const Variant& variant) {
     if (const auto found = mPrograms.find(variant); found != mPrograms.end()) return found->second;
-    const Clock::time_point start = Clock::now();
     const Program& program = mPrograms.emplace(variant, Build(variant)).first->second;
-    mLastBuild = Clock::now() - start;
     // Building leaves the new program current.
     mCurrent = program.handle;
     return program;

@@ -1,11 +1,13 @@
 // The device's programs: one for each combination of shader and clipping that is drawn, compiled on first use, so that
 // the common case pays for nothing but one texture read and one multiplication. Those that every screen draws can be
-// built ahead, in time that a frame would otherwise spend waiting.
+// built ahead, in time that a frame would otherwise spend waiting, and drawn once there, unseen: a driver may make its
+// own code for a program only at its first draw, a call that nothing divides.
 #pragma once
 
 #include "platform/render/gpu/Frame.h"
 
 #include <chrono>
+#include <functional>
 
 namespace veldrane {
 
@@ -19,8 +21,9 @@ public:
     // Makes the batch's program current and gives it the batch's numbers.
     void Use(const BatchState& state);
     // Builds those of the programs that every screen draws which are not built yet, one after another, starting each
-    // only while the time that the last one took still fits before `until`.
-    void BuildAhead(Clock::time_point until);
+    // only while the time that the last one took still fits before `until`. Each is left current for `drawUnseen`,
+    // whose time counts as its building's.
+    void BuildAhead(Clock::time_point until, const std::function<void(const BatchState&)>& drawUnseen);
     size_t BuiltCount() const { return mPrograms.size(); }
 
 private:
@@ -45,8 +48,9 @@ private:
 
     std::map<Variant, Program> mPrograms;
     unsigned mCurrent = 0;
-    // What building a program took the last time, guessed before the first.
-    Clock::duration mLastBuild = std::chrono::milliseconds(4);
+    // What building a program ahead and drawing it took the last time, guessed before the first: the software renderer
+    // takes 5 to 10 ms for the driver's code of a clipped program.
+    Clock::duration mLastBuild = std::chrono::milliseconds(8);
 };
 
 }  // namespace veldrane
