@@ -255,6 +255,19 @@ TEST_F(Render, ProgramsBuiltAheadDrawAsThoseBuiltAtFirstUse) {
     EXPECT_EQ(device.ProgramCount(), 2);
 }
 
+// The first program that a process builds also pays for the driver's own start: a time that long must not keep the next
+// out of every idle time that the guess fits in.
+TEST_F(Render, AFirstProgramBuiltAheadThatTookLongLeavesTheNextItsChance) {
+    using Clock = ShaderPrograms::Clock;
+    constexpr auto kIdle = std::chrono::milliseconds(10);
+    GraphicsDevice& device = GraphicsDevice::Get();
+    ASSERT_EQ(device.ProgramCount(), 0);
+    device.UseIdleTime(Clock::now() + kIdle);
+    ASSERT_EQ(device.ProgramCount(), 1);
+    device.UseIdleTime(Clock::now() + kIdle);
+    EXPECT_EQ(device.ProgramCount(), 2);
+}
+
 // Sent only where it was changed, it still shows all that was, after an eviction too.
 TEST_F(Render, ATextureSentOnlyWhereChangedShowsEveryChange) {
     const AssetRef<Texture> picture = MakeAsset<Texture>(Image(20, 20, Color32()));

@@ -134,13 +134,13 @@ void ShaderPrograms::BuildAhead(Clock::time_point until, const std::function<voi
         const Variant variant{kind, clipCount, false, false, false};
         if (mPrograms.contains(variant)) continue;
         const Clock::time_point start = Clock::now();
-        if (start + mLastBuild > until) return;
+        if (start + mShortestBuild > until) return;
         BatchState state;
         state.kind = kind;
         state.clipCount = clipCount;
         Use(state);
         drawUnseen(state);
-        mLastBuild = Clock::now() - start;
+        mShortestBuild = std::min(mShortestBuild, Clock::now() - start);
     }
 }
 

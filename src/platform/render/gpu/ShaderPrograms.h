@@ -21,7 +21,7 @@ public:
     // Makes the batch's program current and gives it the batch's numbers.
     void Use(const BatchState& state);
     // Builds those of the programs that every screen draws which are not built yet, one after another, starting each
-    // only while the time that the last one took still fits before `until`. Each is left current for `drawUnseen`,
+    // only while the shortest time that one took still fits before `until`. Each is left current for `drawUnseen`,
     // whose time counts as its building's.
     void BuildAhead(Clock::time_point until, const std::function<void(const BatchState&)>& drawUnseen);
     size_t BuiltCount() const { return mPrograms.size(); }
@@ -48,9 +48,10 @@ private:
 
     std::map<Variant, Program> mPrograms;
     unsigned mCurrent = 0;
-    // What building a program ahead and drawing it took the last time, guessed before the first: the software renderer
-    // takes 5 to 10 ms for the driver's code of a clipped program.
-    Clock::duration mLastBuild = std::chrono::milliseconds(8);
+    // The shortest time that building a program ahead and drawing it has taken, guessed before the first: the software
+    // renderer takes 5 to 10 ms for its code of a clipped program. The first of a process may also pay for the driver's
+    // own start, up to twice as long, which says nothing of the next.
+    Clock::duration mShortestBuild = std::chrono::milliseconds(8);
 };
 
 }  // namespace veldrane
