@@ -408,15 +408,6 @@ void DrawTitle() {
     for (int frame = 0; frame < kTitleFrames; ++frame) PacedStep();
 }
 
-// Until the condition holds, with a limit of a minute of frames; untimed.
-void StepUntil(std::string_view condition, std::string_view failure) {
-    constexpr int kLimitFrames = 60 * 60;
-    for (int frame = 0; !LuaIsTrue(condition); ++frame) {
-        if (frame == kLimitFrames) Fail("{}", failure);
-        PacedStep();
-    }
-}
-
 // The frames of a screen's load, from the tap that starts it to the screen being ready, each timed: the largest time of
 // the main thread in one of them, which it was, and the largest by the clock.
 class LoadFrames {
@@ -519,8 +510,9 @@ BENCHMARK(LevelStart)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The map's and the title's loads, timed as a level's start is: the largest time of the main thread in one frame from
 // the tap to the screen's first second, the loading's own frames included. From the title's Play to the map
-// (`map_`), from a level left to the map (`map_return_`), and from the map's back to the title (`title_`). It needs a
-// process in which the client has only shown its title.
+// (`map_`), from the map's level button to the level being playable (`level_`, the way a player opens a level), from
+// a level left to the map (`map_return_`), and from the map's back to the title (`title_`). It needs a process in which
+// the client has only shown its title.
 void MapStart(benchmark::State& state) {
     if (!GameIsUp(state) || !OnlyTitleShown(state, "another screen has been open in this process: run MapStart alone"))
         return;
@@ -528,13 +520,14 @@ void MapStart(benchmark::State& state) {
     constexpr int kOpenedFrames = 60;
     const Drawing drawing;
     DrawTitle();
-    LoadFrames toMap, backToMap, toTitle;
+    LoadFrames toMap, toLevel, backToMap, toTitle;
     for ([[maybe_unused]] auto iteration : state) {
         // What the title's Play does.
         RunLua("Nav.Go('map')");
         toMap.StepUntil("Nav.Current() == 'map'", "the map did not open", kOpenedFrames);
+        // What the map's level button does, timed as `LevelStart` times a level opened from the title.
         RunLua("Nav.Play(1, { index = 101, bomb = 0, rocket = 0, rainbow = 0, keys = 0 })");
-        StepUntil("drive.puzzleReady()", "the level did not become playable");
+        toLevel.StepUntil("drive.puzzleReady()", "the level did not become playable", 0);
         // What leaving a level does.
         RunLua("Nav.Go('map')");
         backToMap.StepUntil("Nav.Current() == 'map'", "the map did not open again", kOpenedFrames);
@@ -543,6 +536,7 @@ void MapStart(benchmark::State& state) {
         toTitle.StepUntil("Nav.Current() == 'login'", "the title did not open", kOpenedFrames);
     }
     toMap.Report(state, "map_");
+    toLevel.Report(state, "level_");
     backToMap.Report(state, "map_return_");
     toTitle.Report(state, "title_");
 }

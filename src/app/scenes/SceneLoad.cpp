@@ -87,6 +87,7 @@ Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load, int serial)
         if (serial != mSerial) co_return;
     }
     GpuTextures::SendAll();
+    GpuTextures::LetGoKeptRooms();
 
     AssetBundleManager::ValidateAssetInfos();
     FWDebugUtil::LogNote("SceneLoad {0} done : time={1}ms, qom3 handle={2}, dep ab={3}", nameId,

@@ -133,6 +133,9 @@ Routine SceneLoadInfo::LoadAssetCallback() {
     for (const std::string& name : SceneLoad::mPreloadAssetsList) {
         if (Orlin::LoadedAsset asset = AssetBundleManager::GetAsset(name)) mCacheDic[name] = std::move(asset);
     }
+    // The last scene has ended and asks for nothing more: the rest of what it preloaded goes in the unload, before this
+    // scene's own assets are read and sent, so that the two scenes' pictures are not on the device at once.
+    SceneLoad::mCachePreloadAssetsDic.clear();
     if (mHasPreScene) {
         PrefabManager::Clear();
         AssetPoolManager::Clear();
@@ -164,8 +167,8 @@ Routine SceneLoadInfo::LoadAssetCallback() {
         SetAssetProgress(loadIndex, count);
         co_yield kEndOfFrame;
     }
-    // What was loaded for the scripts stays loaded for them until the next scene's, which the unload at the end of
-    // this one would otherwise throw away before anyone asked for it.
+    // What was loaded for the scripts stays loaded for them while the scene is on, until the next scene's load lets
+    // it go; the unload at the end of this one would otherwise throw it away before anyone asked for it.
     CheckAssets(preloaded);
 }
 

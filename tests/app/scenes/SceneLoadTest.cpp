@@ -195,9 +195,9 @@ TEST_F(SceneLoading, TheScreenOpensAfterTheFrameThatGivesALargeTextureItsRoom) {
     EXPECT_EQ(GpuTextures::PendingCount(), 0);
 }
 
-// What the scripts preload comes with the scene and stays loaded for them until the next scene has loaded, even when
-// they never take it; the next scene lets it go unless it preloads it too.
-TEST_F(SceneLoading, APreloadedAssetStaysLoadedUntilTheNextSceneHasLoaded) {
+// What the scripts preload comes with the scene and stays loaded for them while the scene is on, even when they never
+// take it; the next scene's load lets it go unless that scene preloads it too, which does not read it again.
+TEST_F(SceneLoading, APreloadedAssetStaysLoadedWhileItsSceneIsOn) {
     using Orlin::AssetBundleManager;
     SceneLoad::Preload("extra/Thing");
     SceneLoad::Load("a", false);
@@ -214,6 +214,29 @@ TEST_F(SceneLoading, APreloadedAssetStaysLoadedUntilTheNextSceneHasLoaded) {
     SceneLoad::Load("a", false);
     RunUntilSettled();
     EXPECT_FALSE(AssetBundleManager::GetAsset("extra/Thing"));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+// What only the last scene preloaded is let go before the next scene's own assets load, so that the pictures of both
+// are never held at once.
+TEST_F(SceneLoading, WhatOnlyTheLastScenePreloadedGoesBeforeTheNextScenesAssetsLoad) {
+    using Orlin::AssetBundleManager;
+    SceneLoad::Preload("extra/Thing");
+    SceneLoad::Load("a", false);
+    RunUntilSettled();
+    const Ref<Object> thing = AssetBundleManager::GetAsset("extra/Thing").object();
+    ASSERT_TRUE(thing);
+
+    SceneLoad::Preload("extra/Picture");
+    SceneLoad::Load("b", false);
+    for (int frame = 0; frame < 600 && !AssetBundleManager::GetAsset("extra/Picture"); ++frame) {
+        Orlin::AssetBundleWorker::WaitForReads();
+        RunFrames();
+    }
+    ASSERT_TRUE(AssetBundleManager::GetAsset("extra/Picture"));
+    EXPECT_FALSE(thing) << "the last scene's preload was still held";
+    RunUntilSettled();
+    EXPECT_TRUE(SceneLoad::GetPreloadAsset("extra/Picture"));
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 

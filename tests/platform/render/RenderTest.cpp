@@ -461,6 +461,48 @@ TEST_F(Render, ALargeTexturesRoomIsTheFirstThingAFrameSends) {
     EXPECT_FALSE(GpuTextures::GaveLargeRoomThisFrame());
 }
 
+// The room on the device of a texture sent in rows that is let go is taken by the next texture of its size, which
+// sends all of its rows into it, in place of new room; a room that a texture holds, one of another size (of as many
+// bytes) and one let go of at a load's end are not taken.
+TEST_F(Render, TheRoomOfATextureLetGoIsTakenByTheNextOfItsSize) {
+    GraphicsDevice::Get();
+    SendAllPrepared();
+    GpuTextures::LetGoKeptRooms();
+    GpuTextures::SetUploadBudget(std::chrono::seconds(10));
+    OverlayImage& overlay = GameObject::Create("Picture").AddComponent<OverlayImage>();
+    // Whether sending it, alone in a frame, gave it new room; then it is drawn whole, in its colour.
+    const auto sentInNewRoom = [&](int width, int height, Color32 color) {
+        const std::string pixels = Image(width, height, color).EncodePng();
+        AssetRef<Texture> picture = MakeAsset<Texture>(pixels);
+        RunFrames();
+        GpuTextures::WaitUntilMade();
+        GpuTextures::SendPrepared();
+        const bool newRoom = GpuTextures::GaveLargeRoomThisFrame();
+        EXPECT_EQ(GpuTextures::PendingCount(), 0);
+        overlay.texture = picture;
+        const Image shown = Graphics::Capture();
+        EXPECT_EQ(shown.Pixel(9, 9), color) << width << "x" << height;
+        EXPECT_EQ(shown.Pixel(190, 190), color) << width << "x" << height;
+        return std::pair(newRoom, picture);
+    };
+
+    auto [firstNew, first] = sentInNewRoom(512, 600, kRed);
+    EXPECT_TRUE(firstNew);
+    DestroyNow(first.Get());
+    auto [reusedNew, reused] = sentInNewRoom(512, 600, kBlue);
+    EXPECT_FALSE(reusedNew) << "the room let go was not taken";
+    auto [twinNew, twin] = sentInNewRoom(512, 600, kGreen);
+    EXPECT_TRUE(twinNew) << "a room in use was taken";
+    overlay.texture = reused;
+    EXPECT_EQ(Graphics::Capture().Pixel(9, 9), kBlue);
+
+    DestroyNow(reused.Get());
+    EXPECT_TRUE(sentInNewRoom(600, 512, kRed).first);
+    GpuTextures::LetGoKeptRooms();
+    EXPECT_TRUE(sentInNewRoom(512, 600, kBlue).first);
+    GpuTextures::SetUploadBudget(GpuTextures::kPlayBudget);
+}
+
 // A texture drawn before its pixels are made waits for its own making only, not for the textures queued ahead of it.
 TEST_F(Render, ATextureDrawnBeforeItsPixelsAreMadeWaitsOnlyForItself) {
     using namespace std::string_view_literals;

@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 
 #include <thread>
+#include <unordered_map>
 
 namespace veldrane {
 
@@ -41,8 +42,66 @@ GpuTextures::Budget gBudget = GpuTextures::kPlayBudget;
 // The frame in which a texture larger than a band was last given its room on the device.
 int64_t gLargeRoomFrame = -1;
 
-bool NeedsLargeRoom(const PreparedUpload& upload) {
-    return upload.rowsSent < 0 && upload.pixels.Pixels().size_bytes() > static_cast<size_t>(kBandBytes);
+// The room on the device of a texture sent in rows: its largest level in RGBA8 of that size, and the smaller levels
+// once it made them.
+struct Room {
+    GLuint handle = 0;
+    int width = 0;
+    int height = 0;
+    bool mips = false;
+
+    size_t Bytes() const {
+        const size_t largest = static_cast<size_t>(width) * height * sizeof(Color32);
+        return mips ? largest + largest / 3 : largest;
+    }
+};
+
+// Rooms let go are kept for the next texture of their size, up to this many bytes, the oldest going first.
+constexpr size_t kKeptRoomBytes = 16 * 1024 * 1024;
+
+// Of the main thread, and outliving every texture as the pending list does: the rooms of textures sent in rows, by
+// handle, and those that their textures let go, oldest first, which no texture holds.
+std::unordered_map<GLuint, Room>& RowRooms() {
+    static auto* const rooms = new std::unordered_map<GLuint, Room>;
+    return *rooms;
+}
+std::vector<Room>& KeptRooms() {
+    static auto* const rooms = new std::vector<Room>;
+    return *rooms;
+}
+size_t gKeptBytes = 0;
+
+void DeleteRoom(const Room& room) { glDeleteTextures(1, &room.handle); }
+
+void KeepRoom(const Room& room) {
+    if (room.Bytes() > kKeptRoomBytes) {
+        DeleteRoom(room);
+        return;
+    }
+    std::vector<Room>& kept = KeptRooms();
+    kept.push_back(room);
+    gKeptBytes += room.Bytes();
+    while (gKeptBytes > kKeptRoomBytes) {
+        gKeptBytes -= kept.front().Bytes();
+        DeleteRoom(kept.front());
+        kept.erase(kept.begin());
+    }
+}
+
+// One with smaller levels only for a texture that makes them again: those left over would change how the device samples
+// one without them.
+std::vector<Room>::iterator KeptRoomOf(int width, int height, bool mips) {
+    return std::ranges::find_if(KeptRooms(), [&](const Room& room) {
+        return room.width == width && room.height == height && (mips || !room.mips);
+    });
+}
+
+bool IsLarge(const Image& pixels) { return pixels.Pixels().size_bytes() > static_cast<size_t>(kBandBytes); }
+
+// A texture larger than a band that has no room yet, and none kept of its size to take.
+bool NeedsLargeRoom(const PreparedUpload& upload, bool mips) {
+    return upload.rowsSent < 0 && IsLarge(upload.pixels) &&
+           KeptRoomOf(upload.pixels.Width(), upload.pixels.Height(), mips) == KeptRooms().end();
 }
 
 const FrameTask kSendPrepared(FrameStage::Draw, &GpuTextures::SendPrepared);
@@ -73,8 +132,20 @@ void GpuTextures::Release(Texture& texture) {
         texture.mUpload->Abandon();
         texture.mUpload.reset();
     }
-    if (texture.mHandle != 0) glDeleteTextures(1, &texture.mHandle);
+    if (texture.mHandle == 0) return;
+    // The room of a texture sent in rows is kept for the next of its size; no texture holds its handle any more.
+    if (const auto room = RowRooms().find(texture.mHandle); room != RowRooms().end()) {
+        KeepRoom(room->second);
+        RowRooms().erase(room);
+    } else {
+        glDeleteTextures(1, &texture.mHandle);
+    }
     texture.mHandle = 0;
+}
+
+void GpuTextures::LetGoKeptRooms() {
+    for (const Room& room : std::exchange(KeptRooms(), {})) DeleteRoom(room);
+    gKeptBytes = 0;
 }
 
 void GpuTextures::Prepare(Texture& texture, std::string_view largestLevel, std::shared_ptr<const void> owner) {
@@ -101,7 +172,7 @@ void GpuTextures::SendPrepared() {
     // texture its room is a single call that no budget divides: it comes first in a frame, or waits for the next.
     for (bool sending = true, first = true; sending; first = false) {
         const auto ready = std::ranges::find_if(pending, [](Texture* texture) { return texture->mUpload->IsMade(); });
-        if (ready == pending.end() || (!first && NeedsLargeRoom(*(*ready)->mUpload))) break;
+        if (ready == pending.end() || (!first && NeedsLargeRoom(*(*ready)->mUpload, (*ready)->mMips))) break;
         sending = SendRows(**ready, until) && SteadyClock::now() < until;
     }
 }
@@ -130,11 +201,26 @@ bool GpuTextures::SendRows(Texture& texture, SteadyClock::time_point until) {
             EngineLog::Error(fmt::format("texture {}: {}", texture.Name(), upload.failure));
             upload.pixels = Image(1, 1);
         }
-        if (NeedsLargeRoom(upload)) gLargeRoomFrame = Time::FrameCount();
-        if (texture.mHandle == 0) glGenTextures(1, &texture.mHandle);
-        glBindTexture(GL_TEXTURE_2D, texture.mHandle);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, upload.pixels.Width(), upload.pixels.Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
+        const int width = upload.pixels.Width();
+        const int height = upload.pixels.Height();
+        // A kept room of its size is taken as it is: every row is sent into it, and its sampler state and its smaller
+        // levels are given again once they are.
+        Room room{.handle = texture.mHandle, .width = width, .height = height};
+        if (const auto kept = KeptRoomOf(width, height, texture.mMips);
+            texture.mHandle == 0 && kept != KeptRooms().end()) {
+            room = *kept;
+            gKeptBytes -= kept->Bytes();
+            KeptRooms().erase(kept);
+            texture.mHandle = room.handle;
+            glBindTexture(GL_TEXTURE_2D, texture.mHandle);
+        } else {
+            if (IsLarge(upload.pixels)) gLargeRoomFrame = Time::FrameCount();
+            if (texture.mHandle == 0) glGenTextures(1, &texture.mHandle);
+            room.handle = texture.mHandle;
+            glBindTexture(GL_TEXTURE_2D, texture.mHandle);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+        RowRooms()[texture.mHandle] = room;
         upload.rowsSent = 0;
     } else {
         glBindTexture(GL_TEXTURE_2D, texture.mHandle);
@@ -150,7 +236,10 @@ bool GpuTextures::SendRows(Texture& texture, SteadyClock::time_point until) {
         upload.rowsSent += rows;
         if (upload.rowsSent < height && SteadyClock::now() >= until) return false;
     }
-    if (texture.mMips) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.mMips) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        RowRooms()[texture.mHandle].mips = true;
+    }
     ApplySampler(texture);
     texture.mChangedRowsBegin = texture.mChangedRowsEnd = 0;
     std::erase(Pending(), &texture);

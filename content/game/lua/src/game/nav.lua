@@ -10,10 +10,13 @@ local WITH_TITLE, WITHOUT_TITLE = 11000, 0
 local PLAY_PACKAGE = "NOVICE"
 
 -- A scene's preload is what its screen draws from its first frame, loaded with the scene so that no frame waits for
--- it, and kept until the next scene has loaded, so that what both draw is not thrown away and read again. Its
--- prepare starts, as its load begins, what its frame needs when it opens.
+-- it, and kept while the scene is on; the next scene's load keeps what both draw, rather than throwing it away and
+-- reading it again, and lets the rest go before it reads its own. Its prepare starts, as its load begins, what its
+-- frame needs when it opens.
 local SCENES = {
-    login = { music = "music-map", preload = { "addons/atlas/UI", "addons/atlas/BOARD" } },
+    login = { music = "music-map", preload = {
+        "addons/atlas/UI", "addons/atlas/BOARD", "addons/textures/backgrounds/GARDEN",
+    } },
     map = { frame = "Map", music = "music-map", back = "login", preload = {
         "addons/frames/Map", "addons/atlas/UI", "addons/atlas/BOARD", "addons/textures/backgrounds/GARDEN",
         "Sounds/music-map",
