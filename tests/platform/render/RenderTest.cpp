@@ -503,6 +503,35 @@ TEST_F(Render, TheRoomOfATextureLetGoIsTakenByTheNextOfItsSize) {
     GpuTextures::SetUploadBudget(GpuTextures::kPlayBudget);
 }
 
+// A kept room with smaller levels is taken only by a texture that makes them again: those left over would change how
+// the device samples one without them.
+TEST_F(Render, AKeptRoomWithSmallerLevelsIsTakenOnlyByATextureThatMakesThem) {
+    GraphicsDevice::Get();
+    SendAllPrepared();
+    GpuTextures::LetGoKeptRooms();
+    GpuTextures::SetUploadBudget(std::chrono::seconds(10));
+    // Whether sending one of 512x600, alone in a frame, gave it new room; it is let go after.
+    const auto sentInNewRoom = [&](bool mips) {
+        // More than every level needs.
+        const std::string bytes(static_cast<size_t>(512) * 600 * 4 * 2, '\x7f');
+        AssetRef<Texture> picture = MakeAsset<Texture>(
+            RawTexture{.width = 512, .height = 600, .mips = mips, .bytes = bytes}, [bytes] { return bytes; });
+        RunFrames();
+        GpuTextures::WaitUntilMade();
+        GpuTextures::SendPrepared();
+        EXPECT_EQ(GpuTextures::PendingCount(), 0);
+        const bool newRoom = GpuTextures::GaveLargeRoomThisFrame();
+        DestroyNow(picture.Get());
+        return newRoom;
+    };
+    EXPECT_TRUE(sentInNewRoom(true));
+    EXPECT_TRUE(sentInNewRoom(false)) << "one without smaller levels took a room with them";
+    EXPECT_FALSE(sentInNewRoom(true)) << "one with smaller levels took no room let go";
+    EXPECT_FALSE(sentInNewRoom(false)) << "one without smaller levels did not take a room without them";
+    GpuTextures::LetGoKeptRooms();
+    GpuTextures::SetUploadBudget(GpuTextures::kPlayBudget);
+}
+
 // A texture drawn before its pixels are made waits for its own making only, not for the textures queued ahead of it.
 TEST_F(Render, ATextureDrawnBeforeItsPixelsAreMadeWaitsOnlyForItself) {
     using namespace std::string_view_literals;
