@@ -50,6 +50,7 @@ void SceneLoad::Abandon() {
     GameApp::mInstance->StopRoutine(std::exchange(mCoroutine, {}));
     mIsLoadScene = false;
     GpuTextures::SetUploadBudget(GpuTextures::kPlayBudget);
+    GpuTextures::LetGoKeptRooms();
     AssetBundleWorker::EnableWork2(false);
     Application::targetFrameRate = GameApp::mSaveFPS;
 }
@@ -60,6 +61,8 @@ Routine SceneLoad::LoadSafeWrap(std::shared_ptr<SceneLoadInfo> load, int serial)
     mIsLoadScene = true;
     // Nobody plays while a screen loads: its frames send the textures that it will draw.
     GpuTextures::SetUploadBudget(GpuTextures::kLoadingBudget);
+    // What the last scene's textures let go is given to this one's.
+    GpuTextures::KeepRoomsLetGo();
     Application::targetFrameRate = Application::kUnlimitedFrameRate;
     Application::backgroundLoadingPriority = LoadingPriority::High;
     AssetBundleWorker::EnableWork2(true);

@@ -461,13 +461,14 @@ TEST_F(Render, ALargeTexturesRoomIsTheFirstThingAFrameSends) {
     EXPECT_FALSE(GpuTextures::GaveLargeRoomThisFrame());
 }
 
-// The room on the device of a texture sent in rows that is let go is taken by the next texture of its size, which
-// sends all of its rows into it, in place of new room; a room that a texture holds, one of another size (of as many
-// bytes) and one let go of at a load's end are not taken.
+// While a load keeps rooms, the room on the device of a texture sent in rows that is let go is taken by the next
+// texture of its size, which sends all of its rows into it, in place of new room; a room that a texture holds, one of
+// another size (of as many bytes), one let go of at a load's end and one let go when no load keeps rooms are not taken.
 TEST_F(Render, TheRoomOfATextureLetGoIsTakenByTheNextOfItsSize) {
     GraphicsDevice::Get();
     SendAllPrepared();
     GpuTextures::LetGoKeptRooms();
+    GpuTextures::KeepRoomsLetGo();
     GpuTextures::SetUploadBudget(std::chrono::seconds(10));
     OverlayImage& overlay = GameObject::Create("Picture").AddComponent<OverlayImage>();
     // Whether sending it, alone in a frame, gave it new room; then it is drawn whole, in its colour.
@@ -499,7 +500,10 @@ TEST_F(Render, TheRoomOfATextureLetGoIsTakenByTheNextOfItsSize) {
     DestroyNow(reused.Get());
     EXPECT_TRUE(sentInNewRoom(600, 512, kRed).first);
     GpuTextures::LetGoKeptRooms();
-    EXPECT_TRUE(sentInNewRoom(512, 600, kBlue).first);
+    auto [afterNew, after] = sentInNewRoom(512, 600, kBlue);
+    EXPECT_TRUE(afterNew) << "a room let go at the load's end was taken";
+    DestroyNow(after.Get());
+    EXPECT_TRUE(sentInNewRoom(512, 600, kGreen).first) << "a room let go outside a load was kept";
     GpuTextures::SetUploadBudget(GpuTextures::kPlayBudget);
 }
 
@@ -509,6 +513,7 @@ TEST_F(Render, AKeptRoomWithSmallerLevelsIsTakenOnlyByATextureThatMakesThem) {
     GraphicsDevice::Get();
     SendAllPrepared();
     GpuTextures::LetGoKeptRooms();
+    GpuTextures::KeepRoomsLetGo();
     GpuTextures::SetUploadBudget(std::chrono::seconds(10));
     // Whether sending one of 512x600, alone in a frame, gave it new room; it is let go after.
     const auto sentInNewRoom = [&](bool mips) {

@@ -70,6 +70,8 @@ std::vector<Room>& KeptRooms() {
     return *rooms;
 }
 size_t gKeptBytes = 0;
+// Whether rooms let go are kept: only while a load owns them, for the textures that it sends.
+bool gKeepsRooms = false;
 
 void DeleteRoom(const Room& room) { glDeleteTextures(1, &room.handle); }
 
@@ -133,17 +135,22 @@ void GpuTextures::Release(Texture& texture) {
         texture.mUpload.reset();
     }
     if (texture.mHandle == 0) return;
-    // The room of a texture sent in rows is kept for the next of its size; no texture holds its handle any more.
-    if (const auto room = RowRooms().find(texture.mHandle); room != RowRooms().end()) {
+    // The room of a texture sent in rows is kept for the next of its size while a load keeps rooms; no texture holds
+    // its handle any more.
+    const auto room = RowRooms().find(texture.mHandle);
+    if (room != RowRooms().end() && gKeepsRooms) {
         KeepRoom(room->second);
-        RowRooms().erase(room);
     } else {
         glDeleteTextures(1, &texture.mHandle);
     }
+    if (room != RowRooms().end()) RowRooms().erase(room);
     texture.mHandle = 0;
 }
 
+void GpuTextures::KeepRoomsLetGo() { gKeepsRooms = true; }
+
 void GpuTextures::LetGoKeptRooms() {
+    gKeepsRooms = false;
     for (const Room& room : std::exchange(KeptRooms(), {})) DeleteRoom(room);
     gKeptBytes = 0;
 }

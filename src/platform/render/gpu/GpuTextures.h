@@ -22,10 +22,13 @@ public:
 
     // To the active texture unit, after sending whatever the device lacks of it.
     static void Bind(Texture& texture);
-    // Does nothing, and needs no device, for a texture that was never drawn. The room on the device of a texture sent
-    // in rows is kept for the next texture of its size and format that needs one, in place of giving that one new room.
+    // Does nothing, and needs no device, for a texture that was never drawn. While rooms are kept, the room on the
+    // device of a texture sent in rows is kept for the next texture of its size and format that needs one, in place
+    // of giving that one new room.
     static void Release(Texture& texture);
-    // Lets go of every room kept that no texture took; a load does so at its end.
+    // From now, until `LetGoKeptRooms`: a load keeps the rooms let go while it runs, for the textures that it sends.
+    static void KeepRoomsLetGo();
+    // Lets go of every room kept that no texture took, and keeps none from now; a load does so at its end.
     static void LetGoKeptRooms();
 
     // Starts making the texture's pixels for the device, when one is open and the texture can make them again: from
